@@ -1,0 +1,79 @@
+#pragma once
+
+#include "grid.h"
+#include "random.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace vg {
+
+// Direction codes: 1 left to right, 2 right to left, 3 top to bottom, 4 bottom to top,
+// 5 down-right, 6 up-left, 7 down-left, 8 up-right. The start cell takes the first letter.
+inline constexpr int kFirstDirection = 1;
+inline constexpr int kLastEasyDirection = 4;
+inline constexpr int kLastDirection = 8;
+
+struct Step
+{
+    int row;
+    int col;
+};
+// The row and column step of a direction code; {0, 0} for a code outside 1..8.
+Step DirectionStep(int direction);
+
+// Lays sWord into sGrid from (iRow, iCol) in direction iDirection, all or nothing.
+// Returns true when every letter stands on a puzzle cell that held "." or the same code point
+// (case-sensitive). Otherwise, and for a direction outside 1..8, returns false and leaves sGrid
+// exactly as it was. An empty word fits anywhere on the grid.
+bool FitWord(Grid &sGrid, WordView sWord, int iRow, int iCol, int iDirection);
+
+struct Position
+{
+    int iRow = 0;
+    int iCol = 0;
+    int iDirection = 0;
+    friend bool operator==(const Position &, const Position &) = default;
+};
+
+// What the placement draws from: the whole-text readings of the two size fields and the mode.
+struct PlacementBounds
+{
+    double rows = 0; // R
+    double cols = 0; // C
+    bool easy = true;
+};
+
+// Reseeds, then draws r1, r2, r3: row floor(R*r1)+1, column floor(C*r2)+1, direction
+// floor(r3*k)+1 with k = 4 in easy and 8 in hard, in double precision (see ScaleDraw).
+// Expects R and C within the range of int (the window only passes clamped sizes).
+Position RandPos(RandomSource &random, const PlacementBounds &bounds);
+
+// The placement order of the list's items (given in list order): index 0 is the empty string,
+// then every item once, longest first (length without the blanks at both ends), items of equal
+// length in list order.
+QStringList SortForPlacement(const QStringList &items);
+
+inline constexpr int kMaxPlacedWords = 100;
+inline constexpr int kTriesPerWord = 1001;
+
+struct PlacedWord
+{
+    int index;         // in sWords
+    Position position; // where it went
+};
+
+struct PlacementRun
+{
+    std::vector<PlacedWord> placed;
+    long tries = 0;
+    int attempted = 0; // words tried: min(N, 100)
+};
+
+// Tries sWords(1..min(N, 100)) in order, each up to 1001 times at RandPos positions; a word that
+// never fits is given up silently. sWords(0) is never read.
+PlacementRun FitWordOnGrid(Grid &sGrid, const QStringList &sWords, const PlacementBounds &bounds,
+                           RandomSource &random);
+
+} // namespace vg

@@ -1,0 +1,148 @@
+#include "entry.h"
+
+#include <QTest>
+
+using namespace vg;
+using Outcome = WordEntry::Outcome;
+
+Q_DECLARE_METATYPE(Outcome)
+
+class TestEntry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decide_data();
+    void decide();
+    void messages_data();
+    void messages();
+    void wordCount_data();
+    void wordCount();
+};
+
+void TestEntry::decide_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("size"); // both fields
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("upper-cased") << "casa"
+                                 << "21" << Outcome::Accepted << "CASA" << 4;
+    QTest::newRow("blanks around") << "  casa  "
+                                   << "21" << Outcome::Accepted << "CASA" << 4;
+    QTest::newRow("tab around") << "\tcasa\t"
+                                << "21" << Outcome::Accepted << "CASA" << 4;
+    QTest::newRow("inner blank kept") << "la casa"
+                                      << "21" << Outcome::Accepted << "LA CASA" << 7;
+    QTest::newRow("accents") << "città"
+                             << "21" << Outcome::Accepted << "CITTÀ" << 5;
+    QTest::newRow("digits and punctuation") << "r2-d2"
+                                            << "21" << Outcome::Accepted << "R2-D2" << 5;
+    QTest::newRow("emoji is one character")
+        << QStringLiteral("ab\U0001F600") << "21" << Outcome::Accepted
+        << QStringLiteral("AB\U0001F600") << 3;
+    QTest::newRow("sharp s grows when upper-cased")
+        << QStringLiteral("straße") << "21" << Outcome::Accepted << QStringLiteral("STRASSE") << 7;
+    QTest::newRow("three is enough") << "sol"
+                                     << "21" << Outcome::Accepted << "SOL" << 3;
+    QTest::newRow("ab is too short") << "ab"
+                                     << "21" << Outcome::TooShort << "" << 0;
+    QTest::newRow("ab with blanks is too short") << "  ab  "
+                                                 << "21" << Outcome::TooShort << "" << 0;
+    QTest::newRow("emoji pair is too short")
+        << QStringLiteral("\U0001F600\U0001F600") << "21" << Outcome::TooShort << "" << 0;
+    QTest::newRow("empty") << ""
+                           << "21" << Outcome::Empty << "" << 0;
+    QTest::newRow("blanks only") << "    "
+                                 << "21" << Outcome::Empty << "" << 0;
+    QTest::newRow("21 letters on 21")
+        << QString(21, u'a') << "21" << Outcome::Accepted << QString(21, u'A') << 21;
+    QTest::newRow("22 letters on 21") << QString(22, u'a') << "21" << Outcome::TooLong << "" << 0;
+    QTest::newRow("11 letters on 10") << QString(11, u'a') << "10" << Outcome::TooLong << "" << 0;
+    QTest::newRow("13 letters on 12.5 is too long")
+        << QString(13, u'a') << "12.5" << Outcome::TooLong << "" << 0;
+    // The length check comes before the others: on an empty size field everything is too long,
+    // a word of blanks (length 0) is not.
+    QTest::newRow("short word on empty size") << "ab"
+                                              << "" << Outcome::TooLong << "" << 0;
+    QTest::newRow("blanks on empty size") << "  "
+                                          << "" << Outcome::Empty << "" << 0;
+}
+
+void TestEntry::decide()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, size);
+    QFETCH(Outcome, outcome);
+    QFETCH(QString, word);
+    QFETCH(int, length);
+
+    const WordEntry entry = DecideWordEntry(typed, size, size);
+    QCOMPARE(entry.outcome, outcome);
+    QCOMPARE(entry.word, word);
+    QCOMPARE(entry.length, length);
+}
+
+void TestEntry::messages_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("size confirmation 21")
+        << SizeConfirmationText(u"21", u"21")
+        << QStringLiteral("Stai per iniziare un VerbaGrillo con una griglia di\r\n21 righe e 21 "
+                          "colonne.\r\n\r\nL'impostazione della griglia non potrà essere "
+                          "cambiata\r\nsino alla fine del VerbaGrillo.");
+    QTest::newRow("size confirmation 12.5")
+        << SizeConfirmationText(u"12.5", u"12.5")
+        << QStringLiteral("Stai per iniziare un VerbaGrillo con una griglia di\r\n12.5 righe e "
+                          "12.5 colonne.\r\n\r\nL'impostazione della griglia non potrà essere "
+                          "cambiata\r\nsino alla fine del VerbaGrillo.");
+    QTest::newRow("too long")
+        << TooLongText(u"21", u"21")
+        << QStringLiteral("Questa parola è troppo lunga per una griglia impostata \r\ncon 21 "
+                          "righe e 21 colonne.");
+    QTest::newRow("too short") << TooShortText()
+                               << QStringLiteral("Una parola deve essere lunga almeno tre "
+                                                 "lettere.");
+    QTest::newRow("used up")
+        << UsedUpText()
+        << QStringLiteral("Non è possibile immettere altre parole,\r\nprocedi con il "
+                          "completamento del VerbaGrillo,\r\noppure cancella qualche parola");
+}
+
+void TestEntry::messages()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
+}
+
+void TestEntry::wordCount_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("0") << 0 << "Nella lista ci sono"
+                       << "parole";
+    QTest::newRow("1") << 1 << "Nella lista c'è"
+                       << "parola";
+    QTest::newRow("2") << 2 << "Nella lista ci sono"
+                       << "parole";
+}
+
+void TestEntry::wordCount()
+{
+    QFETCH(int, count);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    const WordCountForms forms = WordCountText(count);
+    QCOMPARE(forms.before, before);
+    QCOMPARE(forms.number, QString::number(count));
+    QCOMPARE(forms.after, after);
+}
+
+QTEST_GUILESS_MAIN(TestEntry)
+#include "tst_entry.moc"

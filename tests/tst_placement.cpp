@@ -1,0 +1,226 @@
+#include "fixtures.h"
+#include "placement.h"
+
+#include <QSet>
+#include <QTest>
+
+#include <random>
+
+using namespace vg;
+
+class TestPlacement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sortForPlacement_data();
+    void sortForPlacement();
+    void sortIsRepeatable();
+    void randPosExtremes_data();
+    void randPosExtremes();
+    void randPosCoversTheGrid();
+    void reseedsWithinOneTickStillMoveOn();
+    void onlyTheFirstHundredWordsAreTried();
+    void wordThatNeverFitsIsTried1001Times();
+    void placedWordsReadAlongTheirPath_data();
+    void placedWordsReadAlongTheirPath();
+};
+
+void TestPlacement::sortForPlacement_data()
+{
+    QTest::addColumn<QStringList>("items"); // in list order
+    QTest::addColumn<QStringList>("sWords");
+
+    QTest::newRow("longest first, ties keep list order")
+        << QStringList{"CANE", "ELEFANTE", "GATTO", "TOPO"}
+        << QStringList{"", "ELEFANTE", "GATTO", "CANE", "TOPO"};
+    QTest::newRow("one length keeps list order")
+        << QStringList{"ALA", "BUE", "RE2", "ZOO"} << QStringList{"", "ALA", "BUE", "RE2", "ZOO"};
+    QTest::newRow("one word") << QStringList{"CASA"} << QStringList{"", "CASA"};
+    QTest::newRow("repeated word stands twice")
+        << QStringList{"ORO", "ORO", "PANE"} << QStringList{"", "PANE", "ORO", "ORO"};
+    QTest::newRow("blanks at both ends are not counted")
+        << QStringList{"  ABC  ", "ABCD"} << QStringList{"", "ABCD", "  ABC  "};
+    QTest::newRow("inner blank counts")
+        << QStringList{"ABCD", "LA CASA"} << QStringList{"", "LA CASA", "ABCD"};
+    QTest::newRow("accented letter is one character")
+        << QStringList{"CITTÀ", "TORRE"} << QStringList{"", "CITTÀ", "TORRE"};
+    QTest::newRow("letter outside the BMP is one character")
+        << QStringList{QStringLiteral("AB\U0001F600"), "ABCD"}
+        << QStringList{"", "ABCD", QStringLiteral("AB\U0001F600")};
+}
+
+void TestPlacement::sortForPlacement()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, sWords);
+    QCOMPARE(SortForPlacement(items), sWords);
+}
+
+void TestPlacement::sortIsRepeatable()
+{
+    const QStringList items{"MELA", "PERA", "ANANAS", "UVA"};
+    QCOMPARE(SortForPlacement(items), SortForPlacement(items));
+}
+
+void TestPlacement::randPosExtremes_data()
+{
+    QTest::addColumn<double>("draw");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<bool>("easy");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("direction");
+
+    QTest::newRow("draw 0, easy") << 0.0 << 21.0 << true << 1 << 1 << 1;
+    QTest::newRow("draw 0, hard") << 0.0 << 21.0 << false << 1 << 1 << 1;
+    QTest::newRow("largest draw, easy") << kLargestDraw << 21.0 << true << 21 << 21 << 4;
+    QTest::newRow("largest draw, hard") << kLargestDraw << 21.0 << false << 21 << 21 << 8;
+    QTest::newRow("largest draw, 10") << kLargestDraw << 10.0 << false << 10 << 10 << 8;
+    // A fractional size draws one past the grid now and then; FitWord refuses that try.
+    QTest::newRow("largest draw, 12.5") << kLargestDraw << 12.5 << true << 13 << 13 << 4;
+}
+
+void TestPlacement::randPosExtremes()
+{
+    QFETCH(double, draw);
+    QFETCH(double, size);
+    QFETCH(bool, easy);
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(int, direction);
+
+    ScriptedRandom random({draw});
+    const Position pos = RandPos(random, {size, size, easy});
+    QCOMPARE(pos, (Position{row, col, direction}));
+    QCOMPARE(random.reseeds(), 1L);
+    QCOMPARE(random.draws(), 3L);
+}
+
+// The real generator reaches every row, column and direction, and never one beyond.
+void TestPlacement::randPosCoversTheGrid()
+{
+    ClockRandom random;
+    for (const bool easy : {true, false}) {
+        QSet<int> rows, cols, directions;
+        for (int i = 0; i < 20000; ++i) {
+            const Position pos = RandPos(random, {21, 17, easy});
+            rows.insert(pos.iRow);
+            cols.insert(pos.iCol);
+            directions.insert(pos.iDirection);
+        }
+        QCOMPARE(rows.size(), 21);
+        QCOMPARE(cols.size(), 17);
+        QCOMPARE(directions.size(), easy ? 4 : 8);
+        QCOMPARE(*std::min_element(rows.begin(), rows.end()), 1);
+        QCOMPARE(*std::max_element(rows.begin(), rows.end()), 21);
+        QCOMPARE(*std::max_element(cols.begin(), cols.end()), 17);
+        QCOMPARE(*std::max_element(directions.begin(), directions.end()), easy ? 4 : 8);
+    }
+}
+
+// 1001 tries run far faster than the clock moves; a reseed that reset the generator from the
+// clock would give the same position for all of them. (1001 fair draws from 3528 positions
+// give about 870 different ones.)
+void TestPlacement::reseedsWithinOneTickStillMoveOn()
+{
+    ClockRandom random(42);
+    QSet<int> seen;
+    for (int i = 0; i < 1001; ++i) {
+        const Position pos = RandPos(random, {21, 21, false});
+        seen.insert((pos.iRow * 100 + pos.iCol) * 10 + pos.iDirection);
+    }
+    QVERIFY2(seen.size() > 700, qPrintable(QString::number(seen.size())));
+}
+
+void TestPlacement::onlyTheFirstHundredWordsAreTried()
+{
+    // 100 words of four A's and one of three: all fit over each other at (1, 1), so only the cut
+    // at 100 can keep the 101st (the shortest) out.
+    QStringList items(100, QStringLiteral("AAAA"));
+    items << QStringLiteral("AAA");
+    const QStringList sWords = SortForPlacement(items);
+    QCOMPARE(sWords.size(), 102);
+    QCOMPARE(sWords.last(), QStringLiteral("AAA"));
+
+    Grid grid(10, 10, kEmptyCell);
+    ScriptedRandom random({0.0});
+    const PlacementRun run = FitWordOnGrid(grid, sWords, {10, 10, true}, random);
+    QCOMPARE(run.attempted, 100);
+    QCOMPARE(run.tries, 100L);
+    QCOMPARE(random.reseeds(), 100L);
+    QCOMPARE(int(run.placed.size()), 100);
+    QCOMPARE(run.placed.back().index, 100);
+}
+
+void TestPlacement::wordThatNeverFitsIsTried1001Times()
+{
+    // Every try lands on (1, 1) left to right: XXXX takes it, YYY clashes every time, XX... the
+    // third word fits over the first.
+    const QStringList sWords{"", "XXXX", "YYY", "XXX"};
+    Grid grid(10, 10, kEmptyCell);
+    ScriptedRandom random({0.0});
+    const PlacementRun run = FitWordOnGrid(grid, sWords, {10, 10, true}, random);
+    QCOMPARE(run.tries, 1L + 1001L + 1L);
+    QCOMPARE(random.reseeds(), 1003L);
+    QCOMPARE(int(run.placed.size()), 2);
+    QCOMPARE(run.placed[0].index, 1);
+    QCOMPARE(run.placed[1].index, 3);
+    QCOMPARE(RowsOf(grid).section(QLatin1Char('\n'), 0, 0), QStringLiteral("XXXX......"));
+}
+
+void TestPlacement::placedWordsReadAlongTheirPath_data()
+{
+    QTest::addColumn<bool>("easy");
+    QTest::newRow("easy") << true;
+    QTest::newRow("hard") << false;
+}
+
+// Over many seeds and lists: every placed word reads from its start along an allowed direction,
+// every letter of the grid belongs to a placed word (crossings share their character), every
+// other cell is ".", and no more than 100 words are placed.
+void TestPlacement::placedWordsReadAlongTheirPath()
+{
+    QFETCH(bool, easy);
+    std::mt19937 make(easy ? 1 : 2);
+    for (int round = 0; round < 200; ++round) {
+        const int size = std::uniform_int_distribution<int>(10, 21)(make);
+        const int count = std::uniform_int_distribution<int>(1, 130)(make);
+        QStringList items;
+        for (int w = 0; w < count; ++w) {
+            const int length = std::uniform_int_distribution<int>(3, size)(make);
+            QString word;
+            for (int k = 0; k < length; ++k)
+                word += QChar(u'A' + std::uniform_int_distribution<int>(0, 5)(make));
+            items << word;
+        }
+        const QStringList sWords = SortForPlacement(items);
+        Grid grid(size, size, kEmptyCell);
+        ClockRandom random(static_cast<std::uint64_t>(round));
+        const PlacementRun run
+            = FitWordOnGrid(grid, sWords, {double(size), double(size), easy}, random);
+
+        QVERIFY(run.placed.size() <= 100);
+        QCOMPARE(run.attempted, std::min(count, 100));
+        Grid covered(size, size, kEmptyCell);
+        for (const PlacedWord &placed : run.placed) {
+            QVERIFY(placed.index >= 1 && placed.index <= 100);
+            const Position &pos = placed.position;
+            QVERIFY(pos.iDirection >= 1 && pos.iDirection <= (easy ? 4 : 8));
+            const Word word = ToWord(sWords[placed.index]);
+            const Step step = DirectionStep(pos.iDirection);
+            for (std::size_t k = 0; k < word.size(); ++k) {
+                const int r = pos.iRow + int(k) * step.row;
+                const int c = pos.iCol + int(k) * step.col;
+                QVERIFY(grid.isPuzzleCell(r, c));
+                QCOMPARE(grid.at(r, c), word[k]);
+                QVERIFY(covered.at(r, c) == kEmptyCell || covered.at(r, c) == word[k]);
+                covered.set(r, c, word[k]);
+            }
+        }
+        QCOMPARE(covered, grid);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestPlacement)
+#include "tst_placement.moc"
