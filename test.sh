@@ -4,7 +4,7 @@
 #   ./test.sh                 build and run every test (exit status non-zero on any failure)
 #   ./test.sh --sanitize      the same in build-sanitize/, with AddressSanitizer and UBSan
 #   ./test.sh --bench [ARGS]  build the benchmark in build-bench/ (Release) and run it;
-#                             ARGS go to the benchmark (see bench/README.md)
+#                             ARGS go to the benchmark (see README.md)
 #   ./test.sh --fuzz [SECS]   build the fuzz targets with clang and run each for SECS (default 60)
 #   ./test.sh --format        check the formatting of every C++ file with clang-format
 #

@@ -1,5 +1,4 @@
 #include "grid.h"
-#include <QList>
 
 namespace vg {
 
@@ -18,7 +17,13 @@ QString GridText(const Grid &grid)
     text.reserve(grid.rows() * (2 * grid.cols() + 2));
     for (int row = 1; row <= grid.rows(); ++row) {
         for (int col = 1; col <= grid.cols(); ++col) {
-            text += FromCell(grid.at(row, col));
+            const Cell cell = grid.at(row, col);
+            if (QChar::requiresSurrogates(cell)) {
+                text += QChar(QChar::highSurrogate(cell));
+                text += QChar(QChar::lowSurrogate(cell));
+            } else if (cell != kNoCell) {
+                text += QChar(static_cast<char16_t>(cell));
+            }
             text += QLatin1Char(' ');
         }
         text += QLatin1String("\r\n");
@@ -30,8 +35,17 @@ Word ToWord(QStringView text)
 {
     Word word;
     word.reserve(static_cast<std::size_t>(text.size()));
-    for (char32_t cell : text.toUcs4())
-        word.push_back(cell);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            word.push_back(QChar::surrogateToUcs4(c, text[i + 1]));
+            ++i;
+        } else if (c.isSurrogate()) {
+            word.push_back(QChar::ReplacementCharacter); // a lone half is no character
+        } else {
+            word.push_back(c.unicode());
+        }
+    }
     return word;
 }
 
@@ -47,7 +61,13 @@ int TrimmedLength(QStringView text)
 {
     // Every Unicode white space character lies in the BMP, so trimming UTF-16 units never cuts a
     // surrogate pair.
-    return static_cast<int>(text.trimmed().toUcs4().size());
+    const QStringView trimmed = text.trimmed();
+    qsizetype pairs = 0;
+    for (qsizetype i = 1; i < trimmed.size(); ++i) {
+        if (trimmed[i].isLowSurrogate() && trimmed[i - 1].isHighSurrogate())
+            ++pairs;
+    }
+    return static_cast<int>(trimmed.size() - pairs);
 }
 
 } // namespace vg

@@ -42,6 +42,11 @@ public:
     Cell at(int row, int col) const { return m_cells[index(row, col)]; }
     void set(int row, int col, Cell cell) { m_cells[index(row, col)] = cell; }
 
+    // Cells are stored row by row, rows() + 1 rows of stride() cells, for walks that step
+    // through memory instead of recomputing indexes.
+    int stride() const { return m_cols + 1; }
+    Cell *cellPointer(int row, int col) { return m_cells.data() + index(row, col); }
+
     friend bool operator==(const Grid &, const Grid &) = default;
 
 private:

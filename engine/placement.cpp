@@ -1,27 +1,13 @@
 #include "placement.h"
 
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 
 namespace vg {
 
-Step DirectionStep(int direction)
-{
-    switch (direction) {
-    case 1: return {0, +1};
-    case 2: return {0, -1};
-    case 3: return {+1, 0};
-    case 4: return {-1, 0};
-    case 5: return {+1, +1};
-    case 6: return {-1, -1};
-    case 7: return {+1, -1};
-    case 8: return {-1, +1};
-    default: return {0, 0};
-    }
-}
+namespace {
 
-bool FitWord(Grid &sGrid, WordView sWord, int iRow, int iCol, int iDirection)
+inline bool fitWord(Grid &sGrid, WordView sWord, int iRow, int iCol, int iDirection)
 {
     const Step step = DirectionStep(iDirection);
     if (step.row == 0 && step.col == 0)
@@ -38,15 +24,34 @@ bool FitWord(Grid &sGrid, WordView sWord, int iRow, int iCol, int iDirection)
 
     // Test every cell before writing any: a word's cells are all different, so this decides
     // exactly as writing through a scratch copy would, without copying the grid at every try.
-    for (int k = 0, row = iRow, col = iCol; k < n; ++k, row += step.row, col += step.col) {
-        const Cell held = sGrid.at(row, col);
-        if (held != kEmptyCell && held != sWord[static_cast<std::size_t>(k)])
+    const std::ptrdiff_t delta = std::ptrdiff_t(step.row) * sGrid.stride() + step.col;
+    Cell *const start = sGrid.cellPointer(iRow, iCol);
+    for (int k = 0; k < n; ++k) {
+        const Cell held = start[k * delta];
+        if (held != kEmptyCell && held != sWord[std::size_t(k)])
             return false;
     }
-    for (int k = 0, row = iRow, col = iCol; k < n; ++k, row += step.row, col += step.col)
-        sGrid.set(row, col, sWord[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < n; ++k)
+        start[k * delta] = sWord[std::size_t(k)];
     return true;
 }
+
+} // namespace
+
+bool FitWord(Grid &sGrid, WordView sWord, int iRow, int iCol, int iDirection)
+{
+    return fitWord(sGrid, sWord, iRow, iCol, iDirection);
+}
+
+namespace {
+
+Position positionFromDraws(double r1, double r2, double r3, const PlacementBounds &bounds)
+{
+    const double k = bounds.easy ? kLastEasyDirection : kLastDirection;
+    return {ScaleDraw(r1, bounds.rows, 1), ScaleDraw(r2, bounds.cols, 1), ScaleDraw(r3, k, 1)};
+}
+
+} // namespace
 
 Position RandPos(RandomSource &random, const PlacementBounds &bounds)
 {
@@ -54,12 +59,7 @@ Position RandPos(RandomSource &random, const PlacementBounds &bounds)
     const double r1 = random.draw();
     const double r2 = random.draw();
     const double r3 = random.draw();
-    const double k = bounds.easy ? kLastEasyDirection : kLastDirection;
-    return {
-        ScaleDraw(r1, bounds.rows, 1),
-        ScaleDraw(r2, bounds.cols, 1),
-        ScaleDraw(r3, k, 1),
-    };
+    return positionFromDraws(r1, r2, r3, bounds);
 }
 
 QStringList SortForPlacement(const QStringList &items)
@@ -83,8 +83,13 @@ QStringList SortForPlacement(const QStringList &items)
     return sWords;
 }
 
-PlacementRun FitWordOnGrid(Grid &sGrid, const QStringList &sWords, const PlacementBounds &bounds,
-                           RandomSource &random)
+namespace {
+
+// The run itself, over the concrete source type so that the four calls of every try are direct
+// (and inlined) when the source is the final ClockRandom.
+template<typename Source>
+PlacementRun runPlacement(Grid &sGrid, const QStringList &sWords, const PlacementBounds &bounds,
+                          Source &random)
 {
     PlacementRun run;
     const int last = static_cast<int>(std::min<qsizetype>(sWords.size() - 1, kMaxPlacedWords));
@@ -93,14 +98,28 @@ PlacementRun FitWordOnGrid(Grid &sGrid, const QStringList &sWords, const Placeme
         const Word word = ToWord(sWords[i]);
         for (int attempt = 0; attempt < kTriesPerWord; ++attempt) {
             ++run.tries;
-            const Position pos = RandPos(random, bounds);
-            if (FitWord(sGrid, word, pos.iRow, pos.iCol, pos.iDirection)) {
+            random.reseed();
+            const double r1 = random.draw();
+            const double r2 = random.draw();
+            const double r3 = random.draw();
+            const Position pos = positionFromDraws(r1, r2, r3, bounds);
+            if (fitWord(sGrid, word, pos.iRow, pos.iCol, pos.iDirection)) {
                 run.placed.push_back({i, pos});
                 break;
             }
         }
     }
     return run;
+}
+
+} // namespace
+
+PlacementRun FitWordOnGrid(Grid &sGrid, const QStringList &sWords, const PlacementBounds &bounds,
+                           RandomSource &random)
+{
+    if (auto *clock = dynamic_cast<ClockRandom *>(&random))
+        return runPlacement(sGrid, sWords, bounds, *clock);
+    return runPlacement(sGrid, sWords, bounds, random);
 }
 
 } // namespace vg

@@ -21,7 +21,14 @@ struct Step
     int col;
 };
 // The row and column step of a direction code; {0, 0} for a code outside 1..8.
-Step DirectionStep(int direction);
+inline Step DirectionStep(int direction)
+{
+    // Indexed by direction code; entry 0 stands for every code outside 1..8.
+    constexpr Step steps[9] = {
+        {0, 0}, {0, +1}, {0, -1}, {+1, 0}, {-1, 0}, {+1, +1}, {-1, -1}, {+1, -1}, {-1, +1},
+    };
+    return steps[direction >= kFirstDirection && direction <= kLastDirection ? direction : 0];
+}
 
 // Lays sWord into sGrid from (iRow, iCol) in direction iDirection, all or nothing.
 // Returns true when every letter stands on a puzzle cell that held "." or the same code point

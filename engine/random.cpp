@@ -3,18 +3,9 @@
 #include <chrono>
 #include <stdexcept>
 
-#if defined(__linux__)
-#include <time.h>
-#endif
-
 namespace vg {
 
 namespace {
-
-std::uint64_t rotl(std::uint64_t x, int k)
-{
-    return (x << k) | (x >> (64 - k));
-}
 
 std::uint64_t splitmix64(std::uint64_t &x)
 {
@@ -22,20 +13,6 @@ std::uint64_t splitmix64(std::uint64_t &x)
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     return z ^ (z >> 31);
-}
-
-// A clock that only has to move now and then: the kernel's coarse clock is read from shared
-// memory without touching the hardware, a few nanoseconds against tens for a fine clock.
-std::uint64_t coarseTick()
-{
-#if defined(__linux__) && defined(CLOCK_MONOTONIC_COARSE)
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
-    return static_cast<std::uint64_t>(ts.tv_sec) * 1000000000ULL
-         + static_cast<std::uint64_t>(ts.tv_nsec);
-#else
-    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-#endif
 }
 
 } // namespace
@@ -46,7 +23,7 @@ ClockRandom::ClockRandom()
         = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     const auto fine = static_cast<std::uint64_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
-    seedFrom(wall ^ rotl(fine, 32) ^ reinterpret_cast<std::uintptr_t>(this));
+    seedFrom(wall ^ detail::rotl(fine, 32) ^ reinterpret_cast<std::uintptr_t>(this));
 }
 
 ClockRandom::ClockRandom(std::uint64_t seed)
@@ -60,30 +37,8 @@ void ClockRandom::seedFrom(std::uint64_t seed)
         word = splitmix64(seed);
 }
 
-std::uint64_t ClockRandom::next()
+void ClockRandom::foldTick(std::uint64_t tick)
 {
-    const std::uint64_t result = rotl(m_state[1] * 5, 7) * 9;
-    const std::uint64_t t = m_state[1] << 17;
-    m_state[2] ^= m_state[0];
-    m_state[3] ^= m_state[1];
-    m_state[1] ^= m_state[2];
-    m_state[0] ^= m_state[3];
-    m_state[2] ^= t;
-    m_state[3] = rotl(m_state[3], 45);
-    return result;
-}
-
-double ClockRandom::draw()
-{
-    // The top 53 bits give every multiple of 2^-53 in [0, 1) with equal chance.
-    return static_cast<double>(next() >> 11) * 0x1.0p-53;
-}
-
-void ClockRandom::reseed()
-{
-    std::uint64_t tick = coarseTick();
-    if (tick == m_lastTick)
-        return; // nothing new to fold in; the draws since the last reseed moved the state on
     m_lastTick = tick;
     m_state[0] ^= splitmix64(tick);
     // xoshiro must never reach the all-zero state.

@@ -1,8 +1,12 @@
 #pragma once
 
-#include <cmath>
+#include <chrono>
 #include <cstdint>
 #include <vector>
+
+#if defined(__linux__)
+#include <time.h>
+#endif
 
 namespace vg {
 
@@ -33,16 +37,70 @@ public:
     // A fixed seed, for reproducible runs (benchmarks). reseed() still folds the clock in.
     explicit ClockRandom(std::uint64_t seed);
 
+    // Both are defined inline below: placement calls them four times a try.
     double draw() override;
     void reseed() override;
 
 private:
     void seedFrom(std::uint64_t seed);
+    void foldTick(std::uint64_t tick);
     std::uint64_t next();
 
     std::uint64_t m_state[4] = {};
     std::uint64_t m_lastTick = 0;
 };
+
+namespace detail {
+
+inline std::uint64_t rotl(std::uint64_t x, int k)
+{
+    return (x << k) | (x >> (64 - k));
+}
+
+// A clock that only has to move now and then: the kernel's coarse clock is read from shared
+// memory without touching the hardware, about 5 ns against 20 for a fine clock.
+inline std::uint64_t coarseTick()
+{
+#if defined(__linux__) && defined(CLOCK_MONOTONIC_COARSE)
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+    return static_cast<std::uint64_t>(ts.tv_sec) * 1000000000ULL
+         + static_cast<std::uint64_t>(ts.tv_nsec);
+#else
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+#endif
+}
+
+} // namespace detail
+
+inline std::uint64_t ClockRandom::next()
+{
+    using detail::rotl;
+    const std::uint64_t result = rotl(m_state[1] * 5, 7) * 9;
+    const std::uint64_t t = m_state[1] << 17;
+    m_state[2] ^= m_state[0];
+    m_state[3] ^= m_state[1];
+    m_state[1] ^= m_state[2];
+    m_state[0] ^= m_state[3];
+    m_state[2] ^= t;
+    m_state[3] = rotl(m_state[3], 45);
+    return result;
+}
+
+inline double ClockRandom::draw()
+{
+    // The top 53 bits give every multiple of 2^-53 in [0, 1) with equal chance.
+    return static_cast<double>(next() >> 11) * 0x1.0p-53;
+}
+
+inline void ClockRandom::reseed()
+{
+    const std::uint64_t tick = detail::coarseTick();
+    // Within one tick there is nothing new to fold in; the draws since the last reseed have
+    // moved the state on.
+    if (tick != m_lastTick)
+        foldTick(tick);
+}
 
 // A source that replays a fixed list of draws in a loop and counts the reseeds. With one draw it
 // gives that draw forever.
@@ -69,7 +127,12 @@ private:
 // exactly 91), which would give one past the top of the range.
 inline int ScaleDraw(double r, double n, int b)
 {
-    return static_cast<int>(std::floor(r * n)) + b;
+    const double x = r * n;
+    // floor() without a library call: truncation is the floor for x >= 0.
+    int whole = static_cast<int>(x);
+    if (x < whole)
+        --whole;
+    return whole + b;
 }
 
 // The largest double below 1: the top of the range of every draw.

@@ -1,0 +1,177 @@
+// Set-up (grids created, placement order, FitWordOnGrid) and completion on a 21x21 grid.
+//
+//   vg_bench [benchmark flags]                           the three built-in lists W1-W3
+//   vg_bench --words=FILE [--size=N] [--mode=easy|hard]  one list, one word a line (UTF-8)
+//
+// Counters: tries per set-up, seconds per try (reseed, three draws, one FitWord) and the fraction
+// of the list's words that found a place.
+#include "completion.h"
+#include "placement.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace vg;
+
+namespace {
+
+// A word of `length` capitals drawn from `letters`.
+QString randomWord(std::mt19937 &make, int length, QStringView letters)
+{
+    QString word;
+    for (int k = 0; k < length; ++k)
+        word += letters[std::uniform_int_distribution<qsizetype>(0, letters.size() - 1)(make)];
+    return word;
+}
+
+const QString kAlphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+
+// W1: 20 words of 4-10 letters.
+QStringList listW1()
+{
+    std::mt19937 make(1);
+    QStringList items;
+    for (int i = 0; i < 20; ++i)
+        items << randomWord(make, std::uniform_int_distribution<int>(4, 10)(make), kAlphabet);
+    return items;
+}
+
+// W2: 60 words of 3-12 letters whose letters add up to a little over the 441 cells.
+QStringList listW2()
+{
+    std::mt19937 make(2);
+    QStringList items;
+    int total = 0;
+    for (int i = 0; i < 60; ++i) {
+        const int left = 60 - i;
+        // Keep the running total on course for about 450 letters.
+        const int target = std::clamp((450 - total) / left, 3, 12);
+        const int length
+            = std::clamp(target + std::uniform_int_distribution<int>(-3, 3)(make), 3, 12);
+        items << randomWord(make, length, kAlphabet);
+        total += length;
+    }
+    return items;
+}
+
+// W3: the worst case. 21 full-length words, each of one letter of its own, can only lie side by
+// side along whole lines and so fill the grid; then 79 lower-case words clash with every letter
+// there, so nearly every one of their 1001 tries fails.
+QStringList listW3()
+{
+    std::mt19937 make(3);
+    QStringList items;
+    for (int i = 0; i < 21; ++i)
+        items << QString(21, kAlphabet[i]);
+    for (int i = 0; i < 79; ++i)
+        items << randomWord(make, std::uniform_int_distribution<int>(3, 5)(make),
+                            u"abcdefghijklmnopqrstuvwxyz");
+    return items;
+}
+
+void setUp(benchmark::State &state, QStringList items, int size, bool easy)
+{
+    std::sort(items.begin(), items.end()); // the word list keeps its items sorted
+    ClockRandom random(12345);
+    const PlacementBounds bounds{double(size), double(size), easy};
+    long tries = 0;
+    long placed = 0;
+    long words = 0;
+    for (auto _ : state) {
+        Grid sGridTemp(size, size, kNoCell);
+        Grid sGrid(size, size, kEmptyCell);
+        const QStringList sWords = SortForPlacement(items);
+        const PlacementRun run = FitWordOnGrid(sGrid, sWords, bounds, random);
+        benchmark::DoNotOptimize(sGrid);
+        benchmark::DoNotOptimize(sGridTemp);
+        tries += run.tries;
+        placed += static_cast<long>(run.placed.size());
+        words += items.size();
+    }
+    using benchmark::Counter;
+    state.counters["tries"] = Counter(double(tries), Counter::kAvgIterations);
+    state.counters["s_per_try"] = Counter(double(tries), Counter::kIsRate | Counter::kInvert);
+    state.counters["placed"] = words ? double(placed) / double(words) : 0.0;
+}
+
+void completion(benchmark::State &state, QStringList items, int size, bool easy)
+{
+    std::sort(items.begin(), items.end());
+    ClockRandom random(54321);
+    Grid placedGrid(size, size, kEmptyCell);
+    FitWordOnGrid(placedGrid, SortForPlacement(items), {double(size), double(size), easy}, random);
+    for (auto _ : state) {
+        Grid sGrid = placedGrid;
+        Grid sGridTemp(size, size, kNoCell);
+        const QString text = CompleteGrid(sGrid, sGridTemp, random);
+        benchmark::DoNotOptimize(text.constData());
+    }
+}
+
+QStringList readWords(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+        std::exit(2);
+    }
+    QStringList items;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QString word = line.trimmed().toUpper();
+        if (!word.isEmpty())
+            items << word;
+    }
+    return items;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QString wordsFile;
+    int size = 21;
+    bool easy = true;
+    std::vector<char *> rest;
+    for (int i = 0; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--words=", 0) == 0)
+            wordsFile = QString::fromStdString(arg.substr(8));
+        else if (arg.rfind("--size=", 0) == 0)
+            size = std::stoi(arg.substr(7));
+        else if (arg == "--mode=hard")
+            easy = false;
+        else if (arg == "--mode=easy")
+            easy = true;
+        else
+            rest.push_back(argv[i]);
+    }
+    int restCount = static_cast<int>(rest.size());
+
+    if (!wordsFile.isEmpty()) {
+        const QStringList items = readWords(wordsFile);
+        const std::string mode = easy ? "easy" : "hard";
+        benchmark::RegisterBenchmark(("setup/file/" + mode).c_str(), setUp, items, size, easy);
+        benchmark::RegisterBenchmark(("completion/file/" + mode).c_str(), completion, items, size,
+                                     easy);
+    } else {
+        benchmark::RegisterBenchmark("setup/W1/easy", setUp, listW1(), 21, true);
+        benchmark::RegisterBenchmark("setup/W1/hard", setUp, listW1(), 21, false);
+        benchmark::RegisterBenchmark("setup/W2/hard", setUp, listW2(), 21, false);
+        benchmark::RegisterBenchmark("setup/W3/hard", setUp, listW3(), 21, false);
+        benchmark::RegisterBenchmark("completion/W2/hard", completion, listW2(), 21, false);
+    }
+    benchmark::Initialize(&restCount, rest.data());
+    if (benchmark::ReportUnrecognizedArguments(restCount, rest.data()))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
