@@ -1,11 +1,15 @@
+#include "frmMain.h"
+#include "toolkit.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("VerbaGrillo"));
-    window.show();
-    return app.exec();
+    QApplication::setApplicationName(vg::kProgramName);
+    vg::InstallItalianTranslation(app);
+
+    frmMain window;
+    window.showMaximized();
+    return QApplication::exec();
 }

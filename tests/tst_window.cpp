@@ -1,0 +1,742 @@
+// The window as a user meets it: real widgets on the offscreen platform, keys and clicks through
+// QTest, and the real message boxes answered as they come.
+#include "frmMain.h"
+#include "messagebox.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include <memory>
+
+using Button = QMessageBox::StandardButton;
+
+namespace {
+
+const QString kSizeQuestion21 = QStringLiteral(
+    "Stai per iniziare un VerbaGrillo con una griglia di\r\n21 righe e 21 colonne.\r\n\r\n"
+    "L'impostazione della griglia non potrà essere cambiata\r\nsino alla fine del VerbaGrillo.");
+
+} // namespace
+
+class TestWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startUp();
+    void sizeFields_data();
+    void sizeFields();
+    void firstEnterAsksForTheSize();
+    void cancelledSizeLeavesEverything();
+    void wordEntry_data();
+    void wordEntry();
+    void wordsAreListedInCollationOrder();
+    void repeatedWordStandsTwice();
+    void usedUpCountAndTrueRemainder();
+    void removal();
+    void removingTheOnlyWord();
+    void listBoxControlModes();
+    void workflowStates();
+    void clearAll_data();
+    void clearAll();
+    void exit_data();
+    void exit();
+    void roadOfOnePuzzle();
+    void setUpTwiceGivesTwoArrangements();
+
+private:
+    template<typename T> T *control(const char *name)
+    {
+        T *found = m_window->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QLineEdit *rows() { return control<QLineEdit>("txtGridRows"); }
+    QLineEdit *cols() { return control<QLineEdit>("txtGridCol"); }
+    QLineEdit *entry() { return control<QLineEdit>("txtInputWord"); }
+    QListWidget *list() { return control<QListWidget>("lstInputWord"); }
+    QLabel *available() { return control<QLabel>("lblDisponibilita"); }
+    QTextEdit *display() { return control<QTextEdit>("txtWord"); }
+    QPushButton *button(const char *name) { return control<QPushButton>(name); }
+
+    // Types text key by key; a character beyond ASCII (accents, emoji) arrives as a key event
+    // that carries its text, as an input method delivers it.
+    static void type(QWidget *widget, const QString &text);
+    QStringList listed();
+    QString wordCount();
+    void replaceText(QLineEdit *field, const QString &text);
+    void leave(QLineEdit *field);
+    // Types a word and presses Enter, answering the size confirmation with OK while it comes.
+    void enterWord(const QString &word, std::initializer_list<Button> answers = {});
+    void enterWords(const QStringList &words);
+    void setSize(const QString &size);
+    void click(const char *name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void selectWord(int row);
+
+    std::unique_ptr<frmMain> m_window;
+    MessageBoxAnswerer m_boxes;
+};
+
+void TestWindow::initTestCase()
+{
+    // The list sorts by the collation of the user's language; fix it for the order tests.
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+}
+
+void TestWindow::init()
+{
+    m_window = std::make_unique<frmMain>();
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestWindow::cleanup()
+{
+    m_boxes.reset();
+    m_window.reset();
+}
+
+void TestWindow::type(QWidget *widget, const QString &text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        if (c < 128)
+            QTest::keyClick(widget, char(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&c, 1),
+                                Qt::NoModifier);
+    }
+}
+
+QStringList TestWindow::listed()
+{
+    QStringList words;
+    for (int i = 0; i < list()->count(); ++i)
+        words << list()->item(i)->text();
+    return words;
+}
+
+QString TestWindow::wordCount()
+{
+    return control<QLabel>("lblNumeroParole1")->text() + QLatin1Char('|')
+         + control<QLabel>("lblNumeroParole")->text() + QLatin1Char('|')
+         + control<QLabel>("lblNumeroParole3")->text();
+}
+
+void TestWindow::replaceText(QLineEdit *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+    else
+        type(field, text);
+}
+
+void TestWindow::leave(QLineEdit *field)
+{
+    // A message box leaves no window active on the offscreen platform; a user clicks back first.
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    field->setFocus();
+    QVERIFY(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_Tab);
+    QVERIFY(!field->hasFocus());
+}
+
+void TestWindow::enterWord(const QString &word, std::initializer_list<Button> answers)
+{
+    m_boxes.reset();
+    if (answers.size() == 0 && cols()->isEnabled())
+        m_boxes.answer({Button::Ok});
+    else
+        m_boxes.answer(answers);
+    entry()->setFocus();
+    type(entry(), word);
+    QTest::keyClick(entry(), Qt::Key_Return);
+}
+
+void TestWindow::enterWords(const QStringList &words)
+{
+    for (const QString &word : words) {
+        enterWord(word);
+        QCOMPARE(m_boxes.pending(), std::size_t(0));
+    }
+    m_boxes.reset();
+}
+
+void TestWindow::setSize(const QString &size)
+{
+    replaceText(rows(), size);
+    leave(rows());
+}
+
+void TestWindow::selectWord(int row)
+{
+    const QRect rect = list()->visualItemRect(list()->item(row));
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+void TestWindow::startUp()
+{
+    QCOMPARE(m_window->windowTitle(),
+             QStringLiteral("VerbaGrillo, versione 1, www.verbagrillo.it"));
+    QCOMPARE(available()->text(), QStringLiteral("441"));
+    QCOMPARE(rows()->text(), QStringLiteral("21"));
+    QCOMPARE(cols()->text(), QStringLiteral("21"));
+    QVERIFY(rows()->hasFocus());
+    QCOMPARE(rows()->selectedText(), QStringLiteral("21"));
+    QCOMPARE(wordCount(), QStringLiteral("Nella lista ci sono|0|parole"));
+    QVERIFY(control<QRadioButton>("optEasy")->isChecked());
+    QVERIFY(!control<QRadioButton>("optHard")->isChecked());
+    QCOMPARE(control<QLineEdit>("TextTitolo")->text(), QStringLiteral("NUOVO VERBAGRILLO"));
+    QCOMPARE(entry()->toolTip(), QStringLiteral("Scrivi una parola e premi INVIO"));
+    QCOMPARE(control<QLabel>("lbl")->text().split(QStringLiteral("\r\n")).size(), 3);
+    QVERIFY(control<QLabel>("lbl")->text().startsWith(
+        QStringLiteral("Prima di iniziare, scrivi il numero delle righe")));
+    // Typing replaces the preset size.
+    QTest::keyClicks(rows(), QStringLiteral("1"));
+    QCOMPARE(rows()->text(), QStringLiteral("1"));
+}
+
+void TestWindow::sizeFields_data()
+{
+    QTest::addColumn<QString>("field"); // the one typed into
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("label");      // while the text stands
+    QTest::addColumn<QString>("afterLeave"); // both fields
+    QTest::addColumn<QString>("labelAfter");
+
+    QTest::newRow("15") << "txtGridRows"
+                        << "15"
+                        << "225"
+                        << "15"
+                        << "225";
+    QTest::newRow("15 in columns") << "txtGridCol"
+                                   << "15"
+                                   << "225"
+                                   << "15"
+                                   << "225";
+    QTest::newRow("25") << "txtGridRows"
+                        << "25"
+                        << "625"
+                        << "21"
+                        << "441";
+    QTest::newRow("5") << "txtGridRows"
+                       << "5"
+                       << "25"
+                       << "10"
+                       << "100";
+    QTest::newRow("0") << "txtGridRows"
+                       << "0"
+                       << "0"
+                       << "10"
+                       << "100";
+    QTest::newRow("-3") << "txtGridCol"
+                        << "-3"
+                        << "9"
+                        << "10"
+                        << "100";
+    QTest::newRow("21") << "txtGridRows"
+                        << "21"
+                        << "441"
+                        << "21"
+                        << "441";
+    QTest::newRow("10") << "txtGridRows"
+                        << "10"
+                        << "100"
+                        << "10"
+                        << "100";
+    QTest::newRow("12.5") << "txtGridRows"
+                          << "12.5"
+                          << "144"
+                          << "12.5"
+                          << "144";
+    QTest::newRow("13.5") << "txtGridRows"
+                          << "13.5"
+                          << "196"
+                          << "13.5"
+                          << "196";
+    QTest::newRow("empty") << "txtGridRows"
+                           << ""
+                           << "0"
+                           << "10"
+                           << "100";
+    QTest::newRow("letters") << "txtGridRows"
+                             << "abc"
+                             << "0"
+                             << "10"
+                             << "100";
+    QTest::newRow("number then letters") << "txtGridRows"
+                                         << "12abc"
+                                         << "144"
+                                         << "12"
+                                         << "144";
+    QTest::newRow("30x") << "txtGridRows"
+                         << "30x"
+                         << "900"
+                         << "21"
+                         << "441";
+    QTest::newRow("200 counts exactly") << "txtGridRows"
+                                        << "200"
+                                        << "40000"
+                                        << "21"
+                                        << "441";
+    QTest::newRow("beyond 16 bits saturates") << "txtGridRows"
+                                              << "99999"
+                                              << "1073676289"
+                                              << "21"
+                                              << "441";
+    QTest::newRow("huge negative") << "txtGridRows"
+                                   << "-99999"
+                                   << "1073741824"
+                                   << "10"
+                                   << "100";
+    QTest::newRow("emoji") << "txtGridCol" << QStringLiteral("\U0001F600") << "0"
+                           << "10"
+                           << "100";
+}
+
+void TestWindow::sizeFields()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, label);
+    QFETCH(QString, afterLeave);
+    QFETCH(QString, labelAfter);
+
+    QLineEdit *edited = control<QLineEdit>(field.toLatin1().constData());
+    replaceText(edited, typed);
+    // Both fields mirror at every keystroke, and the count follows.
+    QCOMPARE(rows()->text(), typed);
+    QCOMPARE(cols()->text(), typed);
+    QCOMPARE(available()->text(), label);
+
+    leave(edited);
+    QCOMPARE(rows()->text(), afterLeave);
+    QCOMPARE(cols()->text(), afterLeave);
+    QCOMPARE(available()->text(), labelAfter);
+}
+
+void TestWindow::firstEnterAsksForTheSize()
+{
+    m_boxes.answer({Button::Ok});
+    entry()->setFocus();
+    QTest::keyClick(entry(), Qt::Key_Return);
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    const auto &box = m_boxes.seen()[0];
+    QCOMPARE(box.title, QStringLiteral("VerbaGrillo"));
+    QCOMPARE(box.text, kSizeQuestion21);
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QCOMPARE(box.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    QVERIFY(box.buttonTexts.contains(QStringLiteral("Annulla")));
+    // An empty word after OK: no message, the size stays open and is asked for again.
+    QVERIFY(rows()->isEnabled());
+    m_boxes.reset();
+    m_boxes.answer({Button::Ok});
+    QTest::keyClick(entry(), Qt::Key_Return);
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen()[0].text, kSizeQuestion21);
+}
+
+void TestWindow::cancelledSizeLeavesEverything()
+{
+    enterWord(QStringLiteral("casa"), {Button::Cancel});
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(entry()->text(), QStringLiteral("casa"));
+    QVERIFY(listed().isEmpty());
+    QCOMPARE(available()->text(), QStringLiteral("441"));
+    QVERIFY(rows()->isEnabled() && cols()->isEnabled());
+    QVERIFY(!button("cmdStart")->isEnabled());
+}
+
+void TestWindow::wordEntry_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message"); // empty: none after the size confirmation
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<QString>("available");
+    QTest::addColumn<QString>("count");
+
+    const QString tooShort = QStringLiteral("Una parola deve essere lunga almeno tre lettere.");
+    const QString tooLong = QStringLiteral("Questa parola è troppo lunga per una griglia impostata "
+                                           "\r\ncon 21 righe e 21 colonne.");
+    const QString none = QStringLiteral("Nella lista ci sono|0|parole");
+    const QString one = QStringLiteral("Nella lista c'è|1|parola");
+
+    QTest::newRow("casa") << "casa"
+                          << "" << QStringList{"CASA"} << "437" << one;
+    QTest::newRow("blanks around") << "   casa  "
+                                   << "" << QStringList{"CASA"} << "437" << one;
+    QTest::newRow("accents") << "città"
+                             << "" << QStringList{"CITTÀ"} << "436" << one;
+    QTest::newRow("emoji is one character")
+        << QStringLiteral("ok\U0001F600") << "" << QStringList{QStringLiteral("OK\U0001F600")}
+        << "438" << one;
+    QTest::newRow("ab") << "ab" << tooShort << QStringList{} << "441" << none;
+    QTest::newRow("ab with blanks") << "  ab " << tooShort << QStringList{} << "441" << none;
+    QTest::newRow("blanks only") << "    "
+                                 << "" << QStringList{} << "441" << none;
+    QTest::newRow("22 letters") << QString(22, u'x') << tooLong << QStringList{} << "441" << none;
+    QTest::newRow("21 letters") << QString(21, u'x') << "" << QStringList{QString(21, u'X')}
+                                << "420" << one;
+}
+
+void TestWindow::wordEntry()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QStringList, list);
+    QFETCH(QString, available);
+    QFETCH(QString, count);
+
+    if (message.isEmpty())
+        enterWord(typed, {Button::Ok});
+    else
+        enterWord(typed, {Button::Ok, Button::Ok});
+    QCOMPARE(m_boxes.pending(), std::size_t(0));
+    QCOMPARE(m_boxes.seen().size(), message.isEmpty() ? std::size_t(1) : std::size_t(2));
+    if (!message.isEmpty()) {
+        const auto &box = m_boxes.seen()[1];
+        QCOMPARE(box.text, message);
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(box.title, QStringLiteral("VerbaGrillo"));
+    }
+    QCOMPARE(listed(), list);
+    QCOMPARE(this->available()->text(), available);
+    QCOMPARE(wordCount(), count);
+
+    const bool accepted = !list.isEmpty();
+    // A refused word stays in the field for correction; an accepted one locks the size.
+    QCOMPARE(entry()->text().isEmpty(), accepted);
+    QCOMPARE(rows()->isEnabled(), !accepted);
+    QCOMPARE(cols()->isEnabled(), !accepted);
+    QCOMPARE(button("cmdStart")->isEnabled(), accepted);
+    QCOMPARE(button("cmdNew")->isEnabled(), accepted);
+    if (accepted) {
+        // The next word is not asked to confirm the size.
+        enterWord(QStringLiteral("sole"), {});
+        QVERIFY(m_boxes.seen().empty());
+        QCOMPARE(wordCount().section(QLatin1Char('|'), 0, 1),
+                 QStringLiteral("Nella lista ci sono|2"));
+    }
+}
+
+void TestWindow::wordsAreListedInCollationOrder()
+{
+    enterWords({QStringLiteral("zebra"), QStringLiteral("àncora"), QStringLiteral("banana"),
+                QStringLiteral("Ape")});
+    // À sorts with A, not after Z as its character code would have it.
+    QCOMPARE(listed(), (QStringList{"ÀNCORA", "APE", "BANANA", "ZEBRA"}));
+}
+
+void TestWindow::repeatedWordStandsTwice()
+{
+    enterWords({QStringLiteral("casa"), QStringLiteral("casa")});
+    QCOMPARE(listed(), (QStringList{"CASA", "CASA"}));
+    QCOMPARE(available()->text(), QStringLiteral("433"));
+    QCOMPARE(wordCount(), QStringLiteral("Nella lista ci sono|2|parole"));
+}
+
+// The count is always the cells less the letters of the listed words: a word that overruns the
+// grid shows 0 on red and stops entry, and removing a word shows the true remainder.
+void TestWindow::usedUpCountAndTrueRemainder()
+{
+    setSize(QStringLiteral("10"));
+    enterWords(QStringList(9, QStringLiteral("abcdefghij")) << QStringLiteral("abcdefgh"));
+    QCOMPARE(available()->text(), QStringLiteral("2"));
+    QVERIFY(entry()->isEnabled());
+
+    enterWord(QStringLiteral("vwxyz"), {Button::Ok});
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    const auto &box = m_boxes.seen()[0];
+    QCOMPARE(box.text, QStringLiteral("Non è possibile immettere altre parole,\r\nprocedi con il "
+                                      "completamento del VerbaGrillo,\r\noppure cancella qualche "
+                                      "parola"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QVERIFY(listed().contains(QStringLiteral("VWXYZ")));
+    QCOMPARE(available()->text(), QStringLiteral("0"));
+    QCOMPARE(available()->palette().color(QPalette::Window), QColor(255, 0, 0));
+    QVERIFY(!entry()->isEnabled());
+
+    // 100 - 98 letters = 2 left after removing VWXYZ, not the 5 that were removed.
+    selectWord(listed().indexOf(QStringLiteral("VWXYZ")));
+    click("cmdRemove");
+    QCOMPARE(available()->text(), QStringLiteral("2"));
+    QCOMPARE(available()->palette().color(QPalette::Window), QColor(255, 255, 255));
+    QVERIFY(entry()->isEnabled());
+}
+
+void TestWindow::removal()
+{
+    enterWords({QStringLiteral("casa"), QStringLiteral("  mare "), QStringLiteral("sole")});
+    QCOMPARE(available()->text(), QStringLiteral("429"));
+    QVERIFY(!button("cmdRemove")->isEnabled());
+
+    // Nothing selected: nothing happens.
+    m_window->ListBoxControl(QStringLiteral("DELETE"));
+    QCOMPARE(listed().size(), 3);
+
+    selectWord(1);
+    QVERIFY(button("cmdRemove")->isEnabled());
+    click("cmdRemove");
+    QCOMPARE(listed(), (QStringList{"CASA", "SOLE"}));
+    QCOMPARE(available()->text(), QStringLiteral("433"));
+    QCOMPARE(wordCount(), QStringLiteral("Nella lista ci sono|2|parole"));
+    QVERIFY(list()->selectedItems().isEmpty());
+    // The button stays enabled, and pressing it with nothing selected does nothing.
+    QVERIFY(button("cmdRemove")->isEnabled());
+    click("cmdRemove");
+    QCOMPARE(listed().size(), 2);
+    QCOMPARE(available()->text(), QStringLiteral("433"));
+}
+
+void TestWindow::removingTheOnlyWord()
+{
+    enterWords({QStringLiteral("casa")});
+    selectWord(0);
+    click("cmdRemove");
+    QVERIFY(listed().isEmpty());
+    QCOMPARE(wordCount(), QStringLiteral("Nella lista ci sono|0|parole"));
+    QCOMPARE(available()->text(), QStringLiteral("441"));
+    QVERIFY(!rows()->isEnabled());
+    QVERIFY(!cols()->isEnabled());
+    // Set-up with an empty list does nothing.
+    click("cmdStart");
+    QVERIFY(display()->isHidden());
+    QVERIFY(!button("cmdFinish")->isEnabled());
+}
+
+void TestWindow::listBoxControlModes()
+{
+    enterWords({QStringLiteral("gatto"), QStringLiteral("cane"), QStringLiteral("elefante"),
+                QStringLiteral("topo")});
+    m_window->ListBoxControl(QStringLiteral("sOrT"));
+    QCOMPARE(m_window->placementList(), (QStringList{"", "ELEFANTE", "GATTO", "CANE", "TOPO"}));
+    for (int i = 0; i < list()->count(); ++i)
+        QCOMPARE(list()->item(i)->data(Qt::UserRole).toInt(), -1);
+
+    // Unknown modes, the empty one included, change nothing.
+    for (const QString &mode : {QStringLiteral("SORTED"), QString(), QStringLiteral("DEL")}) {
+        m_window->ListBoxControl(mode);
+        QCOMPARE(listed().size(), 4);
+        QCOMPARE(m_window->placementList().size(), 5);
+    }
+    m_window->ListBoxControl(QStringLiteral("clear"));
+    QVERIFY(listed().isEmpty());
+}
+
+// The enabled and visible flags after each event of the workflow.
+void TestWindow::workflowStates()
+{
+    struct State
+    {
+        bool start, finish, nuovo, exportOn, sizes, entryOn, displayShown;
+    };
+    const auto check = [this](const char *event, const State &s) {
+        const QString where = QString::fromLatin1(event);
+        QVERIFY2(button("cmdStart")->isEnabled() == s.start, qPrintable(where));
+        QVERIFY2(button("cmdFinish")->isEnabled() == s.finish, qPrintable(where));
+        QVERIFY2(button("cmdNew")->isEnabled() == s.nuovo, qPrintable(where));
+        QVERIFY2(button("cmdExport")->isEnabled() == s.exportOn, qPrintable(where));
+        QVERIFY2(button("cmdExit")->isEnabled(), qPrintable(where));
+        QVERIFY2(rows()->isEnabled() == s.sizes && cols()->isEnabled() == s.sizes,
+                 qPrintable(where));
+        QVERIFY2(entry()->isEnabled() == s.entryOn, qPrintable(where));
+        QVERIFY2(display()->isVisible() == s.displayShown, qPrintable(where));
+    };
+
+    check("start-up", {false, false, false, false, true, true, false});
+    QVERIFY(!button("cmdRemove")->isEnabled());
+    enterWords({QStringLiteral("casa"), QStringLiteral("sole")});
+    check("word accepted", {true, false, true, false, false, true, false});
+    click("cmdStart");
+    check("set-up", {true, true, true, false, false, true, true});
+    click("cmdStart");
+    check("set-up again", {true, true, true, false, false, true, true});
+    click("cmdFinish");
+    check("completion", {true, false, true, true, false, true, true});
+    selectWord(0);
+    click("cmdRemove");
+    check("word removed after completion", {true, false, true, true, false, true, true});
+    enterWords({QStringLiteral("mare")});
+    check("word accepted after completion", {true, false, true, false, false, true, true});
+    click("cmdStart");
+    check("set-up again", {true, true, true, false, false, true, true});
+    m_boxes.answer({Button::Yes});
+    click("cmdNew");
+    check("clear-all", {false, false, false, false, true, true, false});
+    // The entry field is where the focus goes back when the window is active again.
+    QCOMPARE(m_window->focusWidget(), entry());
+}
+
+void TestWindow::clearAll_data()
+{
+    QTest::addColumn<Button>("answer");
+    QTest::newRow("yes") << Button::Yes;
+    QTest::newRow("no") << Button::No;
+}
+
+void TestWindow::clearAll()
+{
+    QFETCH(Button, answer);
+    setSize(QStringLiteral("12.5"));
+    enterWords({QStringLiteral("casa")});
+    click("cmdStart");
+    click("cmdFinish");
+
+    m_boxes.answer({answer});
+    click("cmdNew");
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    const auto &box = m_boxes.seen()[0];
+    QCOMPARE(box.text, QStringLiteral("Vuoi cancellare tutte le parole della lista?"));
+    QCOMPARE(box.icon, QMessageBox::Question);
+    QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.title, QStringLiteral("VerbaGrillo"));
+    QVERIFY(box.buttonTexts.contains(QStringLiteral("Sì")));
+
+    if (answer == Button::No) {
+        QCOMPARE(listed(), QStringList{"CASA"});
+        QVERIFY(display()->isVisible());
+        QVERIFY(button("cmdExport")->isEnabled());
+        QCOMPARE(available()->text(), QStringLiteral("140"));
+        return;
+    }
+    QVERIFY(listed().isEmpty());
+    QVERIFY(display()->isHidden());
+    QVERIFY(display()->toPlainText().isEmpty());
+    QCOMPARE(wordCount(), QStringLiteral("Nella lista ci sono|0|parole"));
+    // The product of the sizes is rounded, not each size: 12.5 x 12.5 = 156.25.
+    QCOMPARE(available()->text(), QStringLiteral("156"));
+    QCOMPARE(rows()->text(), QStringLiteral("12.5"));
+    QCOMPARE(control<QLineEdit>("TextTitolo")->text(), QStringLiteral("NUOVO VERBAGRILLO"));
+}
+
+void TestWindow::exit_data()
+{
+    QTest::addColumn<Button>("answer");
+    QTest::newRow("yes") << Button::Yes;
+    QTest::newRow("no") << Button::No;
+}
+
+void TestWindow::exit()
+{
+    QFETCH(Button, answer);
+    m_boxes.answer({answer});
+    click("cmdExit");
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen()[0].text, QStringLiteral("Vuoi uscire dal programma?"));
+    QCOMPARE(m_boxes.seen()[0].icon, QMessageBox::Question);
+    QCOMPARE(m_boxes.seen()[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(m_window->isVisible(), answer == Button::No);
+}
+
+// From start-up to the completed grid, as the user goes.
+void TestWindow::roadOfOnePuzzle()
+{
+    replaceText(rows(), QStringLiteral("12"));
+    QCOMPARE(cols()->text(), QStringLiteral("12"));
+    QCOMPARE(available()->text(), QStringLiteral("144"));
+    const QStringList words{"ELEFANTE", "GATTO", "CANE", "TOPO"};
+    enterWord(QStringLiteral("elefante"), {Button::Ok});
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QVERIFY(m_boxes.seen()[0].text.contains(QStringLiteral("12 righe e 12 colonne.")));
+    enterWords({QStringLiteral("gatto"), QStringLiteral("cane"), QStringLiteral("topo")});
+    QCOMPARE(available()->text(), QString::number(144 - 8 - 5 - 4 - 4));
+
+    click("cmdStart");
+    QVERIFY(display()->isVisible());
+    // 12 x 300 by 12 x 276 twips, centred in the frame.
+    QCOMPARE(display()->size(), QSize(240, 221));
+    const QWidget *frame = control<QGroupBox>("cornicePuzzle");
+    QCOMPARE(display()->x(), qRound((std::floor(frame->width() * 15.0 - 3600) / 2) / 15));
+    const QString placed = display()->toPlainText();
+    QStringList lines = placed.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 13);
+    QVERIFY(lines.takeLast().isEmpty());
+    int letters = 0;
+    for (const QString &line : lines) {
+        QCOMPARE(line.size(), 24);
+        for (int c = 0; c < 12; ++c) {
+            QCOMPARE(line[2 * c + 1], QLatin1Char(' '));
+            const QChar cell = line[2 * c];
+            QVERIFY(cell == QLatin1Char('.') || QStringLiteral("ELFANTGOCP").contains(cell));
+            letters += cell != QLatin1Char('.');
+        }
+    }
+    QVERIFY(letters > 0);
+    // Every word of the list reads along one of the easy directions somewhere in the grid.
+    const auto readsSomewhere = [&lines](const QString &word) {
+        const int steps[4][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+        for (int r = 0; r < 12; ++r) {
+            for (int c = 0; c < 12; ++c) {
+                for (const auto &step : steps) {
+                    int k = 0;
+                    for (; k < word.size(); ++k) {
+                        const int rr = r + k * step[0];
+                        const int cc = c + k * step[1];
+                        if (rr < 0 || rr >= 12 || cc < 0 || cc >= 12
+                            || lines[rr][2 * cc] != word[k])
+                            break;
+                    }
+                    if (k == word.size())
+                        return true;
+                }
+            }
+        }
+        return false;
+    };
+    for (const QString &word : words)
+        QVERIFY2(readsSomewhere(word), qPrintable(word));
+
+    const QString before = placed;
+    click("cmdFinish");
+    const QString finished = display()->toPlainText();
+    QCOMPARE(finished.size(), before.size());
+    for (qsizetype i = 0; i < finished.size(); ++i) {
+        if (before[i] == QLatin1Char('.'))
+            QVERIFY(finished[i] >= QLatin1Char('A') && finished[i] <= QLatin1Char('Z'));
+        else
+            QCOMPARE(finished[i], before[i]);
+    }
+    // The solution keeps the grid as it was before the random letters.
+    QString solution;
+    for (int r = 1; r <= 12; ++r) {
+        for (int c = 1; c <= 12; ++c)
+            solution += QString(QChar(char16_t(m_window->solution().at(r, c)))) + QLatin1Char(' ');
+        solution += QLatin1Char('\n');
+    }
+    QCOMPARE(solution, before);
+    QCOMPARE(display()->size(), QSize(240, 221));
+    for (QTextBlock block = display()->document()->begin(); block.isValid(); block = block.next())
+        QCOMPARE(block.blockFormat().alignment(), Qt::AlignHCenter);
+}
+
+void TestWindow::setUpTwiceGivesTwoArrangements()
+{
+    enterWords({QStringLiteral("elefante"), QStringLiteral("gatto"), QStringLiteral("cane"),
+                QStringLiteral("topo"), QStringLiteral("leone")});
+    QSet<QString> arrangements;
+    for (int i = 0; i < 5; ++i) {
+        click("cmdStart");
+        QVERIFY(button("cmdFinish")->isEnabled());
+        arrangements.insert(display()->toPlainText());
+    }
+    QVERIFY(arrangements.size() > 1);
+}
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"

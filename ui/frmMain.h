@@ -1,0 +1,111 @@
+#pragma once
+
+#include "grid.h"
+#include "random.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+
+// The program's one window. It holds every control and the state of the puzzle being made; the
+// workflow's stage is nothing but the enabled and visible flags of the controls.
+class frmMain : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // random: where placement and completion draw from; a clock-seeded generator when null.
+    explicit frmMain(std::unique_ptr<vg::RandomSource> random = {}, QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // The word list operations: "SORT" (placement order into sWords), "DELETE" (the selected
+    // word), "CLEAR" (every word). The mode is compared after upper-casing; any other mode does
+    // nothing.
+    void ListBoxControl(const QString &sMode);
+
+    // The puzzle as it stands, for the print document and the puzzle file.
+    const vg::Grid &grid() const { return sGrid; }
+    const vg::Grid &solution() const { return sGridTemp; }
+    const QStringList &placementList() const { return sWords; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void setTabOrder();
+    void load();
+
+    // Size fields
+    void gridFieldChanged(QLineEdit *field, QLineEdit *other);
+    void gridFieldLeft(QLineEdit *field);
+    void applySizeRule();
+
+    // Word entry and list
+    void inputWordEntered();
+    void inputWordListClicked();
+    void removeClicked();
+    void insertSorted(const QString &word);
+    void showWordCount(int count);
+    void showAvailable();
+    void setAvailableUsedUp(bool usedUp);
+
+    // Commands
+    void startClicked();
+    void finishClicked();
+    void newClicked();
+    void exitClicked();
+
+    void ShowWordOnWordText();
+    void ShowFinishedWord();
+
+    // Controls, in their containers; owned by Qt's parent tree.
+    QGroupBox *Frame1 = nullptr;
+    QLabel *lbl = nullptr;
+    QPushButton *cmdStart = nullptr;
+    QPushButton *cmdFinish = nullptr;
+    QPushButton *cmdNew = nullptr;
+    QPushButton *cmdExit = nullptr;
+    QPushButton *cmdExport = nullptr;
+    QGroupBox *cornicePuzzle = nullptr;
+    QLineEdit *TextTitolo = nullptr;
+    QTextEdit *txtWord = nullptr;
+    QGroupBox *fraGrid = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    QRadioButton *optEasy = nullptr;
+    QRadioButton *optHard = nullptr;
+    QLineEdit *txtGridRows = nullptr;
+    QLineEdit *txtGridCol = nullptr;
+    QLabel *lblDisponibilita = nullptr;
+    std::map<int, QLabel *> lblLabel1;
+    QGroupBox *fraInputWord = nullptr;
+    QPushButton *cmdRemove = nullptr;
+    QListWidget *lstInputWord = nullptr;
+    QLineEdit *txtInputWord = nullptr;
+    QLabel *lblNumeroParole3 = nullptr;
+    QLabel *lblNumeroParole = nullptr;
+    QLabel *lblNumeroParole1 = nullptr;
+    QTextEdit *rtf = nullptr;
+
+    // Window state
+    vg::Grid sGrid;
+    vg::Grid sGridTemp;
+    QStringList sWords;
+    int iGridRows = 0; // size readings: 16-bit range
+    int iGridCols = 0;
+    // Cells less the letters of the listed words. Wide, so an absurd size typed into a field
+    // shows its exact count instead of a wrapped one.
+    long long iAvailableChars = 0;
+
+    std::unique_ptr<vg::RandomSource> m_random;
+};

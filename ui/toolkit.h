@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QCoreApplication;
+class QTextEdit;
+class QWidget;
+
+namespace vg {
+
+// The program's name: the title of every message box but the two that report a save.
+inline const QString kProgramName = QStringLiteral("VerbaGrillo");
+// The maker's web address, at the end of the window caption and on the second line of every
+// printed and saved puzzle.
+inline const QString kMakerAddress = QStringLiteral("www.verbagrillo.it");
+
+// Window positions and sizes are designed in twips; 15 twips are one logical pixel.
+inline constexpr double kTwipsPerPixel = 15.0;
+int TwipsToPixels(double twips);
+double PixelsToTwips(int pixels);
+
+// Shows a modal message box and returns the button pressed. The standard buttons read in Italian:
+// from Qt's own translation when it is installed, otherwise set here.
+QMessageBox::StandardButton ShowMessage(QWidget *parent, const QString &text,
+                                        QMessageBox::Icon icon,
+                                        QMessageBox::StandardButtons buttons,
+                                        const QString &title = kProgramName);
+
+// Loads Qt's Italian translation (dialog buttons, context menus) into the application.
+// Returns false when the translation is not installed.
+bool InstallItalianTranslation(QCoreApplication &app);
+
+// A rich-text box's whole text as plain text with CR LF line breaks, and back.
+QString PlainTextCrLf(const QTextEdit &box);
+void SetPlainTextCrLf(QTextEdit &box, const QString &text);
+// Centres every paragraph of the box's text.
+void CentreParagraphs(QTextEdit &box);
+
+} // namespace vg
