@@ -49,7 +49,7 @@ case "$mode" in
     vg_build "$VG_ROOT/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVG_FUZZ=ON \
         -DBUILD_TESTING=OFF -DCMAKE_CXX_COMPILER=clang++
     for target in "$VG_ROOT"/build-fuzz/fuzz/fuzz_*; do
-        [ -x "$target" ] || continue
+        [ -f "$target" ] && [ -x "$target" ] || continue
         name=$(basename "$target")
         corpus="$VG_ROOT/build-fuzz/corpus/$name"
         mkdir -p "$corpus"
