@@ -5,5 +5,5 @@ VG_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$VG_ROOT/scripts/common.sh"
 
 vg_need_packages "${VG_BASE_PACKAGES[@]}"
-vg_build "$VG_ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+VG_TARGET=verbagrillo vg_build "$VG_ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 exec "$VG_ROOT/build/app/verbagrillo"

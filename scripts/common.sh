@@ -43,10 +43,11 @@ vg_need_packages() {
         vg_die "could not install: ${missing[*]}"
 }
 
-# vg_build DIR [CMAKE ARGS...]: configures (once) and builds the tree into DIR.
+# vg_build DIR [CMAKE ARGS...]: configures and builds the tree into DIR; only the target named
+# in VG_TARGET when it is set.
 vg_build() {
     local dir=$1
     shift
     cmake -S "$VG_ROOT" -B "$dir" -G Ninja "$@" >/dev/null || vg_die "configuring $dir failed"
-    cmake --build "$dir" || vg_die "building $dir failed"
+    cmake --build "$dir" ${VG_TARGET:+--target "$VG_TARGET"} || vg_die "building $dir failed"
 }

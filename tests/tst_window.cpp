@@ -3,6 +3,7 @@
 #include "frmMain.h"
 #include "messagebox.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +55,8 @@ private slots:
     void exit();
     void roadOfOnePuzzle();
     void setUpTwiceGivesTwoArrangements();
+    void wholeGridIsShown_data();
+    void wholeGridIsShown();
 
 private:
     template<typename T> T *control(const char *name)
@@ -736,6 +739,35 @@ void TestWindow::setUpTwiceGivesTwoArrangements()
         arrangements.insert(display()->toPlainText());
     }
     QVERIFY(arrangements.size() > 1);
+}
+
+void TestWindow::wholeGridIsShown_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::newRow("10") << "10";
+    QTest::newRow("21") << "21";
+}
+
+// Whatever font stands in for Courier New, every row and column of the grid is in sight.
+void TestWindow::wholeGridIsShown()
+{
+    QFETCH(QString, size);
+    setSize(size);
+    enterWords({QStringLiteral("casa")});
+    click("cmdStart");
+    click("cmdFinish");
+    // The grid text ends with a line break, so the last block is empty; the one before it is
+    // the last row.
+    QTextDocument *document = display()->document();
+    QCOMPARE(document->blockCount(), size.toInt() + 1);
+    const QTextBlock lastRow = document->lastBlock().previous();
+    QCOMPARE(lastRow.text().size(), 2 * size.toInt());
+    const QRectF rowRect = document->documentLayout()->blockBoundingRect(lastRow);
+    QVERIFY2(
+        rowRect.bottom() <= display()->viewport()->height(),
+        qPrintable(
+            QStringLiteral("%1 > %2").arg(rowRect.bottom()).arg(display()->viewport()->height())));
+    QVERIFY(document->idealWidth() <= display()->viewport()->width());
 }
 
 QTEST_MAIN(TestWindow)

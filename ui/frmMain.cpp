@@ -539,13 +539,21 @@ void frmMain::ShowWordOnWordText()
     const double top = std::floor(PixelsToTwips(cornicePuzzle->height()) - boxHeight) / 2 + 330;
     txtWord->move(TwipsToPixels(left), TwipsToPixels(top));
     SetPlainTextCrLf(*txtWord, GridText(sGrid));
-    CentreParagraphs(*txtWord);
+    CentreParagraphs(*txtWord, gridLineHeight());
     txtWord->show();
+}
+
+double frmMain::gridLineHeight() const
+{
+    // The box is 276 twips high a row; a font's own line spacing may be taller (the stand-in for
+    // Courier New is), which would push the last rows out of sight. One pixel is left over for
+    // the text layout's rounding of line positions.
+    return iGridRows > 0 ? double(txtWord->height() - 1) / iGridRows : 0;
 }
 
 void frmMain::ShowFinishedWord()
 {
     txtWord->clear();
     SetPlainTextCrLf(*txtWord, CompleteGrid(sGrid, sGridTemp, *m_random));
-    CentreParagraphs(*txtWord);
+    CentreParagraphs(*txtWord, gridLineHeight());
 }

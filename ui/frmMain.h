@@ -68,6 +68,7 @@ private:
 
     void ShowWordOnWordText();
     void ShowFinishedWord();
+    double gridLineHeight() const;
 
     // Controls, in their containers; owned by Qt's parent tree.
     QGroupBox *Frame1 = nullptr;

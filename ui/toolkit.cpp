@@ -78,12 +78,14 @@ void SetPlainTextCrLf(QTextEdit &box, const QString &text)
 
 namespace vg {
 
-void CentreParagraphs(QTextEdit &box)
+void CentreParagraphs(QTextEdit &box, double lineHeight)
 {
     QTextCursor cursor(box.document());
     cursor.select(QTextCursor::Document);
     QTextBlockFormat format;
     format.setAlignment(Qt::AlignHCenter);
+    if (lineHeight > 0)
+        format.setLineHeight(lineHeight, QTextBlockFormat::FixedHeight);
     cursor.mergeBlockFormat(format);
 }
 

@@ -34,7 +34,8 @@ bool InstallItalianTranslation(QCoreApplication &app);
 // A rich-text box's whole text as plain text with CR LF line breaks, and back.
 QString PlainTextCrLf(const QTextEdit &box);
 void SetPlainTextCrLf(QTextEdit &box, const QString &text);
-// Centres every paragraph of the box's text.
-void CentreParagraphs(QTextEdit &box);
+// Centres every paragraph of the box's text; with a line height (pixels), gives every line
+// exactly that height.
+void CentreParagraphs(QTextEdit &box, double lineHeight = 0);
 
 } // namespace vg
