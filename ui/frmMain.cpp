@@ -145,7 +145,7 @@ frmMain::frmMain(std::unique_ptr<RandomSource> random, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     createControls();
-    setTabOrder();
+    setUpTabOrder();
     load();
 }
 
@@ -157,9 +157,9 @@ void frmMain::createControls()
     setColours(this, kDarkBlue);
     setMinimumSize(TwipsToPixels(12000), TwipsToPixels(9000));
 
+    // The instructions frame keeps the system's window text colour.
     Frame1 = makeFrame(this, "Frame1", QStringLiteral("Istruzioni:"), 30, 7365, 11940, 1605,
-                       verdana(9.75), palette().color(QPalette::WindowText));
-    setColours(Frame1, kLightGrey, QColor(Qt::black));
+                       verdana(9.75), QColor());
     lbl = makeLabel(Frame1, "lbl", QStringLiteral("Sequenza delle operazioni:"), 135, 255, 11745,
                     1260, verdana(9.75), QColor(), QColor());
 
@@ -280,14 +280,14 @@ void frmMain::createControls()
     connect(cmdExit, &QPushButton::clicked, this, &frmMain::exitClicked);
 }
 
-void frmMain::setTabOrder()
+void frmMain::setUpTabOrder()
 {
     // By tab index, across containers; labels and frames never take the focus.
-    const QWidget *chain[] = {txtGridRows, txtInputWord, lstInputWord, cmdRemove, txtWord,
+    QWidget *const chain[] = {txtGridRows, txtInputWord, lstInputWord, cmdRemove, txtWord,
                               rtf,         cmdExport,    cmdExit,      cmdNew,    cmdFinish,
                               cmdStart,    TextTitolo,   txtGridCol,   optHard,   optEasy};
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
-        QWidget::setTabOrder(const_cast<QWidget *>(chain[i]), const_cast<QWidget *>(chain[i + 1]));
+        setTabOrder(chain[i], chain[i + 1]);
 }
 
 void frmMain::load()

@@ -43,7 +43,7 @@ protected:
 
 private:
     void createControls();
-    void setTabOrder();
+    void setUpTabOrder();
     void load();
 
     // Size fields
