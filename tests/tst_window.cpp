@@ -586,11 +586,17 @@ void TestWindow::workflowStates()
     QCOMPARE(m_window->focusWidget(), entry());
 }
 
-void TestWindow::clearAll_data()
+// The two answers of a question box, as table rows.
+static void addYesNoRows()
 {
     QTest::addColumn<Button>("answer");
     QTest::newRow("yes") << Button::Yes;
     QTest::newRow("no") << Button::No;
+}
+
+void TestWindow::clearAll_data()
+{
+    addYesNoRows();
 }
 
 void TestWindow::clearAll()
@@ -630,9 +636,7 @@ void TestWindow::clearAll()
 
 void TestWindow::exit_data()
 {
-    QTest::addColumn<Button>("answer");
-    QTest::newRow("yes") << Button::Yes;
-    QTest::newRow("no") << Button::No;
+    addYesNoRows();
 }
 
 void TestWindow::exit()

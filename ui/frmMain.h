@@ -33,8 +33,7 @@ public:
     // nothing.
     void ListBoxControl(const QString &sMode);
 
-    // The puzzle as it stands, for the print document and the puzzle file.
-    const vg::Grid &grid() const { return sGrid; }
+    // The solution of the puzzle as it stands: the grid before the random letters.
     const vg::Grid &solution() const { return sGridTemp; }
     const QStringList &placementList() const { return sWords; }
 
