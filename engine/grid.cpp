@@ -17,13 +17,7 @@ QString GridText(const Grid &grid)
     text.reserve(grid.rows() * (2 * grid.cols() + 2));
     for (int row = 1; row <= grid.rows(); ++row) {
         for (int col = 1; col <= grid.cols(); ++col) {
-            const Cell cell = grid.at(row, col);
-            if (QChar::requiresSurrogates(cell)) {
-                text += QChar(QChar::highSurrogate(cell));
-                text += QChar(QChar::lowSurrogate(cell));
-            } else if (cell != kNoCell) {
-                text += QChar(static_cast<char16_t>(cell));
-            }
+            AppendCell(text, grid.at(row, col));
             text += QLatin1Char(' ');
         }
         text += QLatin1String("\r\n");
@@ -49,12 +43,21 @@ Word ToWord(QStringView text)
     return word;
 }
 
+void AppendCell(QString &text, Cell cell)
+{
+    if (QChar::requiresSurrogates(cell)) {
+        text += QChar(QChar::highSurrogate(cell));
+        text += QChar(QChar::lowSurrogate(cell));
+    } else if (cell != kNoCell) {
+        text += QChar(static_cast<char16_t>(cell));
+    }
+}
+
 QString FromCell(Cell cell)
 {
-    if (cell == kNoCell)
-        return {};
-    const char32_t one[1] = {cell};
-    return QString::fromUcs4(one, 1);
+    QString text;
+    AppendCell(text, cell);
+    return text;
 }
 
 int TrimmedLength(QStringView text)

@@ -69,6 +69,8 @@ QString GridText(const Grid &grid);
 // Converts between QString (UTF-16) and the engine's one-cell-per-character words.
 Word ToWord(QStringView text);
 QString FromCell(Cell cell);
+// Appends one cell's character (nothing for kNoCell).
+void AppendCell(QString &text, Cell cell);
 
 // The number of characters (code points) of text once the blanks (Unicode white space) at both
 // ends are left out.

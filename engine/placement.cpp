@@ -7,6 +7,7 @@ namespace vg {
 
 namespace {
 
+// Inline, so that the placement loop gets it without a call; FitWord is its public face.
 inline bool fitWord(Grid &sGrid, WordView sWord, int iRow, int iCol, int iDirection)
 {
     const Step step = DirectionStep(iDirection);
@@ -45,8 +46,14 @@ bool FitWord(Grid &sGrid, WordView sWord, int iRow, int iCol, int iDirection)
 
 namespace {
 
-Position positionFromDraws(double r1, double r2, double r3, const PlacementBounds &bounds)
+// Over the concrete source type, so that placement with the (final) ClockRandom makes direct,
+// inlined calls for the four of every try.
+template<typename Source> Position randPos(Source &random, const PlacementBounds &bounds)
 {
+    random.reseed();
+    const double r1 = random.draw();
+    const double r2 = random.draw();
+    const double r3 = random.draw();
     const double k = bounds.easy ? kLastEasyDirection : kLastDirection;
     return {ScaleDraw(r1, bounds.rows, 1), ScaleDraw(r2, bounds.cols, 1), ScaleDraw(r3, k, 1)};
 }
@@ -55,11 +62,7 @@ Position positionFromDraws(double r1, double r2, double r3, const PlacementBound
 
 Position RandPos(RandomSource &random, const PlacementBounds &bounds)
 {
-    random.reseed();
-    const double r1 = random.draw();
-    const double r2 = random.draw();
-    const double r3 = random.draw();
-    return positionFromDraws(r1, r2, r3, bounds);
+    return randPos(random, bounds);
 }
 
 QStringList SortForPlacement(const QStringList &items)
@@ -85,8 +88,6 @@ QStringList SortForPlacement(const QStringList &items)
 
 namespace {
 
-// The run itself, over the concrete source type so that the four calls of every try are direct
-// (and inlined) when the source is the final ClockRandom.
 template<typename Source>
 PlacementRun runPlacement(Grid &sGrid, const QStringList &sWords, const PlacementBounds &bounds,
                           Source &random)
@@ -98,11 +99,7 @@ PlacementRun runPlacement(Grid &sGrid, const QStringList &sWords, const Placemen
         const Word word = ToWord(sWords[i]);
         for (int attempt = 0; attempt < kTriesPerWord; ++attempt) {
             ++run.tries;
-            random.reseed();
-            const double r1 = random.draw();
-            const double r2 = random.draw();
-            const double r3 = random.draw();
-            const Position pos = positionFromDraws(r1, r2, r3, bounds);
+            const Position pos = randPos(random, bounds);
             if (fitWord(sGrid, word, pos.iRow, pos.iCol, pos.iDirection)) {
                 run.placed.push_back({i, pos});
                 break;
