@@ -2,6 +2,7 @@
 // QTest, and the real message boxes answered as they come.
 #include "frmMain.h"
 #include "messagebox.h"
+#include "windowdriver.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGroupBox>
@@ -16,8 +17,6 @@
 
 #include <memory>
 
-using Button = QMessageBox::StandardButton;
-
 namespace {
 
 const QString kSizeQuestion21 = QStringLiteral(
@@ -26,7 +25,7 @@ const QString kSizeQuestion21 = QStringLiteral(
 
 } // namespace
 
-class TestWindow : public QObject
+class TestWindow : public QObject, public WindowDriver
 {
     Q_OBJECT
 
@@ -57,39 +56,6 @@ private slots:
     void setUpTwiceGivesTwoArrangements();
     void wholeGridIsShown_data();
     void wholeGridIsShown();
-
-private:
-    template<typename T> T *control(const char *name)
-    {
-        T *found = m_window->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-    QLineEdit *rows() { return control<QLineEdit>("txtGridRows"); }
-    QLineEdit *cols() { return control<QLineEdit>("txtGridCol"); }
-    QLineEdit *entry() { return control<QLineEdit>("txtInputWord"); }
-    QListWidget *list() { return control<QListWidget>("lstInputWord"); }
-    QLabel *available() { return control<QLabel>("lblDisponibilita"); }
-    QTextEdit *display() { return control<QTextEdit>("txtWord"); }
-    QPushButton *button(const char *name) { return control<QPushButton>(name); }
-
-    // Types text key by key; a character beyond ASCII (accents, emoji) arrives as a key event
-    // that carries its text, as an input method delivers it.
-    static void type(QWidget *widget, const QString &text);
-    QStringList listed();
-    QString wordCount();
-    void replaceText(QLineEdit *field, const QString &text);
-    void leave(QLineEdit *field);
-    // Types a word and presses Enter, answering the size confirmation with OK while it comes.
-    void enterWord(const QString &word, std::initializer_list<Button> answers = {});
-    void enterWords(const QStringList &words);
-    void setSize(const QString &size);
-    void click(const char *name) { QTest::mouseClick(button(name), Qt::LeftButton); }
-    void selectWord(int row);
-
-    std::unique_ptr<frmMain> m_window;
-    MessageBoxAnswerer m_boxes;
 };
 
 void TestWindow::initTestCase()
@@ -110,86 +76,6 @@ void TestWindow::cleanup()
 {
     m_boxes.reset();
     m_window.reset();
-}
-
-void TestWindow::type(QWidget *widget, const QString &text)
-{
-    for (const char32_t c : text.toUcs4()) {
-        if (c < 128)
-            QTest::keyClick(widget, char(c));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&c, 1),
-                                Qt::NoModifier);
-    }
-}
-
-QStringList TestWindow::listed()
-{
-    QStringList words;
-    for (int i = 0; i < list()->count(); ++i)
-        words << list()->item(i)->text();
-    return words;
-}
-
-QString TestWindow::wordCount()
-{
-    return control<QLabel>("lblNumeroParole1")->text() + QLatin1Char('|')
-         + control<QLabel>("lblNumeroParole")->text() + QLatin1Char('|')
-         + control<QLabel>("lblNumeroParole3")->text();
-}
-
-void TestWindow::replaceText(QLineEdit *field, const QString &text)
-{
-    field->setFocus();
-    field->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(field, Qt::Key_Delete);
-    else
-        type(field, text);
-}
-
-void TestWindow::leave(QLineEdit *field)
-{
-    // A message box leaves no window active on the offscreen platform; a user clicks back first.
-    QApplication::setActiveWindow(m_window.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    field->setFocus();
-    QVERIFY(field->hasFocus());
-    QTest::keyClick(field, Qt::Key_Tab);
-    QVERIFY(!field->hasFocus());
-}
-
-void TestWindow::enterWord(const QString &word, std::initializer_list<Button> answers)
-{
-    m_boxes.reset();
-    if (answers.size() == 0 && cols()->isEnabled())
-        m_boxes.answer({Button::Ok});
-    else
-        m_boxes.answer(answers);
-    entry()->setFocus();
-    type(entry(), word);
-    QTest::keyClick(entry(), Qt::Key_Return);
-}
-
-void TestWindow::enterWords(const QStringList &words)
-{
-    for (const QString &word : words) {
-        enterWord(word);
-        QCOMPARE(m_boxes.pending(), std::size_t(0));
-    }
-    m_boxes.reset();
-}
-
-void TestWindow::setSize(const QString &size)
-{
-    replaceText(rows(), size);
-    leave(rows());
-}
-
-void TestWindow::selectWord(int row)
-{
-    const QRect rect = list()->visualItemRect(list()->item(row));
-    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
 void TestWindow::startUp()

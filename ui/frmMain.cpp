@@ -1,13 +1,16 @@
 #include "frmMain.h"
 
 #include "completion.h"
+#include "document.h"
 #include "entry.h"
 #include "numbers.h"
 #include "placement.h"
+#include "printing.h"
 #include "sizefields.h"
 #include "toolkit.h"
 
 #include <QCollator>
+#include <QDir>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -122,9 +125,13 @@ QGroupBox *makeFrame(QWidget *container, const char *name, const QString &captio
     return frame;
 }
 
-// The instructions shown at start-up, three paragraphs.
-QString instructions()
+// The instructions shown at start-up, three paragraphs; the last names the folder of the puzzle
+// files.
+QString instructions(const QString &puzzleFolder)
 {
+    QString folder = QDir::toNativeSeparators(puzzleFolder);
+    if (folder.endsWith(QDir::separator()))
+        folder.chop(1);
     return QStringLiteral("Prima di iniziare, scrivi il numero delle righe e delle colonne del tuo "
                           "VerbaGrillo (minimo 10, massimo 21), poi:")
          + kCrLf
@@ -134,14 +141,16 @@ QString instructions()
                           "pulsanti \"IMPOSTA IL VERBAGRILLO\" e \"COMPLETA LA GRIGLIA\". 4. Se il "
                           "risultato ti soddisfa, premi il pulsante \"STAMPA E SALVA\".")
          + kCrLf
-         + QStringLiteral("Il VerbaGrillo finito viene salvato nella cartella "
-                          "C:\\Programmi\\VerbaGrillo.");
+         + QStringLiteral("Il VerbaGrillo finito viene salvato nella cartella ") + folder
+         + QLatin1Char('.');
 }
 
 } // namespace
 
-frmMain::frmMain(std::unique_ptr<RandomSource> random, QWidget *parent)
-    : QWidget(parent), m_random(random ? std::move(random) : std::make_unique<ClockRandom>())
+frmMain::frmMain(std::unique_ptr<RandomSource> random, QString puzzleFolder, QWidget *parent)
+    : QWidget(parent)
+    , m_random(random ? std::move(random) : std::make_unique<ClockRandom>())
+    , m_puzzleFolder(std::move(puzzleFolder))
 {
     setObjectName(QStringLiteral("frmMain"));
     createControls();
@@ -278,6 +287,7 @@ void frmMain::createControls()
     connect(cmdFinish, &QPushButton::clicked, this, &frmMain::finishClicked);
     connect(cmdNew, &QPushButton::clicked, this, &frmMain::newClicked);
     connect(cmdExit, &QPushButton::clicked, this, &frmMain::exitClicked);
+    connect(cmdExport, &QPushButton::clicked, this, &frmMain::exportClicked);
 }
 
 void frmMain::setUpTabOrder()
@@ -292,7 +302,7 @@ void frmMain::setUpTabOrder()
 
 void frmMain::load()
 {
-    lbl->setText(instructions());
+    lbl->setText(instructions(m_puzzleFolder));
     txtGridRows->setSelection(0, 2);
     applySizeRule();
     txtGridRows->setFocus();
@@ -524,6 +534,54 @@ void frmMain::exitClicked()
                     QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes)
         close();
+}
+
+// --- Print and save ----------------------------------------------------------------------------
+
+void frmMain::exportClicked()
+{
+    if (TextTitolo->text().isEmpty()) {
+        ShowMessage(this,
+                    QStringLiteral("Scrivi un titolo per questo VerbaGrillo,") + kCrLf
+                        + QStringLiteral("nella riga in alto."),
+                    QMessageBox::Critical, QMessageBox::Ok);
+        return;
+    }
+
+    // The document is rebuilt from the puzzle as it stands: the list may have lost words since
+    // completion, while the grid keeps them.
+    QStringList words;
+    for (int i = 0; i < lstInputWord->count(); ++i)
+        words << lstInputWord->item(i)->text();
+    rtf->clear();
+    SetPlainTextCrLf(*rtf, PrintDocumentText(TextTitolo->text(), GridText(sGrid), words));
+    CentreParagraphs(*rtf);
+
+    // A print that cannot go out is said, and the puzzle is still saved.
+    if (!PrintOnDefaultPrinter(*rtf->document(), TextTitolo->text()))
+        ShowMessage(this, QStringLiteral("Non è stato possibile stampare questo VerbaGrillo"),
+                    QMessageBox::Critical, QMessageBox::Ok);
+    SalvaPuzzle();
+}
+
+void frmMain::SalvaPuzzle()
+{
+    const QString title = TextTitolo->text();
+    const QString saveTitle = QStringLiteral("Verbagrillo");
+    if (!SavePuzzleFile(m_puzzleFolder, title, PuzzleFileText(PlainTextCrLf(*rtf), sGridTemp))) {
+        ShowMessage(this, QStringLiteral("Non è stato possibile salvare questo VerbaGrillo"),
+                    QMessageBox::Critical, QMessageBox::Ok, saveTitle);
+        return;
+    }
+    ShowMessage(this,
+                QStringLiteral("Il VerbaGrillo ") + title
+                    + QStringLiteral(" è stato salvato in questa collocazione:") + kCrLf + kCrLf
+                    + PuzzleFilePath(m_puzzleFolder, title) + kCrLf + kCrLf
+                    + QStringLiteral("Sono state salvate anche la lista delle parole e la soluzione.")
+                    + kCrLf
+                    + QStringLiteral(
+                        "I file è in formato .txt e può essere aperto e stampato autonomamente."),
+                QMessageBox::Information, QMessageBox::Ok, saveTitle);
 }
 
 // --- Grid display ------------------------------------------------------------------------------

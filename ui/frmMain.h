@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid.h"
+#include "puzzlefile.h"
 #include "random.h"
 
 #include <QStringList>
@@ -25,7 +26,9 @@ class frmMain : public QWidget
 
 public:
     // random: where placement and completion draw from; a clock-seeded generator when null.
-    explicit frmMain(std::unique_ptr<vg::RandomSource> random = {}, QWidget *parent = nullptr);
+    // puzzleFolder: where print-and-save writes the puzzle files, ending with "/".
+    explicit frmMain(std::unique_ptr<vg::RandomSource> random = {},
+                     QString puzzleFolder = vg::DefaultPuzzleFolder(), QWidget *parent = nullptr);
     ~frmMain() override;
 
     // The word list operations: "SORT" (placement order into sWords), "DELETE" (the selected
@@ -64,6 +67,8 @@ private:
     void finishClicked();
     void newClicked();
     void exitClicked();
+    void exportClicked();
+    void SalvaPuzzle();
 
     void ShowWordOnWordText();
     void ShowFinishedWord();
@@ -108,4 +113,5 @@ private:
     long long iAvailableChars = 0;
 
     std::unique_ptr<vg::RandomSource> m_random;
+    QString m_puzzleFolder;
 };

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTranslator>
 
@@ -63,8 +64,10 @@ bool InstallItalianTranslation(QCoreApplication &app)
 
 QString PlainTextCrLf(const QTextEdit &box)
 {
-    QString text = box.toPlainText();
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    // The raw text, since the plain text would turn non-breaking spaces into blanks.
+    QString text = box.document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
     return text;
 }
 

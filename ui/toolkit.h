@@ -11,9 +11,6 @@ namespace vg {
 
 // The program's name: the title of every message box but the two that report a save.
 inline const QString kProgramName = QStringLiteral("VerbaGrillo");
-// The maker's web address, at the end of the window caption and on the second line of every
-// printed and saved puzzle.
-inline const QString kMakerAddress = QStringLiteral("www.verbagrillo.it");
 
 // Window positions and sizes are designed in twips; 15 twips are one logical pixel.
 inline constexpr double kTwipsPerPixel = 15.0;
@@ -31,7 +28,8 @@ QMessageBox::StandardButton ShowMessage(QWidget *parent, const QString &text,
 // Returns false when the translation is not installed.
 bool InstallItalianTranslation(QCoreApplication &app);
 
-// A rich-text box's whole text as plain text with CR LF line breaks, and back.
+// A rich-text box's whole text as plain text with CR LF line breaks, every other character as it
+// stands; and back.
 QString PlainTextCrLf(const QTextEdit &box);
 void SetPlainTextCrLf(QTextEdit &box, const QString &text);
 // Centres every paragraph of the box's text; with a line height (pixels), gives every line

@@ -1,0 +1,134 @@
+#pragma once
+
+// Drives the real window as a user does: keys and clicks through QTest, with its modal message
+// boxes answered as they come. Test classes inherit it next to QObject.
+#include "frmMain.h"
+#include "messagebox.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include <memory>
+
+using Button = QMessageBox::StandardButton;
+
+class WindowDriver
+{
+protected:
+    template<typename T> T *control(const char *name)
+    {
+        T *found = m_window->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QLineEdit *rows() { return control<QLineEdit>("txtGridRows"); }
+    QLineEdit *cols() { return control<QLineEdit>("txtGridCol"); }
+    QLineEdit *entry() { return control<QLineEdit>("txtInputWord"); }
+    QListWidget *list() { return control<QListWidget>("lstInputWord"); }
+    QLabel *available() { return control<QLabel>("lblDisponibilita"); }
+    QTextEdit *display() { return control<QTextEdit>("txtWord"); }
+    QPushButton *button(const char *name) { return control<QPushButton>(name); }
+
+    // Types text key by key; a character beyond ASCII (accents, emoji) arrives as a key event
+    // that carries its text, as an input method delivers it.
+    static void type(QWidget *widget, const QString &text);
+    QStringList listed();
+    QString wordCount();
+    void replaceText(QLineEdit *field, const QString &text);
+    void leave(QLineEdit *field);
+    // Types a word and presses Enter, answering the size confirmation with OK while it comes.
+    void enterWord(const QString &word, std::initializer_list<Button> answers = {});
+    void enterWords(const QStringList &words);
+    void setSize(const QString &size);
+    void click(const char *name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void selectWord(int row);
+
+    std::unique_ptr<frmMain> m_window;
+    MessageBoxAnswerer m_boxes;
+};
+
+inline void WindowDriver::type(QWidget *widget, const QString &text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        if (c < 128)
+            QTest::keyClick(widget, char(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&c, 1),
+                                Qt::NoModifier);
+    }
+}
+
+inline QStringList WindowDriver::listed()
+{
+    QStringList words;
+    for (int i = 0; i < list()->count(); ++i)
+        words << list()->item(i)->text();
+    return words;
+}
+
+inline QString WindowDriver::wordCount()
+{
+    return control<QLabel>("lblNumeroParole1")->text() + QLatin1Char('|')
+         + control<QLabel>("lblNumeroParole")->text() + QLatin1Char('|')
+         + control<QLabel>("lblNumeroParole3")->text();
+}
+
+inline void WindowDriver::replaceText(QLineEdit *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+    else
+        type(field, text);
+}
+
+inline void WindowDriver::leave(QLineEdit *field)
+{
+    // A message box leaves no window active on the offscreen platform; a user clicks back first.
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    field->setFocus();
+    QVERIFY(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_Tab);
+    QVERIFY(!field->hasFocus());
+}
+
+inline void WindowDriver::enterWord(const QString &word, std::initializer_list<Button> answers)
+{
+    m_boxes.reset();
+    if (answers.size() == 0 && cols()->isEnabled())
+        m_boxes.answer({Button::Ok});
+    else
+        m_boxes.answer(answers);
+    entry()->setFocus();
+    type(entry(), word);
+    QTest::keyClick(entry(), Qt::Key_Return);
+}
+
+inline void WindowDriver::enterWords(const QStringList &words)
+{
+    for (const QString &word : words) {
+        enterWord(word);
+        QCOMPARE(m_boxes.pending(), std::size_t(0));
+    }
+    m_boxes.reset();
+}
+
+inline void WindowDriver::setSize(const QString &size)
+{
+    replaceText(rows(), size);
+    leave(rows());
+}
+
+inline void WindowDriver::selectWord(int row)
+{
+    const QRect rect = list()->visualItemRect(list()->item(row));
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rect.center());
+}
