@@ -24,12 +24,12 @@ run_ctest() {
 mode=${1:-}
 case "$mode" in
 "")
-    vg_need_packages "${VG_BASE_PACKAGES[@]}"
+    vg_need_packages "${VG_BASE_PACKAGES[@]}" "${VG_TEST_PACKAGES[@]}"
     vg_build "$VG_ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVG_WERROR=$werror
     run_ctest "$VG_ROOT/build"
     ;;
 --sanitize)
-    vg_need_packages "${VG_BASE_PACKAGES[@]}"
+    vg_need_packages "${VG_BASE_PACKAGES[@]}" "${VG_TEST_PACKAGES[@]}"
     vg_build "$VG_ROOT/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DVG_WERROR=$werror -DVG_SANITIZE=ON
     # Any report aborts the test process (halt_on_error, no recovery), so CTest sees a failure.
     export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1"

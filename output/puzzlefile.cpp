@@ -58,7 +58,9 @@ bool SavePuzzleFile(const QString &folder, const QString &title, const QString &
         return false;
     QStringEncoder encoder(QStringConverter::System);
     const QByteArray bytes = encoder.encode(text);
-    if (file.write(bytes) != bytes.size())
+    // commit() renames even when the flush inside it fails (a full disk, a size limit), so the
+    // last bytes are flushed and checked first. An uncommitted file is removed on destruction.
+    if (file.write(bytes) != bytes.size() || !file.flush())
         return false;
     return file.commit();
 }

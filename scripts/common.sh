@@ -9,6 +9,12 @@ VG_BASE_PACKAGES=(
     fonts-liberation fonts-dejavu-core
 )
 
+# What the tests need besides: a CUPS scheduler to start privately, a PDF queue's driver, and
+# poppler's tools to read the printout back.
+VG_TEST_PACKAGES=(
+    cups-daemon cups-client cups-filters poppler-utils
+)
+
 vg_say() { printf '\033[1m==> %s\033[0m\n' "$*" >&2; }
 vg_die() { printf 'error: %s\n' "$*" >&2; exit 1; }
 

@@ -140,17 +140,15 @@ QString instructions(const QString &puzzleFolder)
                           "Quando hai terminato la lista delle parole, premi nell'ordine i "
                           "pulsanti \"IMPOSTA IL VERBAGRILLO\" e \"COMPLETA LA GRIGLIA\". 4. Se il "
                           "risultato ti soddisfa, premi il pulsante \"STAMPA E SALVA\".")
-         + kCrLf
-         + QStringLiteral("Il VerbaGrillo finito viene salvato nella cartella ") + folder
+         + kCrLf + QStringLiteral("Il VerbaGrillo finito viene salvato nella cartella ") + folder
          + QLatin1Char('.');
 }
 
 } // namespace
 
 frmMain::frmMain(std::unique_ptr<RandomSource> random, QString puzzleFolder, QWidget *parent)
-    : QWidget(parent)
-    , m_random(random ? std::move(random) : std::make_unique<ClockRandom>())
-    , m_puzzleFolder(std::move(puzzleFolder))
+    : QWidget(parent), m_random(random ? std::move(random) : std::make_unique<ClockRandom>()),
+      m_puzzleFolder(std::move(puzzleFolder))
 {
     setObjectName(QStringLiteral("frmMain"));
     createControls();
@@ -573,15 +571,16 @@ void frmMain::SalvaPuzzle()
                     QMessageBox::Critical, QMessageBox::Ok, saveTitle);
         return;
     }
-    ShowMessage(this,
-                QStringLiteral("Il VerbaGrillo ") + title
-                    + QStringLiteral(" è stato salvato in questa collocazione:") + kCrLf + kCrLf
-                    + PuzzleFilePath(m_puzzleFolder, title) + kCrLf + kCrLf
-                    + QStringLiteral("Sono state salvate anche la lista delle parole e la soluzione.")
-                    + kCrLf
-                    + QStringLiteral(
-                        "I file è in formato .txt e può essere aperto e stampato autonomamente."),
-                QMessageBox::Information, QMessageBox::Ok, saveTitle);
+    ShowMessage(
+        this,
+        QStringLiteral("Il VerbaGrillo ") + title
+            + QStringLiteral(" è stato salvato in questa collocazione:") + kCrLf + kCrLf
+            + PuzzleFilePath(m_puzzleFolder, title) + kCrLf + kCrLf
+            + QStringLiteral("Sono state salvate anche la lista delle parole e la soluzione.")
+            + kCrLf
+            + QStringLiteral(
+                "I file è in formato .txt e può essere aperto e stampato autonomamente."),
+        QMessageBox::Information, QMessageBox::Ok, saveTitle);
 }
 
 // --- Grid display ------------------------------------------------------------------------------

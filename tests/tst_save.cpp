@@ -1,0 +1,396 @@
+// Print-and-save through the real window, into a real temporary folder, read back byte by byte.
+// CTest points CUPS_SERVER at a socket where nothing listens, so every print here finds no
+// printer: the print failure is said and the puzzle is saved all the same.
+#include "messagebox.h"
+#include "windowdriver.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextBlock>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kNoPrinter = QStringLiteral("Non è stato possibile stampare questo VerbaGrillo");
+const QString kNotSaved = QStringLiteral("Non è stato possibile salvare questo VerbaGrillo");
+
+// Every try of the placement lands at column 1, left to right, in row 1, 4 or 7 in turn (three
+// draws a try: row, column, direction); so on a 10 x 10 grid the three longest words go into
+// those rows, and a fourth word finds no place at all.
+const std::vector<double> kRowsOneFourSeven{0.0, 0.0, 0.0, 0.3, 0.0, 0.0, 0.6, 0.0, 0.0};
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file below the folder, as paths relative to it.
+QStringList filesBelow(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(folder).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
+} // namespace
+
+class TestSave : public QObject, public WindowDriver
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void instructionsNameTheFolder();
+    void fileOfAFixedPuzzle();
+    void wordListLine_data();
+    void wordListLine();
+    void exportTwiceGivesOneIdenticalFile();
+    void emptyTitleDoesNothing();
+    void titles_data();
+    void titles();
+    void missingFolder();
+    void olderFileSurvivesAFailedSave();
+
+private:
+    QString folder() const { return m_root->path() + QStringLiteral("/VerbaGrillo/"); }
+    // Makes a 10 x 10 puzzle of the words and completes it.
+    void makePuzzle(const QStringList &words);
+    // Presses print-and-save and answers the boxes with OK: the print failure, then the save's.
+    void exportPuzzle(const QString &title);
+    QStringList fileLines(const QString &title);
+
+    std::unique_ptr<QTemporaryDir> m_root;
+};
+
+void TestSave::initTestCase()
+{
+    // Run by hand, outside CTest, this still never reaches a real printer.
+    if (qEnvironmentVariableIsEmpty("CUPS_SERVER"))
+        qputenv("CUPS_SERVER", QDir::temp().filePath(QStringLiteral("vg-no-cups.sock")).toUtf8());
+}
+
+void TestSave::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    // The program never creates its folder; an installer (here, the test) does.
+    QVERIFY(QDir(m_root->path()).mkdir(QStringLiteral("VerbaGrillo")));
+    m_window = std::make_unique<frmMain>(std::make_unique<vg::ScriptedRandom>(kRowsOneFourSeven),
+                                         folder());
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestSave::cleanup()
+{
+    m_boxes.reset();
+    m_window.reset();
+    m_root.reset();
+}
+
+void TestSave::makePuzzle(const QStringList &words)
+{
+    setSize(QStringLiteral("10"));
+    enterWords(words);
+    click("cmdStart");
+    click("cmdFinish");
+    QVERIFY(button("cmdExport")->isEnabled());
+}
+
+void TestSave::exportPuzzle(const QString &title)
+{
+    QApplication::setActiveWindow(m_window.get());
+    control<QLineEdit>("TextTitolo")->setText(title);
+    m_boxes.reset();
+    m_boxes.answer({Button::Ok, Button::Ok});
+    click("cmdExport");
+}
+
+QStringList TestSave::fileLines(const QString &title)
+{
+    const QString text = QString::fromUtf8(readAll(folder() + title + QStringLiteral(".txt")));
+    if (!text.endsWith(kCrLf))
+        return {};
+    QStringList lines = text.split(kCrLf);
+    lines.removeLast(); // after the last CR LF
+    return lines;
+}
+
+void TestSave::instructionsNameTheFolder()
+{
+    const QStringList paragraphs = control<QLabel>("lbl")->text().split(kCrLf);
+    QCOMPARE(paragraphs.size(), 3);
+    QCOMPARE(paragraphs[2], QStringLiteral("Il VerbaGrillo finito viene salvato nella cartella ")
+                                + QDir::toNativeSeparators(m_root->path() + "/VerbaGrillo")
+                                + QLatin1Char('.'));
+}
+
+void TestSave::fileOfAFixedPuzzle()
+{
+    makePuzzle({QStringLiteral("ZAINETTONE"), QStringLiteral("elefante"), QStringLiteral("gatto"),
+                QStringLiteral("cane")});
+    exportPuzzle(QStringLiteral("ZOO"));
+
+    // No printer here: that is said first, and the save follows.
+    QCOMPARE(m_boxes.seen().size(), std::size_t(2));
+    const MessageBoxAnswerer::Box &printBox = m_boxes.seen()[0];
+    QCOMPARE(printBox.title, QStringLiteral("VerbaGrillo"));
+    QCOMPARE(printBox.text, kNoPrinter);
+    QCOMPARE(printBox.icon, QMessageBox::Critical);
+    QCOMPARE(printBox.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    const MessageBoxAnswerer::Box &saveBox = m_boxes.seen()[1];
+    QCOMPARE(saveBox.title, QStringLiteral("Verbagrillo"));
+    QCOMPARE(saveBox.icon, QMessageBox::Information);
+    QCOMPARE(saveBox.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(saveBox.text,
+             QStringLiteral("Il VerbaGrillo ZOO è stato salvato in questa collocazione:\r\n\r\n")
+                 + folder()
+                 + QStringLiteral("ZOO.txt\r\n\r\nSono state salvate anche la lista delle parole "
+                                  "e la soluzione.\r\nI file è in formato .txt e può essere "
+                                  "aperto e stampato autonomamente."));
+
+    const QByteArray bytes = readAll(folder() + QStringLiteral("ZOO.txt"));
+    QVERIFY(!bytes.startsWith("\xEF\xBB\xBF")); // nothing before the first line
+    QCOMPARE(bytes.count("\r\n"), 29);
+    QCOMPARE(bytes.count('\n'), 29);
+    QCOMPARE(bytes.count('\r'), 29);
+
+    const QStringList lines = fileLines(QStringLiteral("ZOO"));
+    QCOMPARE(lines.size(), 29);
+    QCOMPARE(lines[0], QStringLiteral("ZOO"));
+    QCOMPARE(lines[1], QStringLiteral("www.verbagrillo.it"));
+    QCOMPARE(lines[2], QString());
+    QCOMPARE(lines[13], QString());
+    QCOMPARE(lines[14], QStringLiteral("Lista delle parole:"));
+    QCOMPARE(lines[15], QString());
+    // CANE found no place, and is listed all the same.
+    QCOMPARE(lines[16], QStringLiteral("CANE, ELEFANTE, GATTO, ZAINETTONE."));
+    QCOMPARE(lines[17], QStringLiteral(" "));
+    QCOMPARE(lines[18], QStringLiteral("Soluzione:"));
+
+    const QString dots = QStringLiteral(". . . . . . . . . . ");
+    const QStringList solution = lines.mid(19);
+    const QStringList expectedSolution{
+        QStringLiteral("Z A I N E T T O N E "),
+        dots,
+        dots,
+        QStringLiteral("E L E F A N T E . . "),
+        dots,
+        dots,
+        QStringLiteral("G A T T O . . . . . "),
+        dots,
+        dots,
+        dots,
+    };
+    QCOMPARE(solution, expectedSolution);
+
+    // The finished grid is the solution with a capital letter in every "." cell; it is what the
+    // display shows.
+    const QStringList grid = lines.mid(3, 10);
+    for (int r = 0; r < 10; ++r) {
+        QCOMPARE(grid[r].size(), 20);
+        for (int c = 0; c < 20; c += 2) {
+            const QChar cell = grid[r][c];
+            if (solution[r][c] == QLatin1Char('.'))
+                QVERIFY2(cell >= QLatin1Char('A') && cell <= QLatin1Char('Z'), qPrintable(grid[r]));
+            else
+                QCOMPARE(cell, solution[r][c]);
+            QCOMPARE(grid[r][c + 1], QLatin1Char(' '));
+        }
+    }
+    QCOMPARE(grid.join(kCrLf) + kCrLf, display()->toPlainText().replace('\n', kCrLf));
+
+    // The print document is the file's first R + 7 lines, every paragraph centred, in the hidden
+    // box that prints it.
+    const auto *document = control<QTextEdit>("rtf");
+    QVERIFY(!document->isVisible());
+    QCOMPARE(document->toPlainText().split(QLatin1Char('\n')), lines.mid(0, 17));
+    QCOMPARE(document->document()->blockCount(), 17);
+    for (QTextBlock block = document->document()->begin(); block.isValid(); block = block.next())
+        QCOMPARE(block.blockFormat().alignment(), Qt::AlignHCenter);
+    QCOMPARE(document->document()->defaultFont().family(), QStringLiteral("Courier New"));
+    QCOMPARE(document->document()->defaultFont().pointSizeF(), 14.25);
+}
+
+void TestSave::wordListLine_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QStringList>("removed"); // after completion
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("one word") << QStringList{"gatto"} << QStringList{} << "GATTO.";
+    QTest::newRow("three words") << QStringList{"topo", "gatto", "cane"} << QStringList{}
+                                 << "CANE, GATTO, TOPO.";
+    QTest::newRow("a word removed")
+        << QStringList{"topo", "gatto", "cane"} << QStringList{"GATTO"} << "CANE, TOPO.";
+    QTest::newRow("every word removed")
+        << QStringList{"topo", "gatto"} << QStringList{"GATTO", "TOPO"} << QString();
+    QTest::newRow("accents and blanks kept")
+        << QStringList{QStringLiteral("perché"), QStringLiteral("  caffè  "),
+                       QStringLiteral("a\u00A0la")}
+        << QStringList{} << QStringLiteral("A\u00A0LA, CAFFÈ, PERCHÉ.");
+}
+
+void TestSave::wordListLine()
+{
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, removed);
+    QFETCH(QString, line);
+
+    makePuzzle(words);
+    for (const QString &word : removed) {
+        selectWord(static_cast<int>(listed().indexOf(word)));
+        click("cmdRemove");
+    }
+    exportPuzzle(QStringLiteral("LISTA"));
+    QCOMPARE(m_boxes.seen().size(), std::size_t(2));
+    QCOMPARE(m_boxes.seen()[1].title, QStringLiteral("Verbagrillo"));
+
+    QStringList lines = fileLines(QStringLiteral("LISTA"));
+    QCOMPARE(lines.size(), 29);
+    QCOMPARE(lines[16], line);
+    // The grid and the solution keep a removed word: the first one placed went into row 1.
+    const QString firstPlaced = m_window->placementList().value(1);
+    QVERIFY(lines[19].remove(QLatin1Char(' ')).startsWith(firstPlaced));
+    QVERIFY(lines[3].remove(QLatin1Char(' ')).startsWith(firstPlaced));
+}
+
+void TestSave::exportTwiceGivesOneIdenticalFile()
+{
+    makePuzzle({QStringLiteral("gatto"), QStringLiteral("cane")});
+    exportPuzzle(QStringLiteral("DUE VOLTE"));
+    const QByteArray first = readAll(folder() + QStringLiteral("DUE VOLTE.txt"));
+    QVERIFY(!first.isEmpty());
+    exportPuzzle(QStringLiteral("DUE VOLTE"));
+    QCOMPARE(m_boxes.seen().size(), std::size_t(2));
+    QCOMPARE(readAll(folder() + QStringLiteral("DUE VOLTE.txt")), first);
+    QCOMPARE(filesBelow(folder()), QStringList{QStringLiteral("DUE VOLTE.txt")});
+    // The command changes no control's state: it can be used again.
+    QVERIFY(button("cmdExport")->isEnabled());
+    QVERIFY(!button("cmdFinish")->isEnabled());
+}
+
+void TestSave::emptyTitleDoesNothing()
+{
+    makePuzzle({QStringLiteral("gatto")});
+    control<QLineEdit>("TextTitolo")->clear();
+    m_boxes.answer({Button::Ok, Button::Ok});
+    click("cmdExport");
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    const MessageBoxAnswerer::Box &box = m_boxes.seen()[0];
+    QCOMPARE(box.title, QStringLiteral("VerbaGrillo"));
+    QCOMPARE(box.text, QStringLiteral("Scrivi un titolo per questo VerbaGrillo,\r\nnella riga in "
+                                      "alto."));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(filesBelow(m_root->path()), QStringList{QStringLiteral("VerbaGrillo")});
+}
+
+void TestSave::titles_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("preset") << "NUOVO VERBAGRILLO" << true;
+    QTest::newRow("blanks") << "   " << true;
+    QTest::newRow("dots") << ".." << true;
+    QTest::newRow("accents") << QStringLiteral("Città è più") << true;
+    QTest::newRow("slash") << "a/b" << false;
+    QTest::newRow("backslash") << "a\\b" << false;
+    QTest::newRow("parent folder") << "../x" << false;
+    QTest::newRow("absolute") << "/tmp/x" << false;
+    QTest::newRow("newline") << "due\nrighe" << false;
+    QTest::newRow("tab") << "a\tb" << false;
+    QTest::newRow("line separator") << QStringLiteral("a\u2028b") << false;
+    QTest::newRow("too long for a name") << QString(300, QLatin1Char('x')) << false;
+}
+
+void TestSave::titles()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, saved);
+
+    makePuzzle({QStringLiteral("gatto")});
+    exportPuzzle(title);
+    QCOMPARE(m_boxes.seen().size(), std::size_t(2));
+    const MessageBoxAnswerer::Box &box = m_boxes.seen()[1];
+    QCOMPARE(box.title, QStringLiteral("Verbagrillo"));
+    if (saved) {
+        QCOMPARE(box.icon, QMessageBox::Information);
+        QVERIFY(box.text.startsWith(QStringLiteral("Il VerbaGrillo ") + title
+                                    + QStringLiteral(" è stato salvato")));
+        QVERIFY(box.text.contains(folder() + title + QStringLiteral(".txt\r\n")));
+        QCOMPARE(filesBelow(m_root->path()),
+                 (QStringList{QStringLiteral("VerbaGrillo"),
+                              QStringLiteral("VerbaGrillo/") + title + QStringLiteral(".txt")}));
+        QCOMPARE(fileLines(title).value(0), title);
+    } else {
+        QCOMPARE(box.text, kNotSaved);
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        // Nothing written, in the folder or anywhere around it.
+        QCOMPARE(filesBelow(m_root->path()), QStringList{QStringLiteral("VerbaGrillo")});
+    }
+}
+
+void TestSave::missingFolder()
+{
+    QVERIFY(QDir(folder()).removeRecursively());
+    makePuzzle({QStringLiteral("gatto")});
+    exportPuzzle(QStringLiteral("ZOO"));
+    QCOMPARE(m_boxes.seen().size(), std::size_t(2));
+    QCOMPARE(m_boxes.seen()[1].text, kNotSaved);
+    QCOMPARE(m_boxes.seen()[1].title, QStringLiteral("Verbagrillo"));
+    QCOMPARE(filesBelow(m_root->path()), QStringList{});
+}
+
+void TestSave::olderFileSurvivesAFailedSave()
+{
+    const QByteArray older = "an older puzzle\r\n";
+    {
+        QFile file(folder() + QStringLiteral("ZOO.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(older);
+    }
+    makePuzzle({QStringLiteral("gatto"), QStringLiteral("cane")});
+
+    // The write fails part way: no process, root included, may write a file beyond this size.
+    struct rlimit saved
+    {
+    };
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = 100;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    exportPuzzle(QStringLiteral("ZOO"));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(m_boxes.seen().size(), std::size_t(2));
+    QCOMPARE(m_boxes.seen()[1].text, kNotSaved);
+    QCOMPARE(readAll(folder() + QStringLiteral("ZOO.txt")), older);
+    QCOMPARE(filesBelow(folder()), QStringList{QStringLiteral("ZOO.txt")});
+
+    // Once the disk takes it again, the same command replaces the older file.
+    exportPuzzle(QStringLiteral("ZOO"));
+    QCOMPARE(m_boxes.seen()[1].title, QStringLiteral("Verbagrillo"));
+    QCOMPARE(fileLines(QStringLiteral("ZOO")).size(), 29);
+}
+
+QTEST_MAIN(TestSave)
+#include "tst_save.moc"
