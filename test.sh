@@ -7,6 +7,8 @@
 #                             ARGS go to the benchmark (see README.md)
 #   ./test.sh --fuzz [SECS]   build the fuzz targets with clang and run each for SECS (default 60)
 #   ./test.sh --format        check the formatting of every C++ file with clang-format
+#   ./test.sh --screenshot [PNG]  run the program under Xvfb and openbox, make a puzzle and
+#                             write a picture of the screen (default docs/screenshot.png)
 #
 # In CI (CI=true) warnings are errors.
 set -euo pipefail
@@ -66,8 +68,14 @@ case "$mode" in
     clang-format --dry-run --Werror $files || vg_die "formatting differs; run clang-format -i on the files above"
     echo "formatting ok"
     ;;
+--screenshot)
+    vg_need_packages "${VG_BASE_PACKAGES[@]}" xvfb xauth openbox xdotool x11-utils imagemagick
+    VG_TARGET=verbagrillo vg_build "$VG_ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    mkdir -p "$VG_ROOT/docs"
+    "$VG_ROOT/scripts/screenshot.sh" "$VG_ROOT/build/app/verbagrillo" "${2:-$VG_ROOT/docs/screenshot.png}"
+    ;;
 *)
-    sed -n '2,12p' "$0" >&2
+    sed -n '2,14p' "$0" >&2
     exit 2
     ;;
 esac

@@ -5,7 +5,7 @@
 # (Liberation Mono stands in for Courier New, DejaVu Sans for Verdana).
 VG_BASE_PACKAGES=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-translations-l10n
+    qt6-base-dev qt6-translations-l10n libxcb1-dev
     fonts-liberation fonts-dejavu-core
 )
 

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -658,6 +659,11 @@ void TestWindow::wholeGridIsShown()
         qPrintable(
             QStringLiteral("%1 > %2").arg(rowRect.bottom()).arg(display()->viewport()->height())));
     QVERIFY(document->idealWidth() <= display()->viewport()->width());
+    // No row wraps, and nothing is out of sight behind a scroll bar.
+    for (QTextBlock row = document->begin(); row != document->lastBlock(); row = row.next())
+        QCOMPARE(row.layout()->lineCount(), 1);
+    QVERIFY(!display()->verticalScrollBar()->isVisible());
+    QVERIFY(!display()->horizontalScrollBar()->isVisible());
 }
 
 QTEST_MAIN(TestWindow)

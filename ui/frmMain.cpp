@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "completion.h"
+#include "controls.h"
 #include "document.h"
 #include "entry.h"
 #include "numbers.h"
@@ -19,8 +20,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTextEdit>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -76,19 +79,26 @@ Control *place(QWidget *container, const char *name, int left, int top, int widt
     return control;
 }
 
+// Sets a control's back and fore colours (an invalid colour leaves the platform's own): the
+// palette roles a control of that kind paints with, so that the containers' colours do not run
+// into the text boxes and lists inside them.
 void setColours(QWidget *widget, const QColor &back, const QColor &fore = QColor())
 {
+    const bool editor = qobject_cast<QLineEdit *>(widget) || qobject_cast<QTextEdit *>(widget)
+                     || qobject_cast<QListWidget *>(widget);
+    const bool button = qobject_cast<QPushButton *>(widget);
     QPalette palette = widget->palette();
     if (back.isValid()) {
-        palette.setColor(QPalette::Window, back);
-        palette.setColor(QPalette::Button, back);
-        palette.setColor(QPalette::Base, back);
-        widget->setAutoFillBackground(true);
+        // Option buttons, like other buttons, fill their background with the button colour.
+        palette.setColor(editor ? QPalette::Base : widget->backgroundRole(), back);
+        if (!editor && !button)
+            widget->setAutoFillBackground(true);
     }
     if (fore.isValid()) {
-        palette.setColor(QPalette::WindowText, fore);
-        palette.setColor(QPalette::ButtonText, fore);
-        palette.setColor(QPalette::Text, fore);
+        palette.setColor(editor   ? QPalette::Text
+                         : button ? QPalette::ButtonText
+                                  : QPalette::WindowText,
+                         fore);
     }
     widget->setPalette(palette);
 }
@@ -110,7 +120,7 @@ QPushButton *makeButton(QWidget *container, const char *name, const QString &cap
                         int top, int width, int height, const QColor &back)
 {
     auto *button
-        = place<QPushButton>(container, name, left, top, width, height, verdana(9.75, true));
+        = place<CaptionButton>(container, name, left, top, width, height, verdana(9.75, true));
     button->setText(caption);
     setColours(button, back);
     return button;
@@ -119,7 +129,7 @@ QPushButton *makeButton(QWidget *container, const char *name, const QString &cap
 QGroupBox *makeFrame(QWidget *container, const char *name, const QString &caption, int left,
                      int top, int width, int height, const QFont &font, const QColor &fore)
 {
-    auto *frame = place<QGroupBox>(container, name, left, top, width, height, font);
+    auto *frame = place<CaptionFrame>(container, name, left, top, width, height, font);
     frame->setTitle(caption);
     setColours(frame, kLightGrey, fore);
     return frame;
@@ -160,7 +170,10 @@ frmMain::~frmMain() = default;
 
 void frmMain::createControls()
 {
+    // No title bar or frame: the window is the program's whole surface.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("VerbaGrillo, versione 1, ") + kMakerAddress);
+    setWindowIcon(ProgramIcon());
     setColours(this, kDarkBlue);
     setMinimumSize(TwipsToPixels(12000), TwipsToPixels(9000));
 
@@ -202,9 +215,8 @@ void frmMain::createControls()
 
     fraGrid = makeFrame(this, "fraGrid", QStringLiteral("Griglia:"), 30, 30, 5415, 1170,
                         verdana(9.75, true), kDarkBlue);
-    Frame2 = place<QGroupBox>(fraGrid, "Frame2", 2040, 150, 1815, 975, verdana(9.75, true));
-    Frame2->setFlat(true);
-    Frame2->setStyleSheet(QStringLiteral("QGroupBox#Frame2 { border: none; margin: 0; }"));
+    // No border, no caption: only a group for the two options.
+    Frame2 = place<QFrame>(fraGrid, "Frame2", 2040, 150, 1815, 975, verdana(9.75, true));
     setColours(Frame2, kLightGrey);
     optEasy = place<QRadioButton>(Frame2, "optEasy", 270, 165, 1230, 300, verdana(9.75, true));
     optEasy->setText(QStringLiteral("Facile"));
@@ -274,6 +286,37 @@ void frmMain::createControls()
     rtf->setAcceptRichText(false);
     rtf->hide();
 
+    // Tab enters the group of options at the selected one (the arrow keys move within it), so
+    // only that one takes the focus from the keyboard.
+    const auto tabToSelectedOption = [this] {
+        for (QRadioButton *option : {optEasy, optHard})
+            option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    connect(optEasy, &QRadioButton::toggled, this, tabToSelectedOption);
+    tabToSelectedOption();
+
+    // These labels take the size of their caption, in whatever font stands in for Verdana.
+    for (const int i : {5, 1, 0}) {
+        lblLabel1[i]->setWordWrap(false);
+        lblLabel1[i]->adjustSize();
+    }
+
+    // Screen readers name a text box, a list or a group by the caption beside it; buttons,
+    // labels and frames by their own.
+    const std::pair<QWidget *, QString> accessibleNames[] = {
+        {txtGridRows, lblLabel1[0]->text()},
+        {txtGridCol, lblLabel1[1]->text()},
+        {Frame2, QStringLiteral("Difficoltà")},
+        {txtInputWord, QStringLiteral("Immissione parole")},
+        {lstInputWord, QStringLiteral("Lista delle parole")},
+        {TextTitolo, QStringLiteral("Titolo del VerbaGrillo")},
+        {txtWord, QStringLiteral("Griglia del VerbaGrillo")},
+        {rtf, QStringLiteral("Documento da stampare")},
+    };
+    for (const auto &[control, name] : accessibleNames)
+        control->setAccessibleName(name);
+    lblDisponibilita->setAccessibleDescription(lblLabel1[4]->text());
+
     connect(txtGridRows, &QLineEdit::textChanged, this,
             [this] { gridFieldChanged(txtGridRows, txtGridCol); });
     connect(txtGridCol, &QLineEdit::textChanged, this,
@@ -304,6 +347,14 @@ void frmMain::load()
     txtGridRows->setSelection(0, 2);
     applySizeRule();
     txtGridRows->setFocus();
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    // Sent before the native window is mapped, which is when the window manager reads the hint.
+    if (QWindow *window = windowHandle(); window && !event->spontaneous())
+        HideFromTaskBar(*window);
+    QWidget::showEvent(event);
 }
 
 // --- Size fields -------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -42,6 +43,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void createControls();
@@ -86,7 +88,7 @@ private:
     QLineEdit *TextTitolo = nullptr;
     QTextEdit *txtWord = nullptr;
     QGroupBox *fraGrid = nullptr;
-    QGroupBox *Frame2 = nullptr;
+    QFrame *Frame2 = nullptr;
     QRadioButton *optEasy = nullptr;
     QRadioButton *optHard = nullptr;
     QLineEdit *txtGridRows = nullptr;

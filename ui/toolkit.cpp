@@ -9,8 +9,26 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTranslator>
+#include <QWidget>
 
+#include <QFont>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QWindow>
+
+#ifdef VG_HAVE_XCB
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
+
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 namespace vg {
 
@@ -47,6 +65,10 @@ QMessageBox::StandardButton ShowMessage(QWidget *parent, const QString &text,
             button->setText(name.italian);
     }
     box.exec();
+    // Hand the keyboard back to the window that asked. Window managers that pass the focus back
+    // only to windows with a task bar button (openbox) would otherwise leave it nowhere.
+    if (parent)
+        parent->window()->activateWindow();
     return box.standardButton(box.clickedButton());
 }
 
@@ -60,6 +82,119 @@ bool InstallItalianTranslation(QCoreApplication &app)
         return false;
     }
     return QCoreApplication::installTranslator(translator);
+}
+
+namespace {
+
+QPixmap programIconPixmap(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double s = size;
+
+    // The window's dark blue, and on it the light yellow grid of the puzzle display.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 192));
+    painter.drawRoundedRect(QRectF(0, 0, s, s), s * 0.16, s * 0.16);
+    const QRectF grid(s * 0.14, s * 0.14, s * 0.72, s * 0.72);
+    painter.setBrush(QColor(255, 255, 128));
+    painter.drawRect(grid);
+
+    constexpr int cells = 4;
+    const double cell = grid.width() / cells;
+    if (size >= 32) {
+        // Letters where they can be read, with the word VERB on the diagonal.
+        const char *const rows[cells] = {"VAGO", "PELI", "SARE", "OTIB"};
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setStyleHint(QFont::SansSerif);
+        font.setBold(true);
+        font.setPixelSize(std::max(1, static_cast<int>(cell * 0.62)));
+        painter.setFont(font);
+        painter.setPen(QColor(0, 0, 0));
+        for (int r = 0; r < cells; ++r) {
+            for (int c = 0; c < cells; ++c) {
+                const QRectF box(grid.left() + c * cell, grid.top() + r * cell, cell, cell);
+                painter.drawText(box, Qt::AlignCenter, QString(QLatin1Char(rows[r][c])));
+            }
+        }
+    } else {
+        painter.setPen(QPen(QColor(192, 192, 192), std::max(1.0, s / 32)));
+        for (int i = 1; i < cells; ++i) {
+            painter.drawLine(QPointF(grid.left() + i * cell, grid.top()),
+                             QPointF(grid.left() + i * cell, grid.bottom()));
+            painter.drawLine(QPointF(grid.left(), grid.top() + i * cell),
+                             QPointF(grid.right(), grid.top() + i * cell));
+        }
+    }
+
+    // The found word, ringed in red along the diagonal.
+    QPen ring(QColor(192, 0, 0), std::max(1.5, s * 0.06));
+    ring.setCapStyle(Qt::RoundCap);
+    painter.setPen(ring);
+    painter.setBrush(Qt::NoBrush);
+    painter.translate(grid.center());
+    painter.rotate(45);
+    const double length = grid.width() * std::sqrt(2.0) - cell * 0.4;
+    painter.drawRoundedRect(QRectF(-length / 2, -cell * 0.45, length, cell * 0.9), cell * 0.45,
+                            cell * 0.45);
+    return pixmap;
+}
+
+} // namespace
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(programIconPixmap(size));
+    return icon;
+}
+
+void HideFromTaskBar(QWindow &window)
+{
+#ifdef VG_HAVE_XCB
+    // Qt has no flag for this; on X11 it is the _NET_WM_STATE_SKIP_TASKBAR state, which Qt keeps
+    // when it adds its own states (maximized) to the property as it maps the window.
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    // The offscreen platform answers for X11 too, without a connection.
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
+    const auto atom = [connection](const char *name) {
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(
+                connection,
+                xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
+                nullptr),
+            &std::free);
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    };
+    const xcb_atom_t state = atom("_NET_WM_STATE");
+    const xcb_atom_t skipTaskBar = atom("_NET_WM_STATE_SKIP_TASKBAR");
+    if (state == XCB_ATOM_NONE || skipTaskBar == XCB_ATOM_NONE)
+        return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> current(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024),
+                               nullptr),
+        &std::free);
+    if (current && current->format == 32) {
+        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(current.get()));
+        if (std::find(atoms, atoms + current->value_len, skipTaskBar) != atoms + current->value_len)
+            return;
+    }
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1,
+                        &skipTaskBar);
+    xcb_flush(connection);
+#else
+    // Elsewhere Qt offers only Qt::Tool, which makes a tool window of it (no task bar button,
+    // but also a different place among the windows); the window keeps its task bar button.
+    Q_UNUSED(window)
+#endif
 }
 
 QString PlainTextCrLf(const QTextEdit &box)

@@ -4,8 +4,10 @@
 #include <QString>
 
 class QCoreApplication;
+class QIcon;
 class QTextEdit;
 class QWidget;
+class QWindow;
 
 namespace vg {
 
@@ -27,6 +29,13 @@ QMessageBox::StandardButton ShowMessage(QWidget *parent, const QString &text,
 // Loads Qt's Italian translation (dialog buttons, context menus) into the application.
 // Returns false when the translation is not installed.
 bool InstallItalianTranslation(QCoreApplication &app);
+
+// The program's icon: a small letter grid with one word found, drawn for every common size.
+QIcon ProgramIcon();
+
+// Keeps the native window out of the task bar. Call it before the window is shown (from
+// showEvent, say): the window manager reads the request when the window is mapped.
+void HideFromTaskBar(QWindow &window);
 
 // A rich-text box's whole text as plain text with CR LF line breaks, every other character as it
 // stands; and back.

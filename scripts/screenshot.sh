@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Runs the real program on a virtual X display with a small window manager (openbox), types a few
+# words, sets up and completes a puzzle, and writes a PNG of the whole screen. Checks on the way
+# that the window is maximized, has no frame and stays out of the task bar.
+#
+#   scripts/screenshot.sh PROGRAM PNG
+#
+# Called by ./test.sh --screenshot, which builds the program and installs what this needs.
+set -euo pipefail
+
+if [ "${1:-}" != --inside ]; then
+    program=$(realpath "$1")
+    png=$(realpath -m "$2")
+    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inside "$program" "$png"
+fi
+program=$2
+png=$3
+
+fail() {
+    printf 'screenshot: %s\n' "$*" >&2
+    exit 1
+}
+
+pids=()
+cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
+trap cleanup EXIT
+
+openbox &
+pids+=($!)
+sleep 1
+# A home of its own: nothing the program or the window manager might keep lands in the user's.
+HOME=$(mktemp -d)
+export HOME
+"$program" &
+pids+=($!)
+
+window=$(xdotool search --sync --onlyvisible --name '^VerbaGrillo, versione 1, ' | head -n 1)
+[ -n "$window" ] || fail "the window did not appear"
+xdotool windowactivate --sync "$window"
+sleep 1
+
+state=$(xprop -id "$window" _NET_WM_STATE)
+for expected in _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_MAXIMIZED_VERT _NET_WM_STATE_MAXIMIZED_HORZ; do
+    [[ $state == *"$expected"* ]] || fail "window state lacks $expected: $state"
+done
+# No frame: the window itself is the full screen, at its top left.
+geometry=$(xdotool getwindowgeometry --shell "$window")
+eval "$geometry"
+[ "$X" -eq 0 ] && [ "$Y" -eq 0 ] && [ "$WIDTH" -eq 1280 ] && [ "$HEIGHT" -eq 800 ] ||
+    fail "window is not the whole screen: $geometry"
+
+# The focus starts in the rows field: a size of 15, then the words, each with Enter. The first
+# Enter asks to confirm the size; its OK is the default button.
+xdotool type --delay 40 "15"
+xdotool key Tab
+for word in elefante giraffa gatto cane topo leone zebra orso; do
+    xdotool type --delay 40 "$word"
+    xdotool key Return
+    sleep 0.3
+    if [ "$word" = elefante ]; then
+        xdotool key Return
+        sleep 0.3
+    fi
+done
+# IMPOSTA IL VERBAGRILLO, then COMPLETA LA GRIGLIA (design positions, 15 twips a pixel).
+xdotool mousemove 241 470 click 1
+sleep 0.5
+xdotool mousemove 400 470 click 1
+sleep 0.5
+xdotool mousemove 700 790
+sleep 0.5
+
+import -window root "$png"
+printf 'screenshot: %s\n' "$png"

@@ -1,0 +1,53 @@
+#include "controls.h"
+
+#include <QPainter>
+#include <qdrawutil.h>
+
+void CaptionButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QPalette &colours = palette();
+    const bool down = isDown() || isChecked();
+
+    // The back colour, flat, in a raised bevel that sinks while the button is pressed.
+    qDrawWinButton(&painter, rect(), colours, down, &colours.brush(QPalette::Button));
+
+    QRect area = rect().adjusted(3, 2, -3, -2);
+    if (down)
+        area.translate(1, 1);
+    constexpr int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    if (isEnabled()) {
+        painter.setPen(colours.color(QPalette::Active, QPalette::ButtonText));
+        painter.drawText(area, flags, text());
+    } else {
+        // Engraved: a light copy one pixel down and right, the caption in a dark grey over it.
+        painter.setPen(colours.color(QPalette::Light));
+        painter.drawText(area.translated(1, 1), flags, text());
+        painter.setPen(colours.color(QPalette::Dark));
+        painter.drawText(area, flags, text());
+    }
+
+    if (hasFocus()) {
+        painter.setPen(QPen(colours.color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(4, 4, -5, -5));
+    }
+}
+
+void CaptionFrame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QPalette &colours = palette();
+    painter.fillRect(rect(), colours.color(QPalette::Window));
+
+    const QFontMetrics metrics(font());
+    const QString caption = title();
+    const int top = caption.isEmpty() ? 0 : metrics.height() / 2;
+    qDrawShadeRect(&painter, rect().adjusted(0, top, 0, 0), colours, true, 1);
+    if (caption.isEmpty())
+        return;
+    const QRect captionBox(6, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
+    painter.fillRect(captionBox, colours.color(QPalette::Window));
+    painter.setPen(
+        colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(captionBox.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, caption);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+// Two controls drawn the way the window was designed, with the colours it gives them, whatever
+// the widget style: a command button and a frame.
+
+#include <QGroupBox>
+#include <QPushButton>
+
+// A command button of the graphical style: its back colour, flat, in a raised bevel, and a caption
+// that wraps onto as many lines as the width asks for (a plain QPushButton keeps one line and
+// clips it).
+class CaptionButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// A frame: its back colour, flat, an etched border, and the caption at the top left over the
+// border in the frame's fore colour. (A styled QGroupBox shades its inside, so labels of the
+// frame's own colour would stand out as patches.)
+class CaptionFrame : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
