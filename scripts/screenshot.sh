@@ -53,14 +53,19 @@ eval "$geometry"
 # Enter asks to confirm the size; its OK is the default button.
 xdotool type --delay 40 "15"
 xdotool key Tab
+# The message boxes are titled "VerbaGrillo" alone.
+box_shown() { xdotool search --onlyvisible --name '^VerbaGrillo$' >/dev/null 2>&1; }
 for word in elefante giraffa gatto cane topo leone zebra orso; do
     xdotool type --delay 40 "$word"
     xdotool key Return
-    sleep 0.3
     if [ "$word" = elefante ]; then
+        timeout 20 xdotool search --sync --onlyvisible --name '^VerbaGrillo$' >/dev/null ||
+            fail "the size confirmation did not come"
         xdotool key Return
-        sleep 0.3
+        for _ in $(seq 100); do box_shown || break; sleep 0.1; done
+        box_shown && fail "the size confirmation did not close"
     fi
+    sleep 0.2
 done
 # IMPOSTA IL VERBAGRILLO, then COMPLETA LA GRIGLIA (design positions, 15 twips a pixel).
 xdotool mousemove 241 470 click 1

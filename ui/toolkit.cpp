@@ -130,15 +130,14 @@ QPixmap programIconPixmap(int size)
     }
 
     // The found word, ringed in red along the diagonal.
-    QPen ring(QColor(192, 0, 0), std::max(1.5, s * 0.06));
+    QPen ring(QColor(192, 0, 0), std::max(1.5, s * 0.025));
     ring.setCapStyle(Qt::RoundCap);
     painter.setPen(ring);
     painter.setBrush(Qt::NoBrush);
     painter.translate(grid.center());
     painter.rotate(45);
     const double length = grid.width() * std::sqrt(2.0) - cell * 0.4;
-    painter.drawRoundedRect(QRectF(-length / 2, -cell * 0.45, length, cell * 0.9), cell * 0.45,
-                            cell * 0.45);
+    painter.drawRoundedRect(QRectF(-length / 2, -cell * 0.5, length, cell), cell * 0.5, cell * 0.5);
     return pixmap;
 }
 
