@@ -49,10 +49,7 @@ private:
 
 void TestLayout::init()
 {
-    m_window = std::make_unique<frmMain>();
-    m_window->show();
-    QApplication::setActiveWindow(m_window.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(open(std::make_unique<frmMain>()));
 }
 
 void TestLayout::cleanup()

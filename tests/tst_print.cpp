@@ -94,10 +94,7 @@ void TestPrint::printsTheDocumentOnTheDefaultPrinter()
 {
     const QString folder = m_folders.path() + QStringLiteral("/VerbaGrillo/");
     QVERIFY(QDir().mkpath(folder));
-    m_window = std::make_unique<frmMain>(nullptr, folder);
-    m_window->show();
-    QApplication::setActiveWindow(m_window.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(open(std::make_unique<frmMain>(nullptr, folder)));
 
     // The largest grid, so the page is seen to hold it.
     enterWords({QStringLiteral("elefante"), QStringLiteral("gatto"), QStringLiteral("cane")});

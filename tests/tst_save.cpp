@@ -88,11 +88,8 @@ void TestSave::init()
     QVERIFY(m_root->isValid());
     // The program never creates its folder; an installer (here, the test) does.
     QVERIFY(QDir(m_root->path()).mkdir(QStringLiteral("VerbaGrillo")));
-    m_window = std::make_unique<frmMain>(std::make_unique<vg::ScriptedRandom>(kRowsOneFourSeven),
-                                         folder());
-    m_window->show();
-    QApplication::setActiveWindow(m_window.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(open(std::make_unique<frmMain>(std::make_unique<vg::ScriptedRandom>(kRowsOneFourSeven),
+                                           folder())));
 }
 
 void TestSave::cleanup()

@@ -67,10 +67,7 @@ void TestWindow::initTestCase()
 
 void TestWindow::init()
 {
-    m_window = std::make_unique<frmMain>();
-    m_window->show();
-    QApplication::setActiveWindow(m_window.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(open(std::make_unique<frmMain>()));
 }
 
 void TestWindow::cleanup()

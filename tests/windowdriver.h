@@ -20,6 +20,14 @@ using Button = QMessageBox::StandardButton;
 class WindowDriver
 {
 protected:
+    // Shows the window and makes it the active one, as a user finds it at start-up.
+    bool open(std::unique_ptr<frmMain> window)
+    {
+        m_window = std::move(window);
+        m_window->show();
+        QApplication::setActiveWindow(m_window.get());
+        return QTest::qWaitForWindowActive(m_window.get());
+    }
     template<typename T> T *control(const char *name)
     {
         T *found = m_window->findChild<T *>(QLatin1String(name));
