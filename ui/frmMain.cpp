@@ -602,7 +602,6 @@ void frmMain::exportClicked()
     QStringList words;
     for (int i = 0; i < lstInputWord->count(); ++i)
         words << lstInputWord->item(i)->text();
-    rtf->clear();
     SetPlainTextCrLf(*rtf, PrintDocumentText(TextTitolo->text(), GridText(sGrid), words));
     CentreParagraphs(*rtf);
 

@@ -2,21 +2,19 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFont>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
+#include <QPixmap>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTranslator>
 #include <QWidget>
-
-#include <QFont>
-#include <QGuiApplication>
-#include <QIcon>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
 #include <QWindow>
 
 #ifdef VG_HAVE_XCB
