@@ -22,15 +22,18 @@ fail() {
 }
 
 pids=()
-cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
+home=$(mktemp -d)
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$home"
+}
 trap cleanup EXIT
 
+# A home of its own: nothing the program or the window manager might keep lands in the user's.
+export HOME=$home
 openbox &
 pids+=($!)
 sleep 1
-# A home of its own: nothing the program or the window manager might keep lands in the user's.
-HOME=$(mktemp -d)
-export HOME
 "$program" &
 pids+=($!)
 
