@@ -135,12 +135,11 @@ void TestPrint::printsTheDocumentOnTheDefaultPrinter()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList fileLines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
     const int rows = 21;
-    const QStringList document = fileLines.mid(0, rows + 7);
+    QStringList nonEmpty = fileLines.mid(0, rows + 7);
+    nonEmpty.removeIf([](const QString &line) { return line.trimmed().isEmpty(); });
     QStringList expected;
-    for (const QString &line : document) {
-        if (!line.trimmed().isEmpty())
-            expected << line.trimmed();
-    }
+    for (const QString &line : nonEmpty)
+        expected << line.trimmed();
     const QList<PrintedLine> printed = printedLines(pdf);
     QStringList texts;
     for (const PrintedLine &line : printed)
@@ -150,8 +149,6 @@ void TestPrint::printsTheDocumentOnTheDefaultPrinter()
     // Centred: every line has the same middle, near the middle of the page.
     // A grid row's line ends with a blank, which is part of what is centred; the font is
     // monospaced, so the blank is as wide as any character of the line.
-    QStringList nonEmpty = document;
-    nonEmpty.removeIf([](const QString &line) { return line.trimmed().isEmpty(); });
     const auto middleOf = [&](int i) {
         const PrintedLine &line = printed[i];
         const double advance = (line.right - line.left) / line.text.size();
