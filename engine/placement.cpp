@@ -65,7 +65,7 @@ Position RandPos(RandomSource &random, const PlacementBounds &bounds)
     return randPos(random, bounds);
 }
 
-QStringList SortForPlacement(const QStringList &items)
+std::vector<int> PlacementOrder(const QStringList &items)
 {
     // Repeated passes that each take the first of the longest untaken items come to a stable sort
     // by decreasing length.
@@ -77,13 +77,31 @@ QStringList SortForPlacement(const QStringList &items)
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         return lengths[static_cast<std::size_t>(a)] > lengths[static_cast<std::size_t>(b)];
     });
+    return order;
+}
 
+QStringList SortForPlacement(const QStringList &items)
+{
     QStringList sWords;
     sWords.reserve(items.size() + 1);
     sWords.append(QString());
-    for (int i : order)
+    for (int i : PlacementOrder(items))
         sWords.append(items[i]);
     return sWords;
+}
+
+std::vector<int> UnplacedItems(const QStringList &items, const PlacementRun &run)
+{
+    const std::vector<int> order = PlacementOrder(items);
+    std::vector<bool> placed(order.size(), false);
+    for (const PlacedWord &word : run.placed)
+        placed[static_cast<std::size_t>(order[static_cast<std::size_t>(word.index - 1)])] = true;
+    std::vector<int> unplaced;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (!placed[i])
+            unplaced.push_back(static_cast<int>(i));
+    }
+    return unplaced;
 }
 
 namespace {

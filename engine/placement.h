@@ -61,6 +61,8 @@ Position RandPos(RandomSource &random, const PlacementBounds &bounds);
 // then every item once, longest first (length without the blanks at both ends), items of equal
 // length in list order.
 QStringList SortForPlacement(const QStringList &items);
+// The same order as the items' positions in the list: sWords(i) is items[order[i - 1]].
+std::vector<int> PlacementOrder(const QStringList &items);
 
 inline constexpr int kMaxPlacedWords = 100;
 inline constexpr int kTriesPerWord = 1001;
@@ -79,8 +81,13 @@ struct PlacementRun
 };
 
 // Tries sWords(1..min(N, 100)) in order, each up to 1001 times at RandPos positions; a word that
-// never fits is given up silently. sWords(0) is never read.
+// never fits is given up, and the words past the 100th are never tried. sWords(0) is never read.
 PlacementRun FitWordOnGrid(Grid &sGrid, const QStringList &sWords, const PlacementBounds &bounds,
                            RandomSource &random);
+
+// The positions, in list order, of the list's items (given in list order, as SortForPlacement
+// took them) that a run over their placement list left out of the grid. By what the run placed,
+// not by what the grid reads: a word can also appear there by chance.
+std::vector<int> UnplacedItems(const QStringList &items, const PlacementRun &run);
 
 } // namespace vg

@@ -53,20 +53,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     checkField(cols);
     const GridSize grid = SizeRule(rows, cols);
     check(grid.cells() == static_cast<long long>(grid.rows) * grid.cols);
-    (void)ClearedAvailableChars(rows, cols);
     (void)SizeConfirmationText(rows, cols);
     (void)TooLongText(rows, cols);
 
     const WordEntry entry = DecideWordEntry(typed, rows, cols);
     if (entry.outcome == WordEntry::Outcome::Accepted) {
-        const int trimmedLength = CharacterCount(TrimBlanks(typed));
-        check(trimmedLength >= kMinWordLength);
-        check(trimmedLength <= LeadingNumber(rows) && trimmedLength <= LeadingNumber(cols));
+        // The word as listed is what must fit the grid.
+        check(entry.length >= kMinWordLength);
+        check(entry.length <= LeadingNumber(rows) && entry.length <= LeadingNumber(cols));
         check(entry.length == CharacterCount(entry.word));
         check(entry.word == entry.word.toUpper());
         check(!entry.word.isEmpty() && !entry.word.front().isSpace());
     } else {
         check(entry.word.isEmpty());
+    }
+    // No line of an entry holds a break or a control character: a grid cell would take it.
+    for (const QString &line : EntryLines(typed)) {
+        for (const QChar c : line)
+            check(c.category() != QChar::Other_Control && c != QChar::LineSeparator
+                  && c != QChar::ParagraphSeparator);
     }
     return 0;
 }

@@ -4,13 +4,16 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <deque>
 #include <vector>
 
 // Answers the real modal message boxes that a test action opens, in order, and records each one
-// as the user saw it. Arm it with the answers, run the action, then look at seen().
+// as the user saw it. Arm it with the answers, run the action, then look at seen(). A box that
+// comes when no answer is queued, or whose buttons lack the queued answer, fails the test with
+// its text and is closed at once, so that the test goes on instead of waiting for a user.
 class MessageBoxAnswerer : public QObject
 {
 public:
@@ -27,13 +30,13 @@ public:
     {
         m_timer.setInterval(5);
         connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
+        m_timer.start();
     }
 
     // The next boxes are answered with these buttons, one each.
     void answer(std::initializer_list<QMessageBox::StandardButton> buttons)
     {
         m_answers.insert(m_answers.end(), buttons);
-        m_timer.start();
     }
 
     const std::vector<Box> &seen() const { return m_seen; }
@@ -43,25 +46,34 @@ public:
     {
         m_seen.clear();
         m_answers.clear();
-        m_timer.stop();
     }
 
 private:
     void poll()
     {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || box == m_last || m_answers.empty())
+        if (!box || box == m_last)
             return;
         m_last = box;
         Box seen{box->windowTitle(), box->text(), box->icon(), box->standardButtons(), {}};
         for (QAbstractButton *button : box->buttons())
             seen.buttonTexts << button->text().remove(QLatin1Char('&'));
         m_seen.push_back(seen);
+        if (m_answers.empty())
+            return fail(*box, "a message box came that the test did not expect");
         const QMessageBox::StandardButton answer = m_answers.front();
         m_answers.pop_front();
-        if (m_answers.empty())
-            m_timer.stop();
-        box->button(answer)->click();
+        QAbstractButton *button = box->button(answer);
+        if (!button)
+            return fail(*box, "the message box lacks the button the test answers with");
+        button->click();
+    }
+
+    static void fail(QMessageBox &box, const char *why)
+    {
+        const QByteArray message = QByteArray(why) + ": " + box.text().toUtf8();
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+        box.reject();
     }
 
     QTimer m_timer;

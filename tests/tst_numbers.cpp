@@ -20,8 +20,6 @@ private slots:
     void clampOnLeave_data();
     void clampOnLeave();
     void sizeRuleIsExactBeyond16Bits();
-    void clearedAvailableRoundsTheProduct_data();
-    void clearedAvailableRoundsTheProduct();
 };
 
 static constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
@@ -145,23 +143,6 @@ void TestNumbers::sizeRuleIsExactBeyond16Bits()
     QCOMPARE(SizeRule(u"-99999", u"-99999").cells(), 32768LL * 32768LL);
     QCOMPARE(SizeRule(u"12.5", u"12.5").cells(), 144LL);
     QCOMPARE(SizeRule(u"13.5", u"13.5").cells(), 196LL);
-}
-
-void TestNumbers::clearedAvailableRoundsTheProduct_data()
-{
-    QTest::addColumn<QString>("size");
-    QTest::addColumn<qlonglong>("available");
-    QTest::newRow("21") << "21" << 441LL;
-    QTest::newRow("10") << "10" << 100LL;
-    QTest::newRow("12.5 rounds the product") << "12.5" << 156LL; // 156.25
-    QTest::newRow("10.5") << "10.5" << 110LL;                    // 110.25
-}
-
-void TestNumbers::clearedAvailableRoundsTheProduct()
-{
-    QFETCH(QString, size);
-    QFETCH(qlonglong, available);
-    QCOMPARE(ClearedAvailableChars(size, size), available);
 }
 
 QTEST_GUILESS_MAIN(TestNumbers)

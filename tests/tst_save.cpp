@@ -103,7 +103,12 @@ void TestSave::makePuzzle(const QStringList &words)
 {
     setSize(QStringLiteral("10"));
     enterWords(words);
+    // The scripted draws have room for three words; set-up names the others.
+    if (words.size() > 3)
+        m_boxes.answer({Button::Ok});
     click("cmdStart");
+    QCOMPARE(m_boxes.pending(), std::size_t(0));
+    m_boxes.reset();
     click("cmdFinish");
     QVERIFY(button("cmdExport")->isEnabled());
 }

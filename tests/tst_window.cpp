@@ -512,8 +512,8 @@ void TestWindow::clearAll()
     QVERIFY(display()->isHidden());
     QVERIFY(display()->toPlainText().isEmpty());
     QCOMPARE(wordCount(), QStringLiteral("Nella lista ci sono|0|parole"));
-    // The product of the sizes is rounded, not each size: 12.5 x 12.5 = 156.25.
-    QCOMPARE(available()->text(), QStringLiteral("156"));
+    // The grid's cells, as at start-up: 12 x 12, whatever 12.5 x 12.5 would round to.
+    QCOMPARE(available()->text(), QStringLiteral("144"));
     QCOMPARE(rows()->text(), QStringLiteral("12.5"));
     QCOMPARE(control<QLineEdit>("TextTitolo")->text(), QStringLiteral("NUOVO VERBAGRILLO"));
 }

@@ -10,6 +10,7 @@
 #include "sizefields.h"
 #include "toolkit.h"
 
+#include <QCloseEvent>
 #include <QCollator>
 #include <QDir>
 #include <QEvent>
@@ -361,9 +362,10 @@ void frmMain::showEvent(QShowEvent *event)
 
 void frmMain::gridFieldChanged(QLineEdit *field, QLineEdit *other)
 {
-    // Setting the other field to the same text raises nothing, which ends the mirroring after
-    // one nested step.
-    other->setText(field->text());
+    // Only a text that differs is copied, which ends the mirroring after one nested step; setting
+    // a field, even to the text it holds, would move its caret to the end and drop its undo.
+    if (other->text() != field->text())
+        other->setText(field->text());
     applySizeRule();
 }
 
@@ -387,8 +389,10 @@ void frmMain::gridFieldLeft(QLineEdit *field)
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut && (watched == txtGridRows || watched == txtGridCol)) {
-        // A context menu (to paste, say) takes the focus for a moment without leaving the field.
-        if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+        // Only a move to another control of the window leaves the field: a context menu (to
+        // paste, say) or another program taking the keyboard gives it back as it was.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
             gridFieldLeft(static_cast<QLineEdit *>(watched));
     }
     return QWidget::eventFilter(watched, event);
@@ -407,23 +411,48 @@ void frmMain::inputWordEntered()
             return;
     }
 
-    const WordEntry entry
-        = DecideWordEntry(txtInputWord->text(), txtGridRows->text(), txtGridCol->text());
-    switch (entry.outcome) {
-    case WordEntry::Outcome::TooLong:
-        ShowMessage(this, TooLongText(txtGridRows->text(), txtGridCol->text()),
-                    QMessageBox::Critical, QMessageBox::Ok);
-        return;
-    case WordEntry::Outcome::Empty: return;
-    case WordEntry::Outcome::TooShort:
-        ShowMessage(this, TooShortText(), QMessageBox::Critical, QMessageBox::Ok);
-        return;
-    case WordEntry::Outcome::Accepted: break;
+    // A pasted list holds several lines: each is entered in turn, as if typed and confirmed
+    // alone, so that a line break never reaches the grid.
+    const QStringList lines = EntryLines(txtInputWord->text());
+    const auto linesFrom = [&lines](qsizetype first) {
+        const QString rest = lines.mid(first).join(QLatin1Char('\n'));
+        return rest.trimmed().isEmpty() ? QString() : rest;
+    };
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const WordEntry entry = DecideWordEntry(lines[i], txtGridRows->text(), txtGridCol->text());
+        switch (entry.outcome) {
+        case WordEntry::Outcome::Empty: continue;
+        case WordEntry::Outcome::TooLong:
+        case WordEntry::Outcome::TooShort:
+            // The refused line and those after it stay in the field for correction; a single
+            // line stays exactly as typed.
+            if (lines.size() > 1)
+                txtInputWord->setText(linesFrom(i));
+            ShowMessage(this,
+                        entry.outcome == WordEntry::Outcome::TooLong
+                            ? TooLongText(txtGridRows->text(), txtGridCol->text())
+                            : TooShortText(),
+                        QMessageBox::Critical, QMessageBox::Ok);
+            return;
+        case WordEntry::Outcome::Accepted: break;
+        }
+        if (!acceptWord(entry)) {
+            // Entry stops; the lines not entered wait in the field for a removal.
+            txtInputWord->setText(linesFrom(i + 1));
+            ShowMessage(this, UsedUpText(), QMessageBox::Critical, QMessageBox::Ok);
+            return;
+        }
     }
+}
 
+bool frmMain::acceptWord(const WordEntry &entry)
+{
     txtGridCol->setEnabled(false);
     txtGridRows->setEnabled(false);
-    insertSorted(entry.word);
+    QListWidgetItem *item = insertSorted(entry.word);
+    // While a grid is on show, a new word is not in it until the next set-up.
+    if (!txtWord->isHidden())
+        markNotInGrid(*item, true);
     showWordCount(lstInputWord->count());
     iAvailableChars -= entry.length;
     showAvailable();
@@ -433,14 +462,14 @@ void frmMain::inputWordEntered()
     cmdNew->setEnabled(true);
     if (iAvailableChars > 0) {
         txtInputWord->setFocus();
-        return;
+        return true;
     }
     txtInputWord->setEnabled(false);
     setAvailableUsedUp(true);
-    ShowMessage(this, UsedUpText(), QMessageBox::Critical, QMessageBox::Ok);
+    return false;
 }
 
-void frmMain::insertSorted(const QString &word)
+QListWidgetItem *frmMain::insertSorted(const QString &word)
 {
     // Ascending without regard to case, by the collation of the user's language; a word goes
     // after the equal ones already listed.
@@ -453,6 +482,37 @@ void frmMain::insertSorted(const QString &word)
     auto *item = new QListWidgetItem(word);
     item->setData(kTakenMarkRole, 0);
     lstInputWord->insertItem(row, item);
+    return item;
+}
+
+QStringList frmMain::listedWords() const
+{
+    QStringList words;
+    for (int i = 0; i < lstInputWord->count(); ++i)
+        words << lstInputWord->item(i)->text();
+    return words;
+}
+
+void frmMain::markNotInGrid(QListWidgetItem &item, bool notInGrid)
+{
+    QFont italic = lstInputWord->font();
+    italic.setItalic(true);
+    item.setData(Qt::ForegroundRole, notInGrid ? QVariant(QBrush(kDarkRed)) : QVariant());
+    item.setData(Qt::FontRole, notInGrid ? QVariant(italic) : QVariant());
+    item.setData(Qt::ToolTipRole, notInGrid ? QVariant(kUnplacedWordTip) : QVariant());
+}
+
+QStringList frmMain::markUnplacedWords(const PlacementRun &run)
+{
+    const std::vector<int> unplaced = UnplacedItems(listedWords(), run);
+    for (int i = 0; i < lstInputWord->count(); ++i)
+        markNotInGrid(*lstInputWord->item(i), false);
+    QStringList words;
+    for (const int i : unplaced) {
+        markNotInGrid(*lstInputWord->item(i), true);
+        words << lstInputWord->item(i)->text();
+    }
+    return words;
 }
 
 void frmMain::showWordCount(int count)
@@ -545,10 +605,15 @@ void frmMain::startClicked()
         std::clamp(BoundsReading(txtGridCol->text()).value_or(cols), 0.0, 32767.0),
         optEasy->isChecked(),
     };
-    FitWordOnGrid(sGrid, sWords, bounds, *m_random);
+    const PlacementRun run = FitWordOnGrid(sGrid, sWords, bounds, *m_random);
     ShowWordOnWordText();
     cmdFinish->setEnabled(true);
     cmdExport->setEnabled(false);
+    // A word that found no place would still be listed on the printout: say so now, while
+    // another set-up can still place it.
+    const QStringList unplaced = markUnplacedWords(run);
+    if (!unplaced.isEmpty())
+        ShowMessage(this, UnplacedWordsText(unplaced), QMessageBox::Warning, QMessageBox::Ok);
 }
 
 void frmMain::finishClicked()
@@ -571,7 +636,8 @@ void frmMain::newClicked()
     txtGridRows->setEnabled(true);
     txtInputWord->setEnabled(true);
     setAvailableUsedUp(false);
-    iAvailableChars = ClearedAvailableChars(txtGridRows->text(), txtGridCol->text());
+    // The grid's cells, as at start-up: the size fields have not changed since their size rule.
+    iAvailableChars = static_cast<long long>(iGridRows) * iGridCols;
     lblDisponibilita->setText(QString::number(iAvailableChars));
     showWordCount(0);
     cmdExport->setEnabled(false);
@@ -579,10 +645,19 @@ void frmMain::newClicked()
 
 void frmMain::exitClicked()
 {
+    close();
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    // Every way of closing (ESCI, Alt+F4, the desktop) asks first: a finished puzzle may not be
+    // saved yet.
     if (ShowMessage(this, QStringLiteral("Vuoi uscire dal programma?"), QMessageBox::Question,
                     QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes)
-        close();
+        event->accept();
+    else
+        event->ignore();
 }
 
 // --- Print and save ----------------------------------------------------------------------------
@@ -599,10 +674,7 @@ void frmMain::exportClicked()
 
     // The document is rebuilt from the puzzle as it stands: the list may have lost words since
     // completion, while the grid keeps them.
-    QStringList words;
-    for (int i = 0; i < lstInputWord->count(); ++i)
-        words << lstInputWord->item(i)->text();
-    SetPlainTextCrLf(*rtf, PrintDocumentText(TextTitolo->text(), GridText(sGrid), words));
+    SetPlainTextCrLf(*rtf, PrintDocumentText(TextTitolo->text(), GridText(sGrid), listedWords()));
     CentreParagraphs(*rtf);
 
     // A print that cannot go out is said, and the puzzle is still saved.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "entry.h"
 #include "grid.h"
+#include "placement.h"
 #include "puzzlefile.h"
 #include "random.h"
 
@@ -15,6 +17,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 class QTextEdit;
@@ -43,6 +46,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -57,9 +61,16 @@ private:
 
     // Word entry and list
     void inputWordEntered();
+    // Lists an accepted word; false when it used the available characters up.
+    bool acceptWord(const vg::WordEntry &entry);
     void inputWordListClicked();
     void removeClicked();
-    void insertSorted(const QString &word);
+    QListWidgetItem *insertSorted(const QString &word);
+    QStringList listedWords() const;
+    // A listed word that is not in the grid reads dark red and italic, and its tooltip says why.
+    void markNotInGrid(QListWidgetItem &item, bool notInGrid);
+    // Marks the words the run left out, and only those; returns them in list order.
+    QStringList markUnplacedWords(const vg::PlacementRun &run);
     void showWordCount(int count);
     void showAvailable();
     void setAvailableUsedUp(bool usedUp);

@@ -45,6 +45,8 @@ QMessageBox::StandardButton ShowMessage(QWidget *parent, const QString &text,
                                         QMessageBox::StandardButtons buttons, const QString &title)
 {
     QMessageBox box(icon, title, text, buttons, parent);
+    // Texts carry what the user typed (a title, a word): never read as markup.
+    box.setTextFormat(Qt::PlainText);
     // Qt names the buttons through its own translation; without it they would read in English.
     const struct
     {

@@ -1,5 +1,5 @@
 #include "entry.h"
-#include <QList>
+#include <QStringList>
 
 #include "numbers.h"
 
@@ -24,7 +24,9 @@ int CharacterCount(QStringView text)
 WordEntry DecideWordEntry(QStringView typed, QStringView rowsText, QStringView colsText)
 {
     WordEntry entry;
-    const QString word = TrimBlanks(typed);
+    // Every check goes by the word as it will be listed: upper-casing may change its length (the
+    // German sharp s becomes SS), and a listed word longer than the grid never fits.
+    const QString word = TrimBlanks(typed).toUpper();
     const int length = CharacterCount(word);
     if (length > LeadingNumber(rowsText) || length > LeadingNumber(colsText)) {
         entry.outcome = WordEntry::Outcome::TooLong;
@@ -39,11 +41,28 @@ WordEntry DecideWordEntry(QStringView typed, QStringView rowsText, QStringView c
         return entry;
     }
     entry.outcome = WordEntry::Outcome::Accepted;
-    entry.word = word.toUpper();
-    // Upper-casing may change the length (the German sharp s becomes SS): the list and the count
-    // both go by the word as listed.
-    entry.length = CharacterCount(entry.word);
+    entry.word = word;
+    entry.length = length;
     return entry;
+}
+
+QStringList EntryLines(QStringView text)
+{
+    QStringList lines{QString()};
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n' || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator) {
+            // CR LF is one break.
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            lines.append(QString());
+        } else {
+            // A control character would land in a grid cell and break the grid's columns.
+            lines.last().append(c.category() == QChar::Other_Control ? QChar(u' ') : c);
+        }
+    }
+    return lines;
 }
 
 QString SizeConfirmationText(QStringView rowsText, QStringView colsText)
@@ -73,6 +92,14 @@ QString UsedUpText()
     return QStringLiteral("Non è possibile immettere altre parole,") + crlf
          + QStringLiteral("procedi con il completamento del VerbaGrillo,") + crlf
          + QStringLiteral("oppure cancella qualche parola");
+}
+
+QString UnplacedWordsText(const QStringList &words)
+{
+    return QStringLiteral("Queste parole non hanno trovato posto nella griglia:") + crlf + crlf
+         + words.join(QStringLiteral(", ")) + crlf + crlf
+         + QStringLiteral("Premi di nuovo \"IMPOSTA IL VERBAGRILLO\" per un'altra disposizione, "
+                          "oppure cancellale dalla lista o scegli una griglia più grande.");
 }
 
 WordCountForms WordCountText(int count)

@@ -24,11 +24,4 @@ std::optional<QString> ClampedSizeText(QStringView text)
     return std::nullopt;
 }
 
-long long ClearedAvailableChars(QStringView rowsText, QStringView colsText)
-{
-    const double product = RoundHalfEven(LeadingNumber(colsText) * LeadingNumber(rowsText));
-    // Only clamped fields reach clear-all; the bounds keep a mangled text from overflowing.
-    return static_cast<long long>(std::clamp(product, -1e15, 1e15));
-}
-
 } // namespace vg

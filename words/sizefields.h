@@ -26,8 +26,4 @@ GridSize SizeRule(QStringView rowsText, QStringView colsText);
 // included). A text that is not a number as a whole takes its size reading clamped to 10..21.
 std::optional<QString> ClampedSizeText(QStringView text);
 
-// The available characters after clear-all: the product of the two leading numbers, rounded
-// half to even (so a fractional size is rounded after multiplying, not before).
-long long ClearedAvailableChars(QStringView rowsText, QStringView colsText);
-
 } // namespace vg
