@@ -69,7 +69,7 @@ case "$mode" in
     echo "formatting ok"
     ;;
 --screenshot)
-    vg_need_packages "${VG_BASE_PACKAGES[@]}" xvfb xauth openbox xdotool x11-utils imagemagick
+    vg_need_packages "${VG_BASE_PACKAGES[@]}" xvfb xauth openbox xdotool x11-utils xclip imagemagick
     VG_TARGET=verbagrillo vg_build "$VG_ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
     mkdir -p "$VG_ROOT/docs"
     "$VG_ROOT/scripts/screenshot.sh" "$VG_ROOT/build/app/verbagrillo" "${2:-$VG_ROOT/docs/screenshot.png}"

@@ -39,8 +39,14 @@ pids+=($!)
 
 window=$(xdotool search --sync --onlyvisible --name '^VerbaGrillo, versione 1, ' | head -n 1)
 [ -n "$window" ] || fail "the window did not appear"
-xdotool windowactivate --sync "$window"
-sleep 1
+# The window takes the keyboard by itself as it appears: no click, no activation from here.
+active=
+for _ in $(seq 50); do
+    active=$(xdotool getactivewindow 2>/dev/null || true)
+    [ "$active" = "$window" ] && break
+    sleep 0.1
+done
+[ "$active" = "$window" ] || fail "the window did not take the keyboard at start (active: ${active:-none})"
 
 state=$(xprop -id "$window" _NET_WM_STATE)
 for expected in _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_MAXIMIZED_VERT _NET_WM_STATE_MAXIMIZED_HORZ; do
@@ -52,13 +58,13 @@ eval "$geometry"
 [ "$X" -eq 0 ] && [ "$Y" -eq 0 ] && [ "$WIDTH" -eq 1280 ] && [ "$HEIGHT" -eq 800 ] ||
     fail "window is not the whole screen: $geometry"
 
-# The focus starts in the rows field: a size of 15, then the words, each with Enter. The first
-# Enter asks to confirm the size; its OK is the default button.
+# The focus starts in the rows field: a size of 15 typed at once, then the words, each with
+# Enter. The first Enter asks to confirm the size; its OK is the default button.
 xdotool type --delay 40 "15"
 xdotool key Tab
 # The message boxes are titled "VerbaGrillo" alone.
 box_shown() { xdotool search --onlyvisible --name '^VerbaGrillo$' >/dev/null 2>&1; }
-for word in elefante giraffa gatto cane topo leone zebra orso; do
+for word in elefante giraffa gatto cane topo; do
     xdotool type --delay 40 "$word"
     xdotool key Return
     if [ "$word" = elefante ]; then
@@ -70,6 +76,11 @@ for word in elefante giraffa gatto cane topo leone zebra orso; do
     fi
     sleep 0.2
 done
+# The rest of the list pasted at once, one word a line, then one Enter.
+printf 'leone\r\n  zebra \n\norso\n' | xclip -selection clipboard
+xdotool key ctrl+v
+xdotool key Return
+sleep 0.5
 # IMPOSTA IL VERBAGRILLO, then COMPLETA LA GRIGLIA (design positions, 15 twips a pixel).
 xdotool mousemove 241 470 click 1
 sleep 0.5

@@ -353,8 +353,13 @@ void frmMain::load()
 void frmMain::showEvent(QShowEvent *event)
 {
     // Sent before the native window is mapped, which is when the window manager reads the hint.
-    if (QWindow *window = windowHandle(); window && !event->spontaneous())
+    if (QWindow *window = windowHandle(); window && !event->spontaneous()) {
         HideFromTaskBar(*window);
+        // The keyboard goes to the window as it appears, so that the size can be typed at once.
+        // Window managers give it by themselves only to windows with a task bar button
+        // (openbox); Qt asks for it once the window is mapped.
+        activateWindow();
+    }
     QWidget::showEvent(event);
 }
 
