@@ -24,6 +24,7 @@ public:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
         QStringList buttonTexts; // without the '&' of the shortcut, in button order
+        Qt::TextFormat format = Qt::AutoText;
     };
 
     MessageBoxAnswerer()
@@ -55,7 +56,8 @@ private:
         if (!box || box == m_last)
             return;
         m_last = box;
-        Box seen{box->windowTitle(), box->text(), box->icon(), box->standardButtons(), {}};
+        Box seen{box->windowTitle(),     box->text(), box->icon(),
+                 box->standardButtons(), {},          box->textFormat()};
         for (QAbstractButton *button : box->buttons())
             seen.buttonTexts << button->text().remove(QLatin1Char('&'));
         m_seen.push_back(seen);

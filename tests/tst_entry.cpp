@@ -14,6 +14,8 @@ class TestEntry : public QObject
 private slots:
     void decide_data();
     void decide();
+    void entryLines_data();
+    void entryLines();
     void messages_data();
     void messages();
     void wordCount_data();
@@ -45,6 +47,10 @@ void TestEntry::decide_data()
         << QStringLiteral("AB\U0001F600") << 3;
     QTest::newRow("sharp s grows when upper-cased")
         << QStringLiteral("straße") << "21" << Outcome::Accepted << QStringLiteral("STRASSE") << 7;
+    QTest::newRow("sharp s grows past the grid")
+        << QStringLiteral("straßeabcd") << "10" << Outcome::TooLong << "" << 0;
+    QTest::newRow("sharp s grows to three")
+        << QStringLiteral("aß") << "21" << Outcome::Accepted << QStringLiteral("ASS") << 3;
     QTest::newRow("three is enough") << "sol"
                                      << "21" << Outcome::Accepted << "SOL" << 3;
     QTest::newRow("ab is too short") << "ab"
@@ -85,6 +91,31 @@ void TestEntry::decide()
     QCOMPARE(entry.length, length);
 }
 
+void TestEntry::entryLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("one line") << "casa" << QStringList{"casa"};
+    QTest::newRow("empty") << "" << QStringList{""};
+    QTest::newRow("CR LF, LF and CR") << "a\r\nb\nc\rd" << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("Unicode separators")
+        << QStringLiteral("a\u2028b\u2029c") << QStringList{"a", "b", "c"};
+    QTest::newRow("empty lines and blanks kept") << "a\n\n  b \n"
+                                                 << QStringList{"a", "", "  b ", ""};
+    QTest::newRow("LF CR is two breaks") << "a\n\rb" << QStringList{"a", "", "b"};
+    QTest::newRow("tab is a blank") << "gatto\tnero" << QStringList{"gatto nero"};
+    QTest::newRow("other control characters are blanks")
+        << QStringLiteral("a\u0001b\u007Fc\u0085d") << QStringList{"a b c d"};
+}
+
+void TestEntry::entryLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(EntryLines(text), lines);
+}
+
 void TestEntry::messages_data()
 {
     QTest::addColumn<QString>("text");
@@ -107,6 +138,12 @@ void TestEntry::messages_data()
     QTest::newRow("too short") << TooShortText()
                                << QStringLiteral("Una parola deve essere lunga almeno tre "
                                                  "lettere.");
+    QTest::newRow("unplaced words")
+        << UnplacedWordsText({QStringLiteral("LUGLIO"), QStringLiteral("MAGGIO")})
+        << QStringLiteral("Queste parole non hanno trovato posto nella griglia:\r\n\r\nLUGLIO, "
+                          "MAGGIO\r\n\r\nPremi di nuovo \"IMPOSTA IL VERBAGRILLO\" per un'altra "
+                          "disposizione, oppure cancellale dalla lista o scegli una griglia più "
+                          "grande.");
     QTest::newRow("used up")
         << UsedUpText()
         << QStringLiteral("Non è possibile immettere altre parole,\r\nprocedi con il "

@@ -24,6 +24,8 @@ private slots:
     void wordThatNeverFitsIsTried1001Times();
     void placedWordsReadAlongTheirPath_data();
     void placedWordsReadAlongTheirPath();
+    void unplacedItems_data();
+    void unplacedItems();
 };
 
 void TestPlacement::sortForPlacement_data()
@@ -220,6 +222,36 @@ void TestPlacement::placedWordsReadAlongTheirPath()
         }
         QCOMPARE(covered, grid);
     }
+}
+
+void TestPlacement::unplacedItems_data()
+{
+    QTest::addColumn<QStringList>("items"); // in list order
+    QTest::addColumn<QList<int>>("unplaced");
+
+    // Every try lands on (1, 1) left to right: the first word of the placement order takes it,
+    // and a later word fits only where it reads the same.
+    QTest::newRow("clashing words, by list position")
+        << QStringList{"CANE", "ELEFANTE", "GATTO", "TOPO"} << QList<int>{0, 2, 3};
+    QTest::newRow("a word over the same letters is placed")
+        << QStringList{"XXX", "XXXX", "YYY"} << QList<int>{2};
+    QTest::newRow("each of a repeated word counts")
+        << QStringList{"ORO", "ORO", "PANE"} << QList<int>{0, 1};
+    QTest::newRow("a repeated word over itself") << QStringList{"ORO", "ORO"} << QList<int>{};
+    QTest::newRow("the 101st is never tried")
+        << (QStringList(100, QStringLiteral("AAAA")) << QStringLiteral("AAA")) << QList<int>{100};
+}
+
+void TestPlacement::unplacedItems()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QList<int>, unplaced);
+
+    Grid grid(10, 10, kEmptyCell);
+    ScriptedRandom random({0.0});
+    const PlacementRun run = FitWordOnGrid(grid, SortForPlacement(items), {10, 10, true}, random);
+    const std::vector<int> found = UnplacedItems(items, run);
+    QCOMPARE(QList<int>(found.begin(), found.end()), unplaced);
 }
 
 QTEST_GUILESS_MAIN(TestPlacement)

@@ -311,6 +311,7 @@ void TestSave::titles_data()
     QTest::newRow("blanks") << "   " << true;
     QTest::newRow("dots") << ".." << true;
     QTest::newRow("accents") << QStringLiteral("Città è più") << true;
+    QTest::newRow("markup is text") << "Zoo <b>" << true;
     QTest::newRow("slash") << "a/b" << false;
     QTest::newRow("backslash") << "a\\b" << false;
     QTest::newRow("parent folder") << "../x" << false;
@@ -331,6 +332,8 @@ void TestSave::titles()
     QCOMPARE(m_boxes.seen().size(), std::size_t(2));
     const MessageBoxAnswerer::Box &box = m_boxes.seen()[1];
     QCOMPARE(box.title, QStringLiteral("Verbagrillo"));
+    // The title the user typed is shown as it stands, never read as markup.
+    QCOMPARE(box.format, Qt::PlainText);
     if (saved) {
         QCOMPARE(box.icon, QMessageBox::Information);
         QVERIFY(box.text.startsWith(QStringLiteral("Il VerbaGrillo ") + title

@@ -1,10 +1,13 @@
 // The window as a user meets it: real widgets on the offscreen platform, keys and clicks through
 // QTest, and the real message boxes answered as they come.
+#include "entry.h"
 #include "frmMain.h"
 #include "messagebox.h"
+#include "random.h"
 #include "windowdriver.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +26,31 @@ namespace {
 const QString kSizeQuestion21 = QStringLiteral(
     "Stai per iniziare un VerbaGrillo con una griglia di\r\n21 righe e 21 colonne.\r\n\r\n"
     "L'impostazione della griglia non potrà essere cambiata\r\nsino alla fine del VerbaGrillo.");
+
+// Draws replayed in a loop that the test can change between two set-ups: the window owns the
+// source, the test keeps the script.
+struct DrawScript
+{
+    std::vector<double> draws;
+    std::size_t next = 0;
+};
+
+class ScriptedDraws final : public vg::RandomSource
+{
+public:
+    explicit ScriptedDraws(DrawScript &script) : m_script(script) { }
+    double draw() override { return m_script.draws[m_script.next++ % m_script.draws.size()]; }
+    void reseed() override { }
+
+private:
+    DrawScript &m_script;
+};
+
+// Three draws a try (row, column, direction): every try at (1, 1) left to right, so only the
+// first word of the placement order finds a place, and later ones only over the same letters.
+const std::vector<double> kOnlyRowOne{0.0};
+// Tries at (1, 1) and (4, 1) in turn, left to right: two words of different letters fit.
+const std::vector<double> kRowsOneAndFour{0.0, 0.0, 0.0, 0.3, 0.0, 0.0};
 
 } // namespace
 
@@ -57,6 +85,27 @@ private slots:
     void setUpTwiceGivesTwoArrangements();
     void wholeGridIsShown_data();
     void wholeGridIsShown();
+
+    void unplacedWordsAreSaidAndMarked();
+    void wordsPastTheHundredthAreNamed();
+    void marksFollowTheList();
+    void pastedList_data();
+    void pastedList();
+    void closingTheWindowAsks_data();
+    void closingTheWindowAsks();
+    void typingInASizeFieldKeepsCaretAndUndo_data();
+    void typingInASizeFieldKeepsCaretAndUndo();
+    void clampWaitsForAnotherControl();
+
+private:
+    // Opens a window whose draws come from m_script.
+    bool openScripted(const std::vector<double> &draws);
+    // The listed words drawn as not in the grid; a word with only part of that look shows as
+    // "?WORD".
+    QStringList markedWords();
+    void paste(QLineEdit *field, const QString &text);
+
+    DrawScript m_script;
 };
 
 void TestWindow::initTestCase()
@@ -277,6 +326,8 @@ void TestWindow::wordEntry_data()
     QTest::newRow("blanks only") << "    "
                                  << "" << QStringList{} << "441" << none;
     QTest::newRow("22 letters") << QString(22, u'x') << tooLong << QStringList{} << "441" << none;
+    QTest::newRow("sharp s grows past 21")
+        << QString(20, u'x') + QStringLiteral("ß") << tooLong << QStringList{} << "441" << none;
     QTest::newRow("21 letters") << QString(21, u'x') << "" << QStringList{QString(21, u'X')}
                                 << "420" << one;
 }
@@ -661,6 +712,241 @@ void TestWindow::wholeGridIsShown()
         QCOMPARE(row.layout()->lineCount(), 1);
     QVERIFY(!display()->verticalScrollBar()->isVisible());
     QVERIFY(!display()->horizontalScrollBar()->isVisible());
+}
+
+bool TestWindow::openScripted(const std::vector<double> &draws)
+{
+    m_script = {draws};
+    return open(std::make_unique<frmMain>(std::make_unique<ScriptedDraws>(m_script)));
+}
+
+QStringList TestWindow::markedWords()
+{
+    QStringList marked;
+    for (int i = 0; i < list()->count(); ++i) {
+        const QListWidgetItem *item = list()->item(i);
+        const bool red = item->data(Qt::ForegroundRole).isValid()
+                      && item->foreground().color() == QColor(192, 0, 0);
+        const bool italic = item->font().italic();
+        const bool tip = item->toolTip() == vg::kUnplacedWordTip;
+        if (red && italic && tip)
+            marked << item->text();
+        else if (red || italic || tip)
+            marked << QLatin1Char('?') + item->text();
+    }
+    return marked;
+}
+
+void TestWindow::paste(QLineEdit *field, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+void TestWindow::unplacedWordsAreSaidAndMarked()
+{
+    QVERIFY(openScripted(kOnlyRowOne));
+    setSize(QStringLiteral("10"));
+    enterWords({QStringLiteral("gatto"), QStringLiteral("cane")});
+    m_boxes.answer({Button::Ok});
+    click("cmdStart");
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    const auto &box = m_boxes.seen()[0];
+    QCOMPARE(box.title, QStringLiteral("VerbaGrillo"));
+    QCOMPARE(box.text, vg::UnplacedWordsText({QStringLiteral("CANE")}));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(markedWords(), QStringList{"CANE"});
+    // The rest of set-up is as ever: the grid with the word that fitted, completion open.
+    QVERIFY(display()->isVisible());
+    QVERIFY(display()->toPlainText().startsWith(QStringLiteral("G A T T O . ")));
+    QVERIFY(button("cmdFinish")->isEnabled());
+
+    // Draws that reach a second row: both words fit, no box, no mark.
+    m_script = {kRowsOneAndFour};
+    m_boxes.reset();
+    click("cmdStart");
+    QVERIFY(m_boxes.seen().empty());
+    QCOMPARE(markedWords(), QStringList{});
+}
+
+// Only the first hundred words of the placement order are tried: the rest are named, whatever
+// room the grid has left.
+void TestWindow::wordsPastTheHundredthAreNamed()
+{
+    QStringList words;
+    for (int i = 0; i < 101; ++i)
+        words << QString(QChar(u'B' + i / 26)) + QChar(u'A' + i % 26) + QLatin1Char('X');
+    // One length: the placement order is the list's, and the last listed word is the 101st.
+    m_boxes.answer({Button::Ok});
+    paste(entry(), words.join(QLatin1Char('\n')));
+    QTest::keyClick(entry(), Qt::Key_Return);
+    QCOMPARE(listed(), words);
+    QCOMPARE(available()->text(), QString::number(441 - 3 * 101));
+
+    m_boxes.reset();
+    m_boxes.answer({Button::Ok});
+    click("cmdStart");
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    const QStringList marked = markedWords();
+    QVERIFY2(marked.contains(words.last()), qPrintable(marked.join(u' ')));
+    QCOMPARE(m_boxes.seen()[0].text, vg::UnplacedWordsText(marked));
+}
+
+void TestWindow::marksFollowTheList()
+{
+    QVERIFY(openScripted(kOnlyRowOne));
+    setSize(QStringLiteral("10"));
+    enterWords({QStringLiteral("gatto"), QStringLiteral("cane"), QStringLiteral("topo")});
+    m_boxes.answer({Button::Ok});
+    click("cmdStart");
+    QCOMPARE(markedWords(), (QStringList{"CANE", "TOPO"}));
+
+    // A removed word takes its mark with it.
+    selectWord(0);
+    click("cmdRemove");
+    QCOMPARE(listed(), (QStringList{"GATTO", "TOPO"}));
+    QCOMPARE(markedWords(), QStringList{"TOPO"});
+
+    // A word added while a grid is shown is not in it: marked at once, without a box.
+    enterWords({QStringLiteral("mare")});
+    QCOMPARE(markedWords(), (QStringList{"MARE", "TOPO"}));
+
+    // The next set-up tries it and names it with the other.
+    m_boxes.answer({Button::Ok});
+    click("cmdStart");
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen()[0].text,
+             vg::UnplacedWordsText({QStringLiteral("MARE"), QStringLiteral("TOPO")}));
+
+    // After clear-all no grid is shown: a new word is plain.
+    m_boxes.reset();
+    m_boxes.answer({Button::Yes});
+    click("cmdNew");
+    enterWords({QStringLiteral("sole")});
+    QCOMPARE(listed(), QStringList{"SOLE"});
+    QCOMPARE(markedWords(), QStringList{});
+}
+
+void TestWindow::pastedList_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<QString>("left");         // in the entry field afterwards
+    QTest::addColumn<QStringList>("messages"); // after the one size confirmation
+
+    QTest::newRow("three lines") << "21"
+                                 << "gatto\r\n  cane \n\ntopo\n"
+                                 << QStringList{"CANE", "GATTO", "TOPO"} << "" << QStringList{};
+    QTest::newRow("a tab is a blank")
+        << "21"
+        << "gatto\tnero\ncane" << QStringList{"CANE", "GATTO NERO"} << "" << QStringList{};
+    QTest::newRow("a short line stays with the lines after it")
+        << "21"
+        << "gatto\nab\ntopo" << QStringList{"GATTO"} << "ab\ntopo"
+        << QStringList{vg::TooShortText()};
+    QTest::newRow("a long line stays with the lines after it")
+        << "10"
+        << "gatto\nabcdefghijk\ncane" << QStringList{"GATTO"} << "abcdefghijk\ncane"
+        << QStringList{vg::TooLongText(u"10", u"10")};
+    QTest::newRow("used up keeps the lines not entered")
+        << "10" << QStringList(11, QStringLiteral("abcdefghij")).join(u'\n')
+        << QStringList(10, QStringLiteral("ABCDEFGHIJ")) << "abcdefghij"
+        << QStringList{vg::UsedUpText()};
+    QTest::newRow("blank lines only") << "21"
+                                      << "\n  \n"
+                                      << QStringList{} << "\n  \n"
+                                      << QStringList{};
+}
+
+void TestWindow::pastedList()
+{
+    QFETCH(QString, size);
+    QFETCH(QString, pasted);
+    QFETCH(QStringList, list);
+    QFETCH(QString, left);
+    QFETCH(QStringList, messages);
+
+    setSize(size);
+    paste(entry(), pasted);
+    QCOMPARE(entry()->text(), pasted);
+    m_boxes.answer({Button::Ok});
+    for (qsizetype i = 0; i < messages.size(); ++i)
+        m_boxes.answer({Button::Ok});
+    QTest::keyClick(entry(), Qt::Key_Return);
+    QCOMPARE(m_boxes.pending(), std::size_t(0));
+    QStringList seen;
+    for (const auto &box : m_boxes.seen())
+        seen << box.text;
+    QCOMPARE(seen, QStringList{vg::SizeConfirmationText(size, size)} + messages);
+    QCOMPARE(listed(), list);
+    QCOMPARE(entry()->text(), left);
+    // No line break ever reaches the list, and so the grid.
+    for (const QString &word : listed())
+        QVERIFY(!word.contains(u'\n') && !word.contains(u'\r') && !word.contains(u'\t'));
+}
+
+void TestWindow::closingTheWindowAsks_data()
+{
+    addYesNoRows();
+}
+
+// Alt+F4 or the desktop closing the window: the same question as ESCI.
+void TestWindow::closingTheWindowAsks()
+{
+    QFETCH(Button, answer);
+    enterWords({QStringLiteral("casa")});
+    m_boxes.answer({answer});
+    m_window->windowHandle()->close();
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen()[0].text, QStringLiteral("Vuoi uscire dal programma?"));
+    QCOMPARE(m_boxes.seen()[0].icon, QMessageBox::Question);
+    QCOMPARE(m_boxes.seen()[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(m_window->isVisible(), answer == Button::No);
+    QCOMPARE(listed(), QStringList{"CASA"});
+}
+
+void TestWindow::typingInASizeFieldKeepsCaretAndUndo_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("rows") << "txtGridRows";
+    QTest::newRow("columns") << "txtGridCol";
+}
+
+void TestWindow::typingInASizeFieldKeepsCaretAndUndo()
+{
+    QFETCH(QString, field);
+    QLineEdit *typedInto = control<QLineEdit>(field.toLatin1().constData());
+    replaceText(typedInto, QStringLiteral("15"));
+    // A digit typed between the two lands there, not at the end.
+    QTest::keyClick(typedInto, Qt::Key_Left);
+    type(typedInto, QStringLiteral("2"));
+    QCOMPARE(typedInto->text(), QStringLiteral("125"));
+    QCOMPARE(typedInto->cursorPosition(), 2);
+    QCOMPARE(rows()->text(), cols()->text());
+    // Undo takes back the last key, in both fields.
+    QTest::keyClick(typedInto, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(rows()->text(), QStringLiteral("15"));
+    QCOMPARE(cols()->text(), QStringLiteral("15"));
+    QCOMPARE(available()->text(), QStringLiteral("225"));
+}
+
+void TestWindow::clampWaitsForAnotherControl()
+{
+    replaceText(rows(), QStringLiteral("5"));
+    // Another program takes the keyboard: the field keeps what is typed in it.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(rows()->text(), QStringLiteral("5"));
+    QCOMPARE(available()->text(), QStringLiteral("25"));
+    // Back in the window, moving on to another control clamps it.
+    leave(rows());
+    QCOMPARE(rows()->text(), QStringLiteral("10"));
+    QCOMPARE(available()->text(), QStringLiteral("100"));
 }
 
 QTEST_MAIN(TestWindow)
