@@ -7,8 +7,9 @@
 #                             ARGS go to the benchmark (see README.md)
 #   ./test.sh --fuzz [SECS]   build the fuzz targets with clang and run each for SECS (default 60)
 #   ./test.sh --format        check the formatting of every C++ file with clang-format
-#   ./test.sh --screenshot [PNG]  run the program under Xvfb and openbox, make a puzzle and
-#                             write a picture of the screen (default docs/screenshot.png)
+#   ./test.sh --screenshot [DIR]  run the program under Xvfb and openbox, make a puzzle and
+#                             write pictures of the screen, the finished puzzle and its
+#                             solution, into DIR (default docs/): screenshot.png, solution.png
 #
 # In CI (CI=true) warnings are errors.
 set -euo pipefail
@@ -71,8 +72,10 @@ case "$mode" in
 --screenshot)
     vg_need_packages "${VG_BASE_PACKAGES[@]}" xvfb xauth openbox xdotool x11-utils xclip imagemagick
     VG_TARGET=verbagrillo vg_build "$VG_ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    mkdir -p "$VG_ROOT/docs"
-    "$VG_ROOT/scripts/screenshot.sh" "$VG_ROOT/build/app/verbagrillo" "${2:-$VG_ROOT/docs/screenshot.png}"
+    pictures=${2:-$VG_ROOT/docs}
+    mkdir -p "$pictures"
+    "$VG_ROOT/scripts/screenshot.sh" "$VG_ROOT/build/app/verbagrillo" "$pictures/screenshot.png" \
+        "$pictures/solution.png"
     ;;
 *)
     sed -n '2,14p' "$0" >&2

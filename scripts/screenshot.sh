@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs the real program on a virtual X display with a small window manager (openbox), types a few
-# words, sets up and completes a puzzle, and writes a PNG of the whole screen. Checks on the way
-# that the window is maximized, has no frame and stays out of the task bar.
+# words, sets up and completes a puzzle, and writes a PNG of the whole screen; then shows the
+# solution through the grid's context menu and writes a second PNG. Checks on the way that the
+# window is maximized, has no frame, stays out of the task bar and takes the keyboard by itself.
 #
-#   scripts/screenshot.sh PROGRAM PNG
+#   scripts/screenshot.sh PROGRAM PNG SOLUTION_PNG
 #
 # Called by ./test.sh --screenshot, which builds the program and installs what this needs.
 set -euo pipefail
@@ -11,10 +12,12 @@ set -euo pipefail
 if [ "${1:-}" != --inside ]; then
     program=$(realpath "$1")
     png=$(realpath -m "$2")
-    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inside "$program" "$png"
+    solution_png=$(realpath -m "$3")
+    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inside "$program" "$png" "$solution_png"
 fi
 program=$2
 png=$3
+solution_png=$4
 
 fail() {
     printf 'screenshot: %s\n' "$*" >&2
@@ -91,3 +94,12 @@ sleep 0.5
 
 import -window root "$png"
 printf 'screenshot: %s\n' "$png"
+
+# The answer key: right click on the grid, the last entry of its menu.
+xdotool mousemove 580 250 click 3
+sleep 0.5
+xdotool key Up Return
+xdotool mousemove 700 790
+sleep 0.5
+import -window root "$solution_png"
+printf 'screenshot: %s\n' "$solution_png"

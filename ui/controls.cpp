@@ -1,7 +1,11 @@
 #include "controls.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPainter>
 #include <qdrawutil.h>
+
+#include <memory>
 
 void CaptionButton::paintEvent(QPaintEvent *)
 {
@@ -50,4 +54,14 @@ void CaptionFrame::paintEvent(QPaintEvent *)
     painter.setPen(
         colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(captionBox.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, caption);
+}
+
+void GridDisplay::contextMenuEvent(QContextMenuEvent *event)
+{
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    if (!actions().isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(actions());
+    }
+    menu->exec(event->globalPos());
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 // Two controls drawn the way the window was designed, with the colours it gives them, whatever
-// the widget style: a command button and a frame.
+// the widget style: a command button and a frame; and the grid display with its context menu.
 
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTextEdit>
 
 // A command button of the graphical style: its back colour, flat, in a raised bevel, and a caption
 // that wraps onto as many lines as the width asks for (a plain QPushButton keeps one line and
@@ -32,4 +33,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+};
+
+// The grid display: a text box whose context menu (right click, or the menu key) holds the
+// standard entries of a text box and, after them, the actions added to the widget.
+class GridDisplay : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
 };

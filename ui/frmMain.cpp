@@ -10,6 +10,7 @@
 #include "sizefields.h"
 #include "toolkit.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCollator>
 #include <QDir>
@@ -23,6 +24,9 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QWindow>
 
@@ -44,6 +48,7 @@ const QColor kLightYellow(255, 255, 128);
 const QColor kWhite(255, 255, 255);
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
+const QColor kFillGrey(160, 160, 160);
 
 // The item data role that holds a list item's taken mark.
 constexpr int kTakenMarkRole = Qt::UserRole;
@@ -136,6 +141,34 @@ QGroupBox *makeFrame(QWidget *container, const char *name, const QString &captio
     return frame;
 }
 
+// Colours the grid text that a box shows: every cell that holds a letter in the solution bold
+// dark blue, every other cell (a random fill letter) light grey.
+void colourSolution(QTextEdit &box, const Grid &grid, const Grid &solution)
+{
+    QTextCharFormat placed;
+    placed.setFontWeight(QFont::Bold);
+    placed.setForeground(kDarkBlue);
+    QTextCharFormat fill;
+    fill.setForeground(kFillGrey);
+
+    QTextCursor cursor(box.document());
+    cursor.beginEditBlock();
+    QTextBlock line = box.document()->begin();
+    for (int r = 1; r <= grid.rows() && line.isValid(); ++r, line = line.next()) {
+        int position = line.position();
+        for (int c = 1; c <= grid.cols(); ++c) {
+            // A cell beyond the BMP takes two UTF-16 units; a blank follows every cell.
+            const auto length = static_cast<int>(FromCell(grid.at(r, c)).size());
+            cursor.setPosition(position);
+            cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+            const Cell answer = solution.at(r, c);
+            cursor.mergeCharFormat(answer != kEmptyCell && answer != kNoCell ? placed : fill);
+            position += length + 1;
+        }
+    }
+    cursor.endEditBlock();
+}
+
 // The instructions shown at start-up, three paragraphs; the last names the folder of the puzzle
 // files.
 QString instructions(const QString &puzzleFolder)
@@ -202,7 +235,7 @@ void frmMain::createControls()
         = place<QLineEdit>(cornicePuzzle, "TextTitolo", 315, 330, 5850, 330, courierNew(12, true));
     TextTitolo->setText(QStringLiteral("NUOVO VERBAGRILLO"));
     TextTitolo->setAlignment(Qt::AlignHCenter);
-    txtWord = place<QTextEdit>(cornicePuzzle, "txtWord", 90, 765, 6300, 5790, courierNew(12));
+    txtWord = place<GridDisplay>(cornicePuzzle, "txtWord", 90, 765, 6300, 5790, courierNew(12));
     // The grid display shows the grid only; the print document takes the grid from it.
     txtWord->setReadOnly(true);
     txtWord->setAcceptRichText(false);
@@ -213,6 +246,12 @@ void frmMain::createControls()
     txtWord->document()->setDocumentMargin(0);
     setColours(txtWord, kLightYellow);
     txtWord->hide();
+    // The answer key, on screen only: in the display's context menu once the grid is completed.
+    actShowSolution = new QAction(QStringLiteral("Mostra la soluzione"), this);
+    actShowSolution->setObjectName(QStringLiteral("actShowSolution"));
+    actShowSolution->setCheckable(true);
+    actShowSolution->setEnabled(false);
+    txtWord->addAction(actShowSolution);
 
     fraGrid = makeFrame(this, "fraGrid", QStringLiteral("Griglia:"), 30, 30, 5415, 1170,
                         verdana(9.75, true), kDarkBlue);
@@ -330,6 +369,7 @@ void frmMain::createControls()
     connect(cmdNew, &QPushButton::clicked, this, &frmMain::newClicked);
     connect(cmdExit, &QPushButton::clicked, this, &frmMain::exitClicked);
     connect(cmdExport, &QPushButton::clicked, this, &frmMain::exportClicked);
+    connect(actShowSolution, &QAction::toggled, this, &frmMain::showSolution);
 }
 
 void frmMain::setUpTabOrder()
@@ -599,6 +639,7 @@ void frmMain::startClicked()
 {
     if (lstInputWord->count() == 0)
         return;
+    closeSolution();
     const int rows = SizeReading(txtGridRows->text());
     const int cols = SizeReading(txtGridCol->text());
     sGridTemp = Grid(rows, cols, kNoCell);
@@ -626,6 +667,7 @@ void frmMain::finishClicked()
     cmdFinish->setEnabled(false);
     ShowFinishedWord();
     cmdExport->setEnabled(true);
+    actShowSolution->setEnabled(true);
 }
 
 void frmMain::newClicked()
@@ -634,6 +676,7 @@ void frmMain::newClicked()
                     QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
+    closeSolution();
     txtWord->hide();
     ListBoxControl(QStringLiteral("CLEAR"));
     cmdNew->setEnabled(false);
@@ -733,6 +776,24 @@ double frmMain::gridLineHeight() const
     // Courier New is), which would push the last rows out of sight. One pixel is left over for
     // the text layout's rounding of line positions.
     return iGridRows > 0 ? double(txtWord->height() - 1) / iGridRows : 0;
+}
+
+void frmMain::showSolution(bool shown)
+{
+    // The plain finished grid, as completion showed it; the solution only changes how its
+    // letters look, never the text that is printed and saved.
+    SetPlainTextCrLf(*txtWord, GridText(sGrid));
+    CentreParagraphs(*txtWord, gridLineHeight());
+    if (shown)
+        colourSolution(*txtWord, sGrid, sGridTemp);
+}
+
+void frmMain::closeSolution()
+{
+    // Called before the display is rewritten or hidden: nothing to restore.
+    const QSignalBlocker blocker(actShowSolution);
+    actShowSolution->setChecked(false);
+    actShowSolution->setEnabled(false);
 }
 
 void frmMain::ShowFinishedWord()

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 
+class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -85,6 +86,10 @@ private:
 
     void ShowWordOnWordText();
     void ShowFinishedWord();
+    // The answer key on the display: placed letters bold, the fill grey; or the plain grid.
+    void showSolution(bool shown);
+    // Unchecks and disables the answer key, before set-up or clear-all rewrites the display.
+    void closeSolution();
     double gridLineHeight() const;
 
     // Controls, in their containers; owned by Qt's parent tree.
@@ -114,6 +119,7 @@ private:
     QLabel *lblNumeroParole = nullptr;
     QLabel *lblNumeroParole1 = nullptr;
     QTextEdit *rtf = nullptr;
+    QAction *actShowSolution = nullptr;
 
     // Window state
     vg::Grid sGrid;

@@ -1,0 +1,245 @@
+// The answer key on screen: the grid display's context menu, the look of placed and fill letters,
+// and that nothing printed or saved changes with it.
+#include "messagebox.h"
+#include "random.h"
+#include "windowdriver.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace {
+
+// Three draws a try (row, column, direction): placement tries (1, 1) and (4, 1) in turn, left to
+// right, so GATTO goes into row 1 and LEONE into row 4; completion fills the other 90 cells with
+// A and H (A is in GATTO too), and leaves the script where it started for the next set-up.
+const std::vector<double> kRowsOneAndFour{0.0, 0.0, 0.0, 0.3, 0.0, 0.0};
+
+const QString kShowSolution = QStringLiteral("Mostra la soluzione");
+
+} // namespace
+
+class TestSolution : public QObject, public WindowDriver
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void menuOffersTheSolutionOnceCompleted();
+    void placedLettersBoldFillGrey();
+    void eventsThatUncheckIt_data();
+    void eventsThatUncheckIt();
+    void printingWhileCheckedIsUnchanged();
+
+private:
+    void makePuzzle();
+    // Opens the display's context menu as a right click does, and clicks the entry with that text
+    // (none: closes the menu). Returns the menu's entries as "text|enabled|checked".
+    QStringList useMenu(const QString &choose = {});
+    // One letter a cell, a row a line: B for bold dark blue, g for light grey, - for neither.
+    QString cellLooks();
+
+    std::unique_ptr<QTemporaryDir> m_root;
+};
+
+void TestSolution::initTestCase()
+{
+    if (qEnvironmentVariableIsEmpty("CUPS_SERVER"))
+        qputenv("CUPS_SERVER", QDir::temp().filePath(QStringLiteral("vg-no-cups.sock")).toUtf8());
+}
+
+void TestSolution::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    QVERIFY(QDir(m_root->path()).mkdir(QStringLiteral("VerbaGrillo")));
+    QVERIFY(open(std::make_unique<frmMain>(std::make_unique<vg::ScriptedRandom>(kRowsOneAndFour),
+                                           m_root->path() + QStringLiteral("/VerbaGrillo/"))));
+}
+
+void TestSolution::cleanup()
+{
+    m_boxes.reset();
+    m_window.reset();
+    m_root.reset();
+}
+
+void TestSolution::makePuzzle()
+{
+    setSize(QStringLiteral("10"));
+    enterWords({QStringLiteral("gatto"), QStringLiteral("leone")});
+    click("cmdStart");
+    click("cmdFinish");
+}
+
+QStringList TestSolution::useMenu(const QString &choose)
+{
+    QStringList entries;
+    QTimer poll;
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll.stop();
+        QAction *chosen = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            const QString text = action->text().remove(QLatin1Char('&'));
+            entries << QStringLiteral("%1|%2|%3")
+                           .arg(text)
+                           .arg(action->isEnabled())
+                           .arg(action->isChecked());
+            if (text == choose && action->isEnabled())
+                chosen = action;
+        }
+        if (chosen)
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+        else
+            menu->close();
+    });
+    poll.start();
+    const QPoint at = display()->viewport()->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, display()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(display()->viewport(), &event);
+    return entries;
+}
+
+QString TestSolution::cellLooks()
+{
+    QStringList rows;
+    // The grid text ends with a line break: the last block is empty.
+    for (QTextBlock row = display()->document()->begin(); row.isValid() && row.length() > 1;
+         row = row.next()) {
+        QString looks;
+        // Every cell is one letter followed by a blank.
+        for (int i = 0; i + 1 < row.length(); i += 2) {
+            QTextCursor cursor(row);
+            cursor.setPosition(row.position() + i + 1); // the format of the letter before it
+            const QTextCharFormat format = cursor.charFormat();
+            const bool bold = format.fontWeight() == QFont::Bold;
+            const QColor colour = format.foreground().color();
+            if (bold && colour == QColor(0, 0, 192))
+                looks += QLatin1Char('B');
+            else if (!bold && format.hasProperty(QTextFormat::ForegroundBrush)
+                     && colour == QColor(160, 160, 160))
+                looks += QLatin1Char('g');
+            else
+                looks += QLatin1Char('-');
+        }
+        rows << looks;
+    }
+    return rows.join(QLatin1Char('\n'));
+}
+
+void TestSolution::menuOffersTheSolutionOnceCompleted()
+{
+    setSize(QStringLiteral("10"));
+    enterWords({QStringLiteral("gatto"), QStringLiteral("leone")});
+    click("cmdStart");
+    // The standard entries of the box come first, then the answer key, off until completion.
+    QStringList entries = useMenu(kShowSolution);
+    QVERIFY2(entries.size() >= 3, qPrintable(entries.join(u',')));
+    QCOMPARE(entries.last(), kShowSolution + QStringLiteral("|0|0"));
+
+    click("cmdFinish");
+    const QString finished = display()->toPlainText();
+    entries = useMenu();
+    QCOMPARE(entries.last(), kShowSolution + QStringLiteral("|1|0"));
+    useMenu(kShowSolution);
+    QCOMPARE(useMenu().last(), kShowSolution + QStringLiteral("|1|1"));
+    QCOMPARE(display()->toPlainText(), finished);
+}
+
+void TestSolution::placedLettersBoldFillGrey()
+{
+    makePuzzle();
+    const QString finished = display()->toPlainText();
+    const QRect place = display()->geometry();
+    const QString plain = cellLooks();
+    QVERIFY(!plain.contains(u'B') && !plain.contains(u'g'));
+
+    useMenu(kShowSolution);
+    // GATTO in row 1, LEONE in row 4; every other cell is fill, the A and H among them too.
+    const QString row = QStringLiteral("gggggggggg");
+    QCOMPARE(cellLooks(), QStringList({QStringLiteral("BBBBBggggg"), row, row,
+                                       QStringLiteral("BBBBBggggg"), row, row, row, row, row, row})
+                              .join(u'\n'));
+    QVERIFY(finished.contains(QStringLiteral("G A T T O A")));
+    // The same text in the same place: only its look changed.
+    QCOMPARE(display()->toPlainText(), finished);
+    QCOMPARE(display()->geometry(), place);
+    for (QTextBlock block = display()->document()->begin(); block.isValid(); block = block.next())
+        QCOMPARE(block.blockFormat().alignment(), Qt::AlignHCenter);
+
+    useMenu(kShowSolution);
+    QCOMPARE(cellLooks(), plain);
+    QCOMPARE(display()->toPlainText(), finished);
+}
+
+void TestSolution::eventsThatUncheckIt_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::newRow("set-up") << "cmdStart";
+    QTest::newRow("clear-all") << "cmdNew";
+}
+
+void TestSolution::eventsThatUncheckIt()
+{
+    QFETCH(QString, event);
+    makePuzzle();
+    useMenu(kShowSolution);
+    if (event == QLatin1String("cmdNew"))
+        m_boxes.answer({Button::Yes});
+    click(event.toLatin1().constData());
+    QCOMPARE(m_boxes.pending(), std::size_t(0));
+    auto *action = m_window->findChild<QAction *>(QStringLiteral("actShowSolution"));
+    QVERIFY(!action->isChecked());
+    QVERIFY(!action->isEnabled());
+    if (event == QLatin1String("cmdStart")) {
+        // The new arrangement is shown plain, and the key comes back with its completion.
+        QVERIFY(!cellLooks().contains(u'B'));
+        click("cmdFinish");
+        QCOMPARE(useMenu().last(), kShowSolution + QStringLiteral("|1|0"));
+    }
+}
+
+void TestSolution::printingWhileCheckedIsUnchanged()
+{
+    makePuzzle();
+    const QString file = m_root->path() + QStringLiteral("/VerbaGrillo/ZOO.txt");
+    const auto exportAndRead = [&] {
+        control<QLineEdit>("TextTitolo")->setText(QStringLiteral("ZOO"));
+        m_boxes.reset();
+        // No printer here: the print failure, then the save.
+        m_boxes.answer({Button::Ok, Button::Ok});
+        click("cmdExport");
+        QFile saved(file);
+        return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
+    };
+    const QByteArray plainFile = exportAndRead();
+    QVERIFY(!plainFile.isEmpty());
+    auto *document = control<QTextEdit>("rtf");
+    const QString plainDocument = document->toPlainText();
+
+    useMenu(kShowSolution);
+    QCOMPARE(exportAndRead(), plainFile);
+    QCOMPARE(document->toPlainText(), plainDocument);
+    // Nothing of the answer key's look reaches the printed document.
+    for (QTextBlock block = document->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            QVERIFY(it.fragment().charFormat().fontWeight() != QFont::Bold);
+    }
+}
+
+QTEST_MAIN(TestSolution)
+#include "tst_solution.moc"
