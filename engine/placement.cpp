@@ -94,8 +94,12 @@ std::vector<int> UnplacedItems(const QStringList &items, const PlacementRun &run
 {
     const std::vector<int> order = PlacementOrder(items);
     std::vector<bool> placed(order.size(), false);
-    for (const PlacedWord &word : run.placed)
-        placed[static_cast<std::size_t>(order[static_cast<std::size_t>(word.index - 1)])] = true;
+    for (const PlacedWord &word : run.placed) {
+        // A run over another list could name an index this one lacks.
+        if (word.index >= 1 && static_cast<std::size_t>(word.index) <= order.size())
+            placed[static_cast<std::size_t>(order[static_cast<std::size_t>(word.index - 1)])]
+                = true;
+    }
     std::vector<int> unplaced;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         if (!placed[i])

@@ -61,7 +61,7 @@ Position RandPos(RandomSource &random, const PlacementBounds &bounds);
 // then every item once, longest first (length without the blanks at both ends), items of equal
 // length in list order.
 QStringList SortForPlacement(const QStringList &items);
-// The same order as the items' positions in the list: sWords(i) is items[order[i - 1]].
+// The placement order as positions in the list: sWords(i) is items[order[i - 1]].
 std::vector<int> PlacementOrder(const QStringList &items);
 
 inline constexpr int kMaxPlacedWords = 100;

@@ -16,11 +16,13 @@
 namespace {
 
 // Three draws a try (row, column, direction): placement tries (1, 1) and (4, 1) in turn, left to
-// right, so GATTO goes into row 1 and LEONE into row 4; completion fills the other 90 cells with
-// A and H (A is in GATTO too), and leaves the script where it started for the next set-up.
+// right, so GATT + an emoji (a cell of two UTF-16 units) goes into row 1 and LEONE into row 4;
+// completion fills the other 90 cells with A and H (A is in the first word too), and leaves the
+// script where it started for the next set-up.
 const std::vector<double> kRowsOneAndFour{0.0, 0.0, 0.0, 0.3, 0.0, 0.0};
 
 const QString kShowSolution = QStringLiteral("Mostra la soluzione");
+const QString kCat = QStringLiteral("gatt\U0001F600");
 
 } // namespace
 
@@ -38,12 +40,16 @@ private slots:
     void eventsThatUncheckIt_data();
     void eventsThatUncheckIt();
     void printingWhileCheckedIsUnchanged();
+    void aClickOnTheGridLeavesNoColourBehind();
 
 private:
     void makePuzzle();
     // Opens the display's context menu as a right click does, and clicks the entry with that text
-    // (none: closes the menu). Returns the menu's entries as "text|enabled|checked".
+    // (none: closes the menu). Returns the menu's entries as "text|enabled|checked", none when no
+    // menu came.
     QStringList useMenu(const QString &choose = {});
+    // Clicks between the second cell and its blank, as a user clicking a letter does.
+    void clickTheSecondLetter();
     // One letter a cell, a row a line: B for bold dark blue, g for light grey, - for neither.
     QString cellLooks();
 
@@ -75,7 +81,7 @@ void TestSolution::cleanup()
 void TestSolution::makePuzzle()
 {
     setSize(QStringLiteral("10"));
-    enterWords({QStringLiteral("gatto"), QStringLiteral("leone")});
+    enterWords({kCat, QStringLiteral("leone")});
     click("cmdStart");
     click("cmdFinish");
 }
@@ -111,6 +117,11 @@ QStringList TestSolution::useMenu(const QString &choose)
     const QPoint at = display()->viewport()->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, display()->viewport()->mapToGlobal(at));
     QApplication::sendEvent(display()->viewport(), &event);
+    if (!QTest::qWaitFor([&] { return !poll.isActive(); }, 2000))
+        return {};
+    // The chosen entry has done its work once the menu is gone.
+    if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 2000))
+        return {};
     return entries;
 }
 
@@ -121,10 +132,11 @@ QString TestSolution::cellLooks()
     for (QTextBlock row = display()->document()->begin(); row.isValid() && row.length() > 1;
          row = row.next()) {
         QString looks;
-        // Every cell is one letter followed by a blank.
-        for (int i = 0; i + 1 < row.length(); i += 2) {
+        // Every cell is one character (one or two UTF-16 units) followed by a blank.
+        const QString text = row.text();
+        for (int i = 0; i < text.size(); i += text[i].isHighSurrogate() ? 3 : 2) {
             QTextCursor cursor(row);
-            cursor.setPosition(row.position() + i + 1); // the format of the letter before it
+            cursor.setPosition(row.position() + i + 1); // the format of the unit before it
             const QTextCharFormat format = cursor.charFormat();
             const bool bold = format.fontWeight() == QFont::Bold;
             const QColor colour = format.foreground().color();
@@ -144,7 +156,7 @@ QString TestSolution::cellLooks()
 void TestSolution::menuOffersTheSolutionOnceCompleted()
 {
     setSize(QStringLiteral("10"));
-    enterWords({QStringLiteral("gatto"), QStringLiteral("leone")});
+    enterWords({kCat, QStringLiteral("leone")});
     click("cmdStart");
     // The standard entries of the box come first, then the answer key, off until completion.
     QStringList entries = useMenu(kShowSolution);
@@ -154,9 +166,12 @@ void TestSolution::menuOffersTheSolutionOnceCompleted()
     click("cmdFinish");
     const QString finished = display()->toPlainText();
     entries = useMenu();
+    QVERIFY(!entries.isEmpty());
     QCOMPARE(entries.last(), kShowSolution + QStringLiteral("|1|0"));
     useMenu(kShowSolution);
-    QCOMPARE(useMenu().last(), kShowSolution + QStringLiteral("|1|1"));
+    entries = useMenu();
+    QVERIFY(!entries.isEmpty());
+    QCOMPARE(entries.last(), kShowSolution + QStringLiteral("|1|1"));
     QCOMPARE(display()->toPlainText(), finished);
 }
 
@@ -169,12 +184,12 @@ void TestSolution::placedLettersBoldFillGrey()
     QVERIFY(!plain.contains(u'B') && !plain.contains(u'g'));
 
     useMenu(kShowSolution);
-    // GATTO in row 1, LEONE in row 4; every other cell is fill, the A and H among them too.
+    // The cat in row 1, LEONE in row 4; every other cell is fill, the A and H among them too.
     const QString row = QStringLiteral("gggggggggg");
     QCOMPARE(cellLooks(), QStringList({QStringLiteral("BBBBBggggg"), row, row,
                                        QStringLiteral("BBBBBggggg"), row, row, row, row, row, row})
                               .join(u'\n'));
-    QVERIFY(finished.contains(QStringLiteral("G A T T O A")));
+    QVERIFY(finished.startsWith(QStringLiteral("G A T T \U0001F600 A ")));
     // The same text in the same place: only its look changed.
     QCOMPARE(display()->toPlainText(), finished);
     QCOMPARE(display()->geometry(), place);
@@ -209,7 +224,9 @@ void TestSolution::eventsThatUncheckIt()
         // The new arrangement is shown plain, and the key comes back with its completion.
         QVERIFY(!cellLooks().contains(u'B'));
         click("cmdFinish");
-        QCOMPARE(useMenu().last(), kShowSolution + QStringLiteral("|1|0"));
+        const QStringList entries = useMenu();
+        QVERIFY(!entries.isEmpty());
+        QCOMPARE(entries.last(), kShowSolution + QStringLiteral("|1|0"));
     }
 }
 
@@ -239,6 +256,32 @@ void TestSolution::printingWhileCheckedIsUnchanged()
         for (auto it = block.begin(); !it.atEnd(); ++it)
             QVERIFY(it.fragment().charFormat().fontWeight() != QFont::Bold);
     }
+}
+
+void TestSolution::clickTheSecondLetter()
+{
+    QTextCursor afterIt(display()->document());
+    afterIt.setPosition(3);
+    QTest::mouseClick(display()->viewport(), Qt::LeftButton, {},
+                      display()->cursorRect(afterIt).center());
+}
+
+// A click puts the box's cursor beside a coloured letter; the grids shown after it are plain.
+void TestSolution::aClickOnTheGridLeavesNoColourBehind()
+{
+    makePuzzle();
+    const QString plain = cellLooks();
+    useMenu(kShowSolution);
+    clickTheSecondLetter();
+    QCOMPARE(display()->textCursor().position(), 3);
+    QCOMPARE(display()->textCursor().charFormat().fontWeight(), int(QFont::Bold));
+    useMenu(kShowSolution);
+    QCOMPARE(cellLooks(), plain);
+
+    useMenu(kShowSolution);
+    clickTheSecondLetter();
+    click("cmdStart");
+    QVERIFY(!cellLooks().contains(u'B') && !cellLooks().contains(u'g'));
 }
 
 QTEST_MAIN(TestSolution)

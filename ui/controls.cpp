@@ -5,8 +5,6 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
-#include <memory>
-
 void CaptionButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -58,10 +56,12 @@ void CaptionFrame::paintEvent(QPaintEvent *)
 
 void GridDisplay::contextMenuEvent(QContextMenuEvent *event)
 {
-    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    // As the text box does it: the menu is a child of the box and deletes itself once closed.
+    QMenu *menu = createStandardContextMenu();
     if (!actions().isEmpty()) {
         menu->addSeparator();
         menu->addActions(actions());
     }
-    menu->exec(event->globalPos());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }

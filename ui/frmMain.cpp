@@ -790,7 +790,7 @@ void frmMain::showSolution(bool shown)
 
 void frmMain::closeSolution()
 {
-    // Called before the display is rewritten or hidden: nothing to restore.
+    // Called before the display is rewritten or hidden, which leaves no trace of the colours.
     const QSignalBlocker blocker(actShowSolution);
     actShowSolution->setChecked(false);
     actShowSolution->setEnabled(false);
