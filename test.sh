@@ -10,6 +10,10 @@
 #   ./test.sh --screenshot [DIR]  run the program under Xvfb and openbox, make a puzzle and
 #                             write pictures of the screen, the finished puzzle and its
 #                             solution, into DIR (default docs/): screenshot.png, solution.png
+#   ./test.sh --windows [DIR] cross-build for Windows (MinGW-w64) into build-windows/, run the
+#                             tests under Wine, write dist/VerbaGrillo-<version>-setup.exe and
+#                             try it under Wine: install, make and save a puzzle (a picture of it
+#                             into DIR, default docs/: windows.png), uninstall
 #
 # In CI (CI=true) warnings are errors.
 set -euo pipefail
@@ -77,8 +81,52 @@ case "$mode" in
     "$VG_ROOT/scripts/screenshot.sh" "$VG_ROOT/build/app/verbagrillo" "$pictures/screenshot.png" \
         "$pictures/solution.png"
     ;;
+--windows)
+    vg_need_packages "${VG_BASE_PACKAGES[@]}" g++-mingw-w64-x86-64-posix wine wine64 nsis \
+        xvfb xauth openbox xdotool x11-utils xclip imagemagick
+    toolchains="$VG_ROOT/../shared/toolchains"
+    archive="$toolchains/qt-6.4.2-mingw64.tar.xz"
+    [ -f "$archive" ] || vg_die "the Qt for Windows is missing: $archive"
+    build="$VG_ROOT/build-windows"
+    qt="$build/qt-6.4.2-mingw64"
+    if [ ! -e "$qt/.vg-unpacked" ]; then
+        vg_say "Unpacking the Qt for Windows"
+        echo "77afb849301c81b656f6ea5a3ce10cb6644c171140b793ee160d2694762ed682  $archive" |
+            sha256sum -c --quiet - || vg_die "the Qt for Windows archive is not the one expected"
+        mkdir -p "$build"
+        rm -rf "$qt"
+        tar xf "$archive" -C "$build"
+        # The offscreen platform of the tests reads its fonts from here (Qt ships none): the
+        # stand-ins for Courier New and Verdana.
+        mkdir -p "$qt/lib/fonts"
+        cp /usr/share/fonts/truetype/liberation/LiberationMono-*.ttf \
+            /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf "$qt/lib/fonts/"
+        touch "$qt/.vg-unpacked"
+    fi
+    vg_build "$build" -DCMAKE_BUILD_TYPE=Release -DVG_WERROR=$werror \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchains/mingw-w64.cmake" -DCMAKE_PREFIX_PATH="$qt" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DCMAKE_DISABLE_FIND_PACKAGE_PkgConfig=ON \
+        "-DCMAKE_CROSSCOMPILING_EMULATOR=$VG_ROOT/scripts/wine-run.sh;$qt"
+    # The task-bar test opens a real window: Wine draws it on a virtual display.
+    xvfb-run -a -s "-screen 0 1280x800x24" \
+        ctest --test-dir "$build" --output-on-failure -j "$jobs" ||
+        vg_die "tests failed under Wine"
+
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+    rm -rf "$build/stage"
+    cmake --install "$build" --prefix "$build/stage" >/dev/null
+    mkdir -p "$VG_ROOT/dist"
+    setup="$VG_ROOT/dist/VerbaGrillo-$version-setup.exe"
+    makensis -V2 -DVERSION="$version" -DSTAGE="$build/stage" -DOUTFILE="$setup" \
+        "$VG_ROOT/packaging/windows/verbagrillo.nsi" || vg_die "makensis failed"
+    vg_say "Wrote $setup"
+    pictures=${2:-$VG_ROOT/docs}
+    mkdir -p "$pictures"
+    "$VG_ROOT/scripts/windows-install-check.sh" "$setup" "$pictures/windows.png"
+    ;;
 *)
-    sed -n '2,14p' "$0" >&2
+    sed -n '2,18p' "$0" >&2
     exit 2
     ;;
 esac

@@ -2,6 +2,7 @@
 
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <string_view>
@@ -58,6 +59,11 @@ bool SavePuzzleFile(const QString &folder, const QString &title, const QString &
         return false;
     QStringEncoder encoder(QStringConverter::System);
     const QByteArray bytes = encoder.encode(text);
+    // A character that the system's code page lacks would go out as a stand-in (a question
+    // mark), and the file would not hold the puzzle that was printed: nothing is written.
+    if (encoder.hasError()
+        || QString(QStringDecoder(QStringConverter::System).decode(bytes)) != text)
+        return false;
     // commit() renames even when the flush inside it fails (a full disk, a size limit), so the
     // last bytes are flushed and checked first. An uncommitted file is removed on destruction.
     if (file.write(bytes) != bytes.size() || !file.flush())

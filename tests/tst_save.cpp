@@ -10,8 +10,13 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#ifdef Q_OS_LINUX
 #include <csignal>
 #include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -62,10 +67,19 @@ private slots:
     void titles_data();
     void titles();
     void missingFolder();
+#ifdef Q_OS_LINUX
     void olderFileSurvivesAFailedSave();
+#endif
+#ifdef Q_OS_WIN
+    void theFixedFolderInTheSystemCodePage();
+    void aCharacterTheCodePageLacks();
+#endif
 
 private:
-    QString folder() const { return m_root->path() + QStringLiteral("/VerbaGrillo/"); }
+    QString folder() const
+    {
+        return m_root->path() + QStringLiteral("/VerbaGrillo/");
+    }
     // Makes a 10 x 10 puzzle of the words and completes it.
     void makePuzzle(const QStringList &words);
     // Presses print-and-save and answers the boxes with OK: the print failure, then the save's.
@@ -124,7 +138,9 @@ void TestSave::exportPuzzle(const QString &title)
 
 QStringList TestSave::fileLines(const QString &title)
 {
-    const QString text = QString::fromUtf8(readAll(folder() + title + QStringLiteral(".txt")));
+    // The file is in the system's code page (UTF-8 on Linux).
+    const QString text = QStringDecoder(QStringConverter::System)
+                             .decode(readAll(folder() + title + QStringLiteral(".txt")));
     if (!text.endsWith(kCrLf))
         return {};
     QStringList lines = text.split(kCrLf);
@@ -311,7 +327,14 @@ void TestSave::titles_data()
     QTest::newRow("blanks") << "   " << true;
     QTest::newRow("dots") << ".." << true;
     QTest::newRow("accents") << QStringLiteral("Città è più") << true;
+#ifdef Q_OS_WIN
+    // What a Windows file name cannot hold.
+    for (const char *c : {"<", ">", ":", "\"", "|", "?", "*"})
+        QTest::addRow("a%sb", c) << QStringLiteral("a%1b").arg(QLatin1String(c)) << false;
+    QTest::newRow("markup is text") << "Zoo &amp; co" << true;
+#else
     QTest::newRow("markup is text") << "Zoo <b>" << true;
+#endif
     QTest::newRow("slash") << "a/b" << false;
     QTest::newRow("backslash") << "a\\b" << false;
     QTest::newRow("parent folder") << "../x" << false;
@@ -363,6 +386,7 @@ void TestSave::missingFolder()
     QCOMPARE(filesBelow(m_root->path()), QStringList{});
 }
 
+#ifdef Q_OS_LINUX
 void TestSave::olderFileSurvivesAFailedSave()
 {
     const QByteArray older = "an older puzzle\r\n";
@@ -396,6 +420,59 @@ void TestSave::olderFileSurvivesAFailedSave()
     QCOMPARE(m_boxes.seen()[1].title, QStringLiteral("Verbagrillo"));
     QCOMPARE(fileLines(QStringLiteral("ZOO")).size(), 29);
 }
+#endif
+
+#ifdef Q_OS_WIN
+// The program's own folder on Windows, made here as its installer makes it; the file in the
+// system's code page, one byte a character.
+void TestSave::theFixedFolderInTheSystemCodePage()
+{
+    const QString fixed = QStringLiteral("C:/Programmi/VerbaGrillo/");
+    QCOMPARE(vg::DefaultPuzzleFolder(), fixed);
+    QVERIFY(QDir().mkpath(fixed));
+    const QString path = fixed + QStringLiteral("CITTÀ.txt");
+    QFile::remove(path);
+    QVERIFY(
+        open(std::make_unique<frmMain>(std::make_unique<vg::ScriptedRandom>(kRowsOneFourSeven))));
+    QVERIFY(control<QLabel>("lbl")->text().endsWith(QStringLiteral(
+        "Il VerbaGrillo finito viene salvato nella cartella C:\\Programmi\\VerbaGrillo.")));
+
+    makePuzzle({QStringLiteral("città"), QStringLiteral("perché")});
+    exportPuzzle(QStringLiteral("CITTÀ"));
+    // Wine has no printer: that is said, and the puzzle is saved all the same.
+    QCOMPARE(m_boxes.seen().size(), std::size_t(2));
+    QCOMPARE(m_boxes.seen()[0].text, kNoPrinter);
+    QVERIFY2(m_boxes.seen()[1].text.contains(path + kCrLf), qPrintable(m_boxes.seen()[1].text));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QFile::remove(path);
+    const QByteArray accented = QStringEncoder(QStringConverter::System).encode(u"CITTÀ");
+    QCOMPARE(accented.size(), 5);
+    QVERIFY(bytes.startsWith(accented + "\r\n"));
+    const QByteArray listLine = QStringEncoder(QStringConverter::System).encode(u"CITTÀ, PERCHÉ.");
+    QVERIFY(bytes.contains(listLine));
+    const QString text = QStringDecoder(QStringConverter::System).decode(bytes);
+    QCOMPARE(text.count(QStringLiteral("\r\n")), 29);
+}
+
+// A word the system's code page cannot write is never saved as a stand-in: the save fails.
+void TestSave::aCharacterTheCodePageLacks()
+{
+    const QString omega = QStringLiteral("\u03A9");
+    const QByteArray encoded = QStringEncoder(QStringConverter::System).encode(omega);
+    if (QString(QStringDecoder(QStringConverter::System).decode(encoded)) == omega)
+        QSKIP("the system code page holds every character");
+    makePuzzle({QStringLiteral("gatto"), QStringLiteral("\u03C9mega")});
+    exportPuzzle(QStringLiteral("OMEGA"));
+    QCOMPARE(m_boxes.seen().size(), std::size_t(2));
+    QCOMPARE(m_boxes.seen()[1].text, kNotSaved);
+    QCOMPARE(m_boxes.seen()[1].icon, QMessageBox::Critical);
+    QCOMPARE(filesBelow(folder()), QStringList{});
+}
+#endif
 
 QTEST_MAIN(TestSave)
 #include "tst_save.moc"

@@ -43,7 +43,7 @@ private slots:
     void aClickOnTheGridLeavesNoColourBehind();
 
 private:
-    void makePuzzle();
+    void makePuzzle(const QString &firstWord = kCat);
     // Opens the display's context menu as a right click does, and clicks the entry with that text
     // (none: closes the menu). Returns the menu's entries as "text|enabled|checked", none when no
     // menu came.
@@ -78,10 +78,10 @@ void TestSolution::cleanup()
     m_root.reset();
 }
 
-void TestSolution::makePuzzle()
+void TestSolution::makePuzzle(const QString &firstWord)
 {
     setSize(QStringLiteral("10"));
-    enterWords({kCat, QStringLiteral("leone")});
+    enterWords({firstWord, QStringLiteral("leone")});
     click("cmdStart");
     click("cmdFinish");
 }
@@ -232,7 +232,8 @@ void TestSolution::eventsThatUncheckIt()
 
 void TestSolution::printingWhileCheckedIsUnchanged()
 {
-    makePuzzle();
+    // A word that every code page can write: the file is compared.
+    makePuzzle(QStringLiteral("gatto"));
     const QString file = m_root->path() + QStringLiteral("/VerbaGrillo/ZOO.txt");
     const auto exportAndRead = [&] {
         control<QLineEdit>("TextTitolo")->setText(QStringLiteral("ZOO"));

@@ -5,11 +5,13 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QTextBlockFormat>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -20,6 +22,15 @@
 #ifdef VG_HAVE_XCB
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
+#endif
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
 #endif
 
 #include <algorithm>
@@ -84,13 +95,11 @@ bool InstallItalianTranslation(QCoreApplication &app)
     return QCoreApplication::installTranslator(translator);
 }
 
-namespace {
-
-QPixmap programIconPixmap(int size)
+QImage ProgramIconImage(int size)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const double s = size;
 
@@ -138,16 +147,15 @@ QPixmap programIconPixmap(int size)
     painter.rotate(45);
     const double length = grid.width() * std::sqrt(2.0) - cell * 0.4;
     painter.drawRoundedRect(QRectF(-length / 2, -cell * 0.5, length, cell), cell * 0.5, cell * 0.5);
-    return pixmap;
+    painter.end();
+    return image;
 }
-
-} // namespace
 
 QIcon ProgramIcon()
 {
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(programIconPixmap(size));
+        icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
     return icon;
 }
 
@@ -189,9 +197,18 @@ void HideFromTaskBar(QWindow &window)
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1,
                         &skipTaskBar);
     xcb_flush(connection);
+#elif defined(Q_OS_WIN)
+    // The tool-window style keeps a window off the task bar; on a window without a frame or a
+    // title bar it changes nothing else that shows. Qt::Tool would also tie the window to the
+    // application's state, so the style is set on the native window alone. Another platform
+    // plugin (offscreen) has no native window.
+    if (QGuiApplication::platformName() != QLatin1String("windows"))
+        return;
+    const auto hwnd = reinterpret_cast<HWND>(window.winId());
+    const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_EXSTYLE);
+    SetWindowLongPtrW(hwnd, GWL_EXSTYLE,
+                      (style | WS_EX_TOOLWINDOW) & ~static_cast<LONG_PTR>(WS_EX_APPWINDOW));
 #else
-    // Elsewhere Qt offers only Qt::Tool, which makes a tool window of it (no task bar button,
-    // but also a different place among the windows); the window keeps its task bar button.
     Q_UNUSED(window)
 #endif
 }
@@ -209,6 +226,12 @@ void SetPlainTextCrLf(QTextEdit &box, const QString &text)
 {
     // The document takes CR LF as one paragraph break.
     box.setPlainText(text);
+    // A plain text takes the format at the box's cursor, which a click may have put beside a
+    // coloured letter; the text is plain whatever was shown before.
+    QTextCursor all(box.document());
+    all.select(QTextCursor::Document);
+    all.setCharFormat(QTextCharFormat());
+    box.setCurrentCharFormat(QTextCharFormat());
 }
 
 } // namespace vg

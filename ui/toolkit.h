@@ -5,6 +5,7 @@
 
 class QCoreApplication;
 class QIcon;
+class QImage;
 class QTextEdit;
 class QWidget;
 class QWindow;
@@ -32,6 +33,8 @@ bool InstallItalianTranslation(QCoreApplication &app);
 
 // The program's icon: a small letter grid with one word found, drawn for every common size.
 QIcon ProgramIcon();
+// The same drawing at one size, for the icon files that installers put on the desktop.
+QImage ProgramIconImage(int size);
 
 // Keeps the native window out of the task bar. Call it before the window is shown (from
 // showEvent, say): the window manager reads the request when the window is mapped.

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Tries the Windows installer under Wine, on a virtual X display with openbox, in a Wine prefix of
+# its own: installs silently, starts the installed program from where the installer put it,
+# checks the window (maximized, no frame), makes and saves a puzzle, writes a PNG of the screen,
+# then uninstalls and checks that the program is gone and the puzzle kept.
+#
+#   scripts/windows-install-check.sh SETUP.exe PNG
+#
+# Called by ./test.sh --windows, which installs what this needs.
+set -euo pipefail
+
+if [ "${1:-}" != --inside ]; then
+    setup=$(realpath "$1")
+    png=$(realpath -m "$2")
+    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inside "$setup" "$png"
+fi
+setup=$2
+png=$3
+
+fail() {
+    printf 'windows-install-check: %s\n' "$*" >&2
+    exit 1
+}
+say() { printf 'windows-install-check: %s\n' "$*"; }
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wineserver -k 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+export HOME=$work/home
+mkdir -p "$HOME"
+export WINEPREFIX=$work/wine
+source "$(dirname "${BASH_SOURCE[0]}")/wine-prefix.sh"
+vg_wine_prefix
+drive_c=$WINEPREFIX/drive_c
+program_dir="$drive_c/Program Files/VerbaGrillo"
+puzzles="$drive_c/Programmi/VerbaGrillo"
+
+say "installing silently"
+wine "$setup" /S
+wineserver -w
+[ -f "$program_dir/verbagrillo.exe" ] || fail "the program was not installed"
+[ -f "$program_dir/plugins/platforms/qwindows.dll" ] || fail "the platform plugin is missing"
+[ -f "$program_dir/translations/qtbase_it.qm" ] || fail "Qt's Italian translation is missing"
+[ -f "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/VerbaGrillo.lnk" ] ||
+    fail "the Start menu entry is missing"
+[ -d "$puzzles" ] || fail "the installer did not make $puzzles"
+
+openbox &
+pids+=($!)
+sleep 1
+# The installed program alone: no build folder on its PATH.
+(cd "$program_dir" && WINEPATH= wine 'C:\Program Files\VerbaGrillo\verbagrillo.exe') &
+pids+=($!)
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^VerbaGrillo, versione 1, ' |
+    head -n 1) || true
+[ -n "$window" ] || fail "the installed program's window did not appear"
+sleep 2
+geometry=$(xdotool getwindowgeometry --shell "$window")
+eval "$geometry"
+[ "$X" -eq 0 ] && [ "$Y" -eq 0 ] && [ "$WIDTH" -eq 1280 ] && [ "$HEIGHT" -eq 800 ] ||
+    fail "the window is not maximized without a frame: $geometry"
+
+box_shown() { xdotool search --onlyvisible --name '^Verba[Gg]rillo$' >/dev/null 2>&1; }
+answer_box() {
+    timeout 20 xdotool search --sync --onlyvisible --name '^Verba[Gg]rillo$' >/dev/null ||
+        fail "$1 did not come"
+    sleep 0.3
+    xdotool key Return
+    for _ in $(seq 100); do box_shown || return 0; sleep 0.1; done
+    fail "$1 did not close"
+}
+
+# The size, then the words, pasted as a list with one Enter, which asks to confirm the size.
+# Under Wine with openbox the window without a task bar button gets the keyboard only from a
+# click, and not at all once a message box has closed (openbox gives the focus back to windows
+# with a button only); from then on the mouse does the rest.
+xdotool mousemove 97 29 click 1
+sleep 0.3
+xdotool key ctrl+a
+xdotool type --delay 60 "12"
+xdotool key Tab
+printf 'elefante\r\ngiraffa\r\ngatto\r\ncane\r\ntopo\r\nleone\r\n' | xclip -selection clipboard
+xdotool mousemove 108 113 click 1
+sleep 0.3
+xdotool key ctrl+v Return
+answer_box "the size confirmation"
+# IMPOSTA IL VERBAGRILLO, COMPLETA LA GRIGLIA (design positions, 15 twips a pixel).
+xdotool mousemove 241 470 click 1
+sleep 1
+box_shown && answer_box "the message of words without a place"
+xdotool mousemove 400 470 click 1
+sleep 1
+xdotool mousemove 700 790
+sleep 0.5
+import -window root "$png"
+say "screenshot: $png"
+
+# STAMPA E SALVA: Wine has no printer, which is said; then the puzzle is saved.
+xdotool mousemove 558 470 click 1
+answer_box "the print failure message"
+answer_box "the save message"
+saved="$puzzles/NUOVO VERBAGRILLO.txt"
+[ -s "$saved" ] || fail "the puzzle was not saved in $puzzles"
+grep -q 'Soluzione:' "$saved" || fail "the saved puzzle has no solution"
+
+# ESCI, and Yes.
+xdotool mousemove 717 470 click 1
+answer_box "the exit question"
+for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^VerbaGrillo, versione 1, ' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+
+say "uninstalling silently"
+wine "$program_dir/uninstall.exe" /S
+wineserver -w
+# The uninstaller runs from a copy of itself and may still be at work.
+for _ in $(seq 100); do [ -e "$program_dir/verbagrillo.exe" ] || break; sleep 0.2; done
+[ ! -e "$program_dir/verbagrillo.exe" ] || fail "the program is still installed"
+[ ! -e "$program_dir" ] || fail "the program's folder is left: $(ls -A "$program_dir")"
+[ -s "$saved" ] || fail "the uninstaller took the user's puzzle"
+say "installed, started, saved a puzzle, uninstalled: all as expected"
