@@ -10,6 +10,10 @@
 #   ./test.sh --screenshot [DIR]  run the program under Xvfb and openbox, make a puzzle and
 #                             write pictures of the screen, the finished puzzle and its
 #                             solution, into DIR (default docs/): screenshot.png, solution.png
+#   ./test.sh --package [--install]  build the Debian package into dist/ and check it with
+#                             lintian, desktop-file-validate and appstreamcli; with --install
+#                             also install it with apt-get, run it (--version, the screenshot
+#                             run through the menu's command) and purge it again
 #   ./test.sh --windows [DIR] cross-build for Windows (MinGW-w64) into build-windows/, run the
 #                             tests under Wine, write dist/VerbaGrillo-<version>-setup.exe and
 #                             try it under Wine: install, make and save a puzzle (a picture of it
@@ -81,6 +85,45 @@ case "$mode" in
     "$VG_ROOT/scripts/screenshot.sh" "$VG_ROOT/build/app/verbagrillo" "$pictures/screenshot.png" \
         "$pictures/solution.png"
     ;;
+--package)
+    vg_need_packages "${VG_BASE_PACKAGES[@]}" dpkg-dev file lintian desktop-file-utils appstream
+    build="$VG_ROOT/build-package"
+    # Debian's build flags, with every hardening option, as a Debian build would use them.
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+    LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
+    export CXXFLAGS LDFLAGS
+    vg_build "$build" -DCMAKE_BUILD_TYPE=Release -DVG_WERROR=$werror -DBUILD_TESTING=OFF \
+        -DCMAKE_INSTALL_PREFIX=/usr
+    rm -rf "$build/cpack"
+    cpack --config "$build/CPackConfig.cmake" -B "$build/cpack" >/dev/null ||
+        vg_die "cpack failed"
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+    deb="verbagrillo_${version}_$(dpkg --print-architecture).deb"
+    [ -f "$build/cpack/$deb" ] || vg_die "cpack did not write $deb"
+    mkdir -p "$VG_ROOT/dist"
+    cp "$build/cpack/$deb" "$VG_ROOT/dist/"
+    deb="$VG_ROOT/dist/$deb"
+    vg_say "Wrote $deb"
+    dpkg-deb --field "$deb" Package Version Architecture Depends Recommends Suggests
+
+    # The files as the package installs them, checked by the distributions' own tools.
+    contents=$(mktemp -d)
+    trap 'rm -rf "$contents"' EXIT
+    dpkg-deb -x "$deb" "$contents"
+    desktop-file-validate "$contents/usr/share/applications/it.verbagrillo.VerbaGrillo.desktop" ||
+        vg_die "desktop-file-validate found problems"
+    appstreamcli validate --no-net --pedantic \
+        "$contents/usr/share/metainfo/it.verbagrillo.VerbaGrillo.metainfo.xml" ||
+        vg_die "appstreamcli found problems"
+    lintian --fail-on error,warning --display-info "$deb" || vg_die "lintian found problems"
+    vg_say "desktop-file-validate, appstreamcli and lintian: no problem"
+
+    if [ "${2:-}" = --install ]; then
+        vg_need_packages xvfb xauth openbox xdotool x11-utils xclip imagemagick
+        "$VG_ROOT/scripts/package-install-check.sh" "$deb"
+    fi
+    ;;
 --windows)
     vg_need_packages "${VG_BASE_PACKAGES[@]}" g++-mingw-w64-x86-64-posix wine wine64 nsis \
         xvfb xauth openbox xdotool x11-utils xclip imagemagick
@@ -126,7 +169,7 @@ case "$mode" in
     "$VG_ROOT/scripts/windows-install-check.sh" "$setup" "$pictures/windows.png"
     ;;
 *)
-    sed -n '2,18p' "$0" >&2
+    sed -n '2,22p' "$0" >&2
     exit 2
     ;;
 esac

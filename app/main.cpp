@@ -2,11 +2,76 @@
 #include "toolkit.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+// What the command line asks for, read before the window system is touched, so that --version
+// and --help work without a display. Returns the exit status when the program is not to start.
+std::optional<int> readCommandLine(int argc, char *argv[])
+{
+    QCoreApplication reader(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("verbagrillo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VG_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Makes word search puzzles for printing (the window is in Italian)."));
+    // Qt's own options (-platform, -style...) are single-dash words.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    // Qt's options, which the application object takes for itself; not shown in the help.
+    for (const char *name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "display", "style",
+          "stylesheet", "qwindowgeometry", "qwindowtitle", "qwindowicon", "session", "name"}) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "verbagrillo: %s\n", qUtf8Printable(parser.errorText()));
+        return 2;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "verbagrillo: unexpected argument '%s'\n",
+                     qUtf8Printable(parser.positionalArguments().first()));
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        // The command's name, not the path of the program behind the launcher.
+        QString text = parser.helpText();
+        text.replace(0, text.indexOf(QLatin1Char('\n')),
+                     QStringLiteral("Usage: verbagrillo [options]"));
+        std::fputs(qUtf8Printable(text), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("VerbaGrillo %s\n", VG_VERSION);
+        return 0;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = readCommandLine(argc, argv))
+        return *status;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(vg::kProgramName);
+    QApplication::setApplicationVersion(QStringLiteral(VG_VERSION));
     vg::InstallItalianTranslation(app);
 
     frmMain window;

@@ -6,11 +6,15 @@
 #
 #   scripts/screenshot.sh PROGRAM PNG SOLUTION_PNG
 #
+# With VG_CHECK_FOLDER=1 it also checks that the folder for the puzzles (VerbaGrillo/ in the
+# documents folder of its own temporary home) is there once the window is: the installed
+# command's launcher makes it.
+#
 # Called by ./test.sh --screenshot, which builds the program and installs what this needs.
 set -euo pipefail
 
 if [ "${1:-}" != --inside ]; then
-    program=$(realpath "$1")
+    program=$(realpath "$(command -v "$1")")
     png=$(realpath -m "$2")
     solution_png=$(realpath -m "$3")
     exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inside "$program" "$png" "$solution_png"
@@ -42,6 +46,10 @@ pids+=($!)
 
 window=$(xdotool search --sync --onlyvisible --name '^VerbaGrillo, versione 1, ' | head -n 1)
 [ -n "$window" ] || fail "the window did not appear"
+if [ "${VG_CHECK_FOLDER:-}" = 1 ]; then
+    [ -d "$HOME/Documents/VerbaGrillo" ] || fail "the launcher did not make $HOME/Documents/VerbaGrillo"
+fi
+
 # The window takes the keyboard by itself as it appears: no click, no activation from here.
 active=
 for _ in $(seq 50); do

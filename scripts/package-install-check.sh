@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian package with apt-get (which pulls its dependencies), runs the installed
+# command (--version, then the real window under the screenshot run, started by the command of
+# the menu entry, which must make the puzzles' folder), and purges the package again.
+#
+#   scripts/package-install-check.sh DEB
+#
+# Needs root (or sudo). Called by ./test.sh --package --install.
+set -euo pipefail
+deb=$(realpath "$1")
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+fail() {
+    printf 'package-install-check: %s\n' "$*" >&2
+    exit 1
+}
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" ||
+    fail "apt-get could not install $deb"
+purge() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q verbagrillo; }
+trap purge EXIT
+
+version=$(dpkg-deb --field "$deb" Version)
+[ "$(verbagrillo --version)" = "VerbaGrillo $version" ] ||
+    fail "verbagrillo --version says: $(verbagrillo --version)"
+
+# The menu entry's command, as the desktop starts it.
+desktop=/usr/share/applications/it.verbagrillo.VerbaGrillo.desktop
+command=$(sed -n 's/^Exec=//p' "$desktop")
+[ "$command" = verbagrillo ] || fail "unexpected Exec line in $desktop: $command"
+pictures=$(mktemp -d)
+VG_CHECK_FOLDER=1 "$here/screenshot.sh" "$command" "$pictures/installed.png" \
+    "$pictures/installed-solution.png"
+rm -rf "$pictures"
+printf 'package-install-check: installed, started from the menu command, purged: all as expected\n'
