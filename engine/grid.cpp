@@ -20,7 +20,7 @@ QString GridText(const Grid &grid)
             AppendCell(text, grid.at(row, col));
             text += QLatin1Char(' ');
         }
-        text += QLatin1String("\r\n");
+        text += kCrLf;
     }
     return text;
 }
@@ -60,17 +60,14 @@ QString FromCell(Cell cell)
     return text;
 }
 
-int TrimmedLength(QStringView text)
+int CharacterCount(QStringView text)
 {
-    // Every Unicode white space character lies in the BMP, so trimming UTF-16 units never cuts a
-    // surrogate pair.
-    const QStringView trimmed = text.trimmed();
     qsizetype pairs = 0;
-    for (qsizetype i = 1; i < trimmed.size(); ++i) {
-        if (trimmed[i].isLowSurrogate() && trimmed[i - 1].isHighSurrogate())
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text[i].isLowSurrogate() && text[i - 1].isHighSurrogate())
             ++pairs;
     }
-    return static_cast<int>(trimmed.size() - pairs);
+    return static_cast<int>(text.size() - pairs);
 }
 
 } // namespace vg

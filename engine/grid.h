@@ -17,6 +17,9 @@ using Word = std::u32string;
 using WordView = std::u32string_view;
 
 inline constexpr Cell kEmptyCell = U'.';
+
+// The line break of every text the program shows, prints and saves: CR LF.
+inline const QString kCrLf = QStringLiteral("\r\n");
 // The "empty string" of a freshly created working grid: no character at all.
 inline constexpr Cell kNoCell = U'\0';
 
@@ -72,8 +75,8 @@ QString FromCell(Cell cell);
 // Appends one cell's character (nothing for kNoCell).
 void AppendCell(QString &text, Cell cell);
 
-// The number of characters (code points) of text once the blanks (Unicode white space) at both
-// ends are left out.
-int TrimmedLength(QStringView text);
+// The number of characters (code points) of a text: an accented letter or a letter outside the
+// BMP counts one, as it takes one cell.
+int CharacterCount(QStringView text);
 
 } // namespace vg

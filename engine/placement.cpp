@@ -72,7 +72,9 @@ std::vector<int> PlacementOrder(const QStringList &items)
     std::vector<int> lengths(static_cast<std::size_t>(items.size()));
     std::vector<int> order(lengths.size());
     for (qsizetype i = 0; i < items.size(); ++i)
-        lengths[static_cast<std::size_t>(i)] = TrimmedLength(items[i]);
+        // The length without the blanks at both ends. Every Unicode white space character lies
+        // in the BMP, so trimming UTF-16 units never cuts a surrogate pair.
+        lengths[static_cast<std::size_t>(i)] = CharacterCount(QStringView(items[i]).trimmed());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         return lengths[static_cast<std::size_t>(a)] > lengths[static_cast<std::size_t>(b)];

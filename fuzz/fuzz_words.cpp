@@ -2,8 +2,10 @@
 // user could type or paste: the input is split at the first two 0x01 bytes into the entry field,
 // the rows field and the columns field, each taken as UTF-8 (invalid sequences included).
 #include "entry.h"
+#include "grid.h"
 #include "numbers.h"
 #include "sizefields.h"
+#include "texts.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,15 +1,13 @@
 #include "document.h"
 
-namespace vg {
+#include "texts.h"
 
-namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-}
+namespace vg {
 
 QString PrintDocumentText(const QString &title, const QString &gridText, const QStringList &words)
 {
     QString text = title + kCrLf + kMakerAddress + kCrLf + kCrLf + gridText + kCrLf
-                 + QStringLiteral("Lista delle parole:") + kCrLf + kCrLf;
+                 + kWordListHeading + kCrLf + kCrLf;
     if (!words.isEmpty())
         text += words.join(QStringLiteral(", ")) + QLatin1Char('.');
     return text;
@@ -17,7 +15,7 @@ QString PrintDocumentText(const QString &title, const QString &gridText, const Q
 
 QString PuzzleFileText(const QString &documentText, const Grid &solution)
 {
-    return documentText + kCrLf + QStringLiteral(" ") + kCrLf + QStringLiteral("Soluzione:") + kCrLf
+    return documentText + kCrLf + QStringLiteral(" ") + kCrLf + kSolutionHeading + kCrLf
          + GridText(solution);
 }
 

@@ -1,4 +1,7 @@
 #include "entry.h"
+#include "texts.h"
+
+#include <QDir>
 
 #include <QTest>
 
@@ -142,6 +145,49 @@ void TestEntry::messages_data()
         << UnplacedWordsText({QStringLiteral("LUGLIO"), QStringLiteral("MAGGIO")})
         << QStringLiteral("Queste parole non hanno trovato posto nella griglia:\r\n\r\nLUGLIO, "
                           "MAGGIO\r\n\r\nPremi di nuovo \"IMPOSTA IL VERBAGRILLO\" per un'altra "
+                          "disposizione, oppure cancellale dalla lista o scegli una griglia più "
+                          "grande.");
+    QTest::newRow("instructions")
+        << InstructionsText(QStringLiteral("C:/Programmi/VerbaGrillo/"))
+        << QStringLiteral("Prima di iniziare, scrivi il numero delle righe e delle colonne del tuo "
+                          "VerbaGrillo (minimo 10, massimo 21), poi:\r\n1. Inizia a scrivere le "
+                          "parole del VerbaGrillo nel riquadro giallo \"Immissione parole\". 2. "
+                          "Dopo ogni parola premi il tasto INVIO. 3. Quando hai terminato la lista "
+                          "delle parole, premi nell'ordine i pulsanti \"IMPOSTA IL VERBAGRILLO\" e "
+                          "\"COMPLETA LA GRIGLIA\". 4. Se il risultato ti soddisfa, premi il "
+                          "pulsante \"STAMPA E SALVA\".\r\nIl VerbaGrillo finito viene salvato "
+                          "nella cartella ")
+               + QDir::toNativeSeparators(QStringLiteral("C:/Programmi/VerbaGrillo")) + u'.';
+    QTest::newRow("clear-all question")
+        << ClearAllQuestionText() << QStringLiteral("Vuoi cancellare tutte le parole della lista?");
+    QTest::newRow("exit question")
+        << ExitQuestionText() << QStringLiteral("Vuoi uscire dal programma?");
+    QTest::newRow("empty title")
+        << EmptyTitleText()
+        << QStringLiteral("Scrivi un titolo per questo VerbaGrillo,\r\nnella riga in alto.");
+    QTest::newRow("print failed") << PrintFailedText()
+                                  << QStringLiteral("Non è stato possibile stampare questo "
+                                                    "VerbaGrillo");
+    QTest::newRow("save failed") << SaveFailedText()
+                                 << QStringLiteral("Non è stato possibile salvare questo "
+                                                   "VerbaGrillo");
+    QTest::newRow("saved")
+        << SavedText(QStringLiteral("ZOO"), QStringLiteral("C:/Programmi/VerbaGrillo/ZOO.txt"))
+        << QStringLiteral("Il VerbaGrillo ZOO è stato salvato in questa collocazione:\r\n\r\n"
+                          "C:/Programmi/VerbaGrillo/ZOO.txt\r\n\r\nSono state salvate anche la "
+                          "lista delle parole e la soluzione.\r\nI file è in formato .txt e può "
+                          "essere aperto e stampato autonomamente.");
+    // The pieces go in once: what the user typed is never read as a place for another piece.
+    QTest::newRow("saved, a title with %1")
+        << SavedText(QStringLiteral("100%1 %2"), QStringLiteral("/p/100%1 %2.txt"))
+        << QStringLiteral("Il VerbaGrillo 100%1 %2 è stato salvato in questa collocazione:\r\n"
+                          "\r\n/p/100%1 %2.txt\r\n\r\nSono state salvate anche la lista delle "
+                          "parole e la soluzione.\r\nI file è in formato .txt e può essere aperto "
+                          "e stampato autonomamente.");
+    QTest::newRow("unplaced, a word with %1")
+        << UnplacedWordsText({QStringLiteral("A%1B")})
+        << QStringLiteral("Queste parole non hanno trovato posto nella griglia:\r\n\r\nA%1B\r\n"
+                          "\r\nPremi di nuovo \"IMPOSTA IL VERBAGRILLO\" per un'altra "
                           "disposizione, oppure cancellale dalla lista o scegli una griglia più "
                           "grande.");
     QTest::newRow("used up")

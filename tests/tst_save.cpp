@@ -2,6 +2,7 @@
 // CTest points CUPS_SERVER at a socket where nothing listens, so every print here finds no
 // printer: the print failure is said and the puzzle is saved all the same.
 #include "messagebox.h"
+#include "texts.h"
 #include "windowdriver.h"
 
 #include <QDir>
@@ -21,8 +22,8 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kNoPrinter = QStringLiteral("Non è stato possibile stampare questo VerbaGrillo");
-const QString kNotSaved = QStringLiteral("Non è stato possibile salvare questo VerbaGrillo");
+const QString kNoPrinter = vg::PrintFailedText();
+const QString kNotSaved = vg::SaveFailedText();
 
 // Every try of the placement lands at column 1, left to right, in row 1, 4 or 7 in turn (three
 // draws a try: row, column, direction); so on a 10 x 10 grid the three longest words go into
@@ -175,11 +176,7 @@ void TestSave::fileOfAFixedPuzzle()
     QCOMPARE(saveBox.icon, QMessageBox::Information);
     QCOMPARE(saveBox.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(saveBox.text,
-             QStringLiteral("Il VerbaGrillo ZOO è stato salvato in questa collocazione:\r\n\r\n")
-                 + folder()
-                 + QStringLiteral("ZOO.txt\r\n\r\nSono state salvate anche la lista delle parole "
-                                  "e la soluzione.\r\nI file è in formato .txt e può essere "
-                                  "aperto e stampato autonomamente."));
+             vg::SavedText(QStringLiteral("ZOO"), folder() + QStringLiteral("ZOO.txt")));
 
     const QByteArray bytes = readAll(folder() + QStringLiteral("ZOO.txt"));
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF")); // nothing before the first line
@@ -311,8 +308,7 @@ void TestSave::emptyTitleDoesNothing()
     QCOMPARE(m_boxes.seen().size(), std::size_t(1));
     const MessageBoxAnswerer::Box &box = m_boxes.seen()[0];
     QCOMPARE(box.title, QStringLiteral("VerbaGrillo"));
-    QCOMPARE(box.text, QStringLiteral("Scrivi un titolo per questo VerbaGrillo,\r\nnella riga in "
-                                      "alto."));
+    QCOMPARE(box.text, vg::EmptyTitleText());
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(filesBelow(m_root->path()), QStringList{QStringLiteral("VerbaGrillo")});

@@ -4,6 +4,7 @@
 #include "frmMain.h"
 #include "messagebox.h"
 #include "random.h"
+#include "texts.h"
 #include "windowdriver.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -23,9 +24,7 @@
 
 namespace {
 
-const QString kSizeQuestion21 = QStringLiteral(
-    "Stai per iniziare un VerbaGrillo con una griglia di\r\n21 righe e 21 colonne.\r\n\r\n"
-    "L'impostazione della griglia non potrà essere cambiata\r\nsino alla fine del VerbaGrillo.");
+const QString kSizeQuestion21 = vg::SizeConfirmationText(u"21", u"21");
 
 // Draws replayed in a loop that the test can change between two set-ups: the window owns the
 // source, the test keeps the script.
@@ -306,9 +305,8 @@ void TestWindow::wordEntry_data()
     QTest::addColumn<QString>("available");
     QTest::addColumn<QString>("count");
 
-    const QString tooShort = QStringLiteral("Una parola deve essere lunga almeno tre lettere.");
-    const QString tooLong = QStringLiteral("Questa parola è troppo lunga per una griglia impostata "
-                                           "\r\ncon 21 righe e 21 colonne.");
+    const QString tooShort = vg::TooShortText();
+    const QString tooLong = vg::TooLongText(u"21", u"21");
     const QString none = QStringLiteral("Nella lista ci sono|0|parole");
     const QString one = QStringLiteral("Nella lista c'è|1|parola");
 
@@ -401,9 +399,7 @@ void TestWindow::usedUpCountAndTrueRemainder()
     enterWord(QStringLiteral("vwxyz"), {Button::Ok});
     QCOMPARE(m_boxes.seen().size(), std::size_t(1));
     const auto &box = m_boxes.seen()[0];
-    QCOMPARE(box.text, QStringLiteral("Non è possibile immettere altre parole,\r\nprocedi con il "
-                                      "completamento del VerbaGrillo,\r\noppure cancella qualche "
-                                      "parola"));
+    QCOMPARE(box.text, vg::UsedUpText());
     QCOMPARE(box.icon, QMessageBox::Critical);
     QVERIFY(listed().contains(QStringLiteral("VWXYZ")));
     QCOMPARE(available()->text(), QStringLiteral("0"));
@@ -546,7 +542,7 @@ void TestWindow::clearAll()
     click("cmdNew");
     QCOMPARE(m_boxes.seen().size(), std::size_t(1));
     const auto &box = m_boxes.seen()[0];
-    QCOMPARE(box.text, QStringLiteral("Vuoi cancellare tutte le parole della lista?"));
+    QCOMPARE(box.text, vg::ClearAllQuestionText());
     QCOMPARE(box.icon, QMessageBox::Question);
     QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(box.title, QStringLiteral("VerbaGrillo"));
@@ -580,7 +576,7 @@ void TestWindow::exit()
     m_boxes.answer({answer});
     click("cmdExit");
     QCOMPARE(m_boxes.seen().size(), std::size_t(1));
-    QCOMPARE(m_boxes.seen()[0].text, QStringLiteral("Vuoi uscire dal programma?"));
+    QCOMPARE(m_boxes.seen()[0].text, vg::ExitQuestionText());
     QCOMPARE(m_boxes.seen()[0].icon, QMessageBox::Question);
     QCOMPARE(m_boxes.seen()[0].buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(m_window->isVisible(), answer == Button::No);
@@ -901,7 +897,7 @@ void TestWindow::closingTheWindowAsks()
     m_boxes.answer({answer});
     m_window->windowHandle()->close();
     QCOMPARE(m_boxes.seen().size(), std::size_t(1));
-    QCOMPARE(m_boxes.seen()[0].text, QStringLiteral("Vuoi uscire dal programma?"));
+    QCOMPARE(m_boxes.seen()[0].text, vg::ExitQuestionText());
     QCOMPARE(m_boxes.seen()[0].icon, QMessageBox::Question);
     QCOMPARE(m_boxes.seen()[0].buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(m_window->isVisible(), answer == Button::No);

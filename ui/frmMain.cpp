@@ -1,19 +1,19 @@
 #include "frmMain.h"
 
 #include "completion.h"
-#include "controls.h"
+#include "design.h"
 #include "document.h"
 #include "entry.h"
 #include "numbers.h"
 #include "placement.h"
 #include "printing.h"
 #include "sizefields.h"
+#include "texts.h"
 #include "toolkit.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCollator>
-#include <QDir>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -37,109 +37,8 @@ using namespace vg;
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
-// Colours of the design.
-const QColor kDarkBlue(0, 0, 192);
-const QColor kLightGrey(224, 224, 224);
-const QColor kGrey(192, 192, 192);
-const QColor kDarkRed(192, 0, 0);
-const QColor kLightYellow(255, 255, 128);
-const QColor kWhite(255, 255, 255);
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
-const QColor kFillGrey(160, 160, 160);
-
 // The item data role that holds a list item's taken mark.
 constexpr int kTakenMarkRole = Qt::UserRole;
-
-QFont designFont(const QString &family, double points, bool bold)
-{
-    QFont font(family);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    // Where the family is missing, fall back on one of the same kind.
-    font.setStyleHint(family == QLatin1String("Courier New") ? QFont::TypeWriter
-                                                             : QFont::SansSerif);
-    return font;
-}
-QFont verdana(double points, bool bold = false)
-{
-    return designFont(QStringLiteral("Verdana"), points, bold);
-}
-QFont courierNew(double points, bool bold = false)
-{
-    return designFont(QStringLiteral("Courier New"), points, bold);
-}
-
-// Creates a control in its container at its design position (twips), with its name and font.
-template<typename Control>
-Control *place(QWidget *container, const char *name, int left, int top, int width, int height,
-               const QFont &font)
-{
-    auto *control = new Control(container);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                         TwipsToPixels(height));
-    control->setFont(font);
-    return control;
-}
-
-// Sets a control's back and fore colours (an invalid colour leaves the platform's own): the
-// palette roles a control of that kind paints with, so that the containers' colours do not run
-// into the text boxes and lists inside them.
-void setColours(QWidget *widget, const QColor &back, const QColor &fore = QColor())
-{
-    const bool editor = qobject_cast<QLineEdit *>(widget) || qobject_cast<QTextEdit *>(widget)
-                     || qobject_cast<QListWidget *>(widget);
-    const bool button = qobject_cast<QPushButton *>(widget);
-    QPalette palette = widget->palette();
-    if (back.isValid()) {
-        // Option buttons, like other buttons, fill their background with the button colour.
-        palette.setColor(editor ? QPalette::Base : widget->backgroundRole(), back);
-        if (!editor && !button)
-            widget->setAutoFillBackground(true);
-    }
-    if (fore.isValid()) {
-        palette.setColor(editor   ? QPalette::Text
-                         : button ? QPalette::ButtonText
-                                  : QPalette::WindowText,
-                         fore);
-    }
-    widget->setPalette(palette);
-}
-
-QLabel *makeLabel(QWidget *container, const char *name, const QString &caption, int left, int top,
-                  int width, int height, const QFont &font, const QColor &back, const QColor &fore,
-                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
-{
-    auto *label = place<QLabel>(container, name, left, top, width, height, font);
-    label->setText(caption);
-    label->setWordWrap(true);
-    label->setAlignment(alignment);
-    label->setTextFormat(Qt::PlainText);
-    setColours(label, back, fore);
-    return label;
-}
-
-QPushButton *makeButton(QWidget *container, const char *name, const QString &caption, int left,
-                        int top, int width, int height, const QColor &back)
-{
-    auto *button
-        = place<CaptionButton>(container, name, left, top, width, height, verdana(9.75, true));
-    button->setText(caption);
-    setColours(button, back);
-    return button;
-}
-
-QGroupBox *makeFrame(QWidget *container, const char *name, const QString &caption, int left,
-                     int top, int width, int height, const QFont &font, const QColor &fore)
-{
-    auto *frame = place<CaptionFrame>(container, name, left, top, width, height, font);
-    frame->setTitle(caption);
-    setColours(frame, kLightGrey, fore);
-    return frame;
-}
 
 // Colours the grid text that a box shows: every cell that holds a letter in the solution bold
 // dark blue, every other cell (a random fill letter) light grey.
@@ -169,25 +68,6 @@ void colourSolution(QTextEdit &box, const Grid &grid, const Grid &solution)
     cursor.endEditBlock();
 }
 
-// The instructions shown at start-up, three paragraphs; the last names the folder of the puzzle
-// files.
-QString instructions(const QString &puzzleFolder)
-{
-    QString folder = QDir::toNativeSeparators(puzzleFolder);
-    if (folder.endsWith(QDir::separator()))
-        folder.chop(1);
-    return QStringLiteral("Prima di iniziare, scrivi il numero delle righe e delle colonne del tuo "
-                          "VerbaGrillo (minimo 10, massimo 21), poi:")
-         + kCrLf
-         + QStringLiteral("1. Inizia a scrivere le parole del VerbaGrillo nel riquadro giallo "
-                          "\"Immissione parole\". 2. Dopo ogni parola premi il tasto INVIO. 3. "
-                          "Quando hai terminato la lista delle parole, premi nell'ordine i "
-                          "pulsanti \"IMPOSTA IL VERBAGRILLO\" e \"COMPLETA LA GRIGLIA\". 4. Se il "
-                          "risultato ti soddisfa, premi il pulsante \"STAMPA E SALVA\".")
-         + kCrLf + QStringLiteral("Il VerbaGrillo finito viene salvato nella cartella ") + folder
-         + QLatin1Char('.');
-}
-
 } // namespace
 
 frmMain::frmMain(std::unique_ptr<RandomSource> random, QString puzzleFolder, QWidget *parent)
@@ -197,166 +77,14 @@ frmMain::frmMain(std::unique_ptr<RandomSource> random, QString puzzleFolder, QWi
     setObjectName(QStringLiteral("frmMain"));
     createControls();
     setUpTabOrder();
+    connectWorkflow();
     load();
 }
 
 frmMain::~frmMain() = default;
 
-void frmMain::createControls()
+void frmMain::connectWorkflow()
 {
-    // No title bar or frame: the window is the program's whole surface.
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setWindowTitle(QStringLiteral("VerbaGrillo, versione 1, ") + kMakerAddress);
-    setWindowIcon(ProgramIcon());
-    setColours(this, kDarkBlue);
-    setMinimumSize(TwipsToPixels(12000), TwipsToPixels(9000));
-
-    // The instructions frame keeps the system's window text colour.
-    Frame1 = makeFrame(this, "Frame1", QStringLiteral("Istruzioni:"), 30, 7365, 11940, 1605,
-                       verdana(9.75), QColor());
-    lbl = makeLabel(Frame1, "lbl", QStringLiteral("Sequenza delle operazioni:"), 135, 255, 11745,
-                    1260, verdana(9.75), QColor(), QColor());
-
-    cmdStart = makeButton(this, "cmdStart", QStringLiteral("IMPOSTA IL VERBAGRILLO"), 2430, 6780,
-                          2370, 540, kGrey);
-    cmdFinish = makeButton(this, "cmdFinish", QStringLiteral("COMPLETA LA GRIGLIA"), 4815, 6780,
-                           2370, 540, kGrey);
-    cmdNew
-        = makeButton(this, "cmdNew", QStringLiteral("CANCELLA TUTTO"), 45, 6780, 2370, 540, kGrey);
-    cmdExit = makeButton(this, "cmdExit", QStringLiteral("ESCI"), 9585, 6780, 2370, 540, kGrey);
-    cmdExport = makeButton(this, "cmdExport", QStringLiteral("STAMPA E SALVA"), 7200, 6780, 2370,
-                           540, kGrey);
-    for (QPushButton *button : {cmdStart, cmdFinish, cmdNew, cmdExport})
-        button->setEnabled(false);
-
-    cornicePuzzle = makeFrame(this, "cornicePuzzle", QStringLiteral("Titolo del VerbaGrillo:"),
-                              5475, 30, 6495, 6690, verdana(9.75, true), kDarkBlue);
-    TextTitolo
-        = place<QLineEdit>(cornicePuzzle, "TextTitolo", 315, 330, 5850, 330, courierNew(12, true));
-    TextTitolo->setText(QStringLiteral("NUOVO VERBAGRILLO"));
-    TextTitolo->setAlignment(Qt::AlignHCenter);
-    txtWord = place<GridDisplay>(cornicePuzzle, "txtWord", 90, 765, 6300, 5790, courierNew(12));
-    // The grid display shows the grid only; the print document takes the grid from it.
-    txtWord->setReadOnly(true);
-    txtWord->setAcceptRichText(false);
-    txtWord->setLineWrapMode(QTextEdit::NoWrap);
-    txtWord->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtWord->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtWord->setFrameShape(QFrame::NoFrame);
-    txtWord->document()->setDocumentMargin(0);
-    setColours(txtWord, kLightYellow);
-    txtWord->hide();
-    // The answer key, on screen only: in the display's context menu once the grid is completed.
-    actShowSolution = new QAction(QStringLiteral("Mostra la soluzione"), this);
-    actShowSolution->setObjectName(QStringLiteral("actShowSolution"));
-    actShowSolution->setCheckable(true);
-    actShowSolution->setEnabled(false);
-    txtWord->addAction(actShowSolution);
-
-    fraGrid = makeFrame(this, "fraGrid", QStringLiteral("Griglia:"), 30, 30, 5415, 1170,
-                        verdana(9.75, true), kDarkBlue);
-    // No border, no caption: only a group for the two options.
-    Frame2 = place<QFrame>(fraGrid, "Frame2", 2040, 150, 1815, 975, verdana(9.75, true));
-    setColours(Frame2, kLightGrey);
-    optEasy = place<QRadioButton>(Frame2, "optEasy", 270, 165, 1230, 300, verdana(9.75, true));
-    optEasy->setText(QStringLiteral("Facile"));
-    optEasy->setToolTip(QStringLiteral("No diagonal words"));
-    optEasy->setChecked(true);
-    setColours(optEasy, kLightGrey, kDarkBlue);
-    optHard = place<QRadioButton>(Frame2, "optHard", 270, 510, 1125, 300, verdana(9.75, true));
-    optHard->setText(QStringLiteral("Difficile"));
-    setColours(optHard, kLightGrey, kDarkBlue);
-
-    txtGridRows
-        = place<QLineEdit>(fraGrid, "txtGridRows", 1080, 270, 720, 285, courierNew(12, true));
-    txtGridCol = place<QLineEdit>(fraGrid, "txtGridCol", 1080, 555, 720, 285, courierNew(12, true));
-    for (QLineEdit *field : {txtGridRows, txtGridCol}) {
-        field->setText(QStringLiteral("21"));
-        field->setAlignment(Qt::AlignHCenter);
-        field->installEventFilter(this);
-    }
-    lblLabel1[5] = makeLabel(fraGrid, "lblLabel1_5", QStringLiteral("(Min 10 Max 21)"), 180, 885,
-                             1560, 195, verdana(8.25, true), kLightGrey, kDarkRed);
-    lblDisponibilita = makeLabel(fraGrid, "lblDisponibilita", QStringLiteral("Colonne"), 4200, 780,
-                                 840, 285, courierNew(12, true), kWhite, kBlack, Qt::AlignCenter);
-    lblDisponibilita->setFrameShape(QFrame::Box);
-    lblDisponibilita->setWordWrap(false);
-    lblLabel1[4] = makeLabel(fraGrid, "lblLabel1_4", QStringLiteral("Caratteri disponibili:"), 3930,
-                             225, 1350, 495, verdana(9.75, true), kLightGrey, kDarkRed,
-                             Qt::AlignHCenter | Qt::AlignTop);
-    lblLabel1[1] = makeLabel(fraGrid, "lblLabel1_1", QStringLiteral("Colonne"), 120, 585, 885, 240,
-                             verdana(9.75, true), kLightGrey, kDarkBlue);
-    lblLabel1[0] = makeLabel(fraGrid, "lblLabel1_0", QStringLiteral("Righe"), 135, 285, 600, 240,
-                             verdana(9.75, true), kLightGrey, kDarkBlue);
-
-    fraInputWord = makeFrame(this, "fraInputWord", QStringLiteral("Immissione parole:"), 30, 1245,
-                             5415, 5460, verdana(9.75, true), kDarkBlue);
-    cmdRemove
-        = makeButton(fraInputWord, "cmdRemove", QStringLiteral("CANCELLA LA PAROLA SELEZIONATA"),
-                     3150, 4500, 2175, 840, kLightGrey);
-    cmdRemove->setEnabled(false);
-    lstInputWord
-        = place<QListWidget>(fraInputWord, "lstInputWord", 120, 705, 2955, 4650, courierNew(12));
-    lstInputWord->setSelectionMode(QAbstractItemView::SingleSelection);
-    txtInputWord
-        = place<QLineEdit>(fraInputWord, "txtInputWord", 120, 300, 2955, 315, courierNew(12));
-    txtInputWord->setToolTip(QStringLiteral("Scrivi una parola e premi INVIO"));
-    setColours(txtInputWord, kLightYellow);
-    lblNumeroParole3 = makeLabel(fraInputWord, "lblNumeroParole3", QStringLiteral("parole"), 3105,
-                                 2250, 2160, 225, verdana(9.75, true), kLightGrey, kDarkBlue,
-                                 Qt::AlignHCenter | Qt::AlignTop);
-    lblNumeroParole
-        = makeLabel(fraInputWord, "lblNumeroParole", QStringLiteral("0"), 3120, 2055, 2160, 225,
-                    verdana(9.75, true), kLightGrey, kDarkBlue, Qt::AlignHCenter | Qt::AlignTop);
-    lblNumeroParole1 = makeLabel(
-        fraInputWord, "lblNumeroParole1", QStringLiteral("Nella lista ci sono"), 3135, 1845, 2160,
-        225, verdana(9.75, true), kLightGrey, kDarkBlue, Qt::AlignHCenter | Qt::AlignTop);
-    lblLabel1[6] = makeLabel(fraInputWord, "lblLabel1_6",
-                             QStringLiteral("Per cancellare una parola dalla lista, prima cliccala "
-                                            "con il mouse, poi premi questo pulsante:"),
-                             3150, 3330, 2160, 1065, verdana(8.25, true), kLightGrey, kDarkRed,
-                             Qt::AlignHCenter | Qt::AlignTop);
-    lblLabel1[2] = makeLabel(fraInputWord, "lblLabel1_2",
-                             QStringLiteral("Scrivi una parola nella riga gialla, poi premi il "
-                                            "tasto INVIO."),
-                             3165, 300, 2160, 645, verdana(8.25, true), kLightGrey, kDarkRed,
-                             Qt::AlignHCenter | Qt::AlignTop);
-
-    rtf = place<QTextEdit>(this, "rtf", 9930, 720, 975, 825, courierNew(14.25));
-    rtf->setAcceptRichText(false);
-    rtf->hide();
-
-    // Tab enters the group of options at the selected one (the arrow keys move within it), so
-    // only that one takes the focus from the keyboard.
-    const auto tabToSelectedOption = [this] {
-        for (QRadioButton *option : {optEasy, optHard})
-            option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-    };
-    connect(optEasy, &QRadioButton::toggled, this, tabToSelectedOption);
-    tabToSelectedOption();
-
-    // These labels take the size of their caption, in whatever font stands in for Verdana.
-    for (const int i : {5, 1, 0}) {
-        lblLabel1[i]->setWordWrap(false);
-        lblLabel1[i]->adjustSize();
-    }
-
-    // Screen readers name a text box, a list or a group by the caption beside it; buttons,
-    // labels and frames by their own.
-    const std::pair<QWidget *, QString> accessibleNames[] = {
-        {txtGridRows, lblLabel1[0]->text()},
-        {txtGridCol, lblLabel1[1]->text()},
-        {Frame2, QStringLiteral("Difficoltà")},
-        {txtInputWord, QStringLiteral("Immissione parole")},
-        {lstInputWord, QStringLiteral("Lista delle parole")},
-        {TextTitolo, QStringLiteral("Titolo del VerbaGrillo")},
-        {txtWord, QStringLiteral("Griglia del VerbaGrillo")},
-        {rtf, QStringLiteral("Documento da stampare")},
-    };
-    for (const auto &[control, name] : accessibleNames)
-        control->setAccessibleName(name);
-    lblDisponibilita->setAccessibleDescription(lblLabel1[4]->text());
-
     connect(txtGridRows, &QLineEdit::textChanged, this,
             [this] { gridFieldChanged(txtGridRows, txtGridCol); });
     connect(txtGridCol, &QLineEdit::textChanged, this,
@@ -372,19 +100,9 @@ void frmMain::createControls()
     connect(actShowSolution, &QAction::toggled, this, &frmMain::showSolution);
 }
 
-void frmMain::setUpTabOrder()
-{
-    // By tab index, across containers; labels and frames never take the focus.
-    QWidget *const chain[] = {txtGridRows, txtInputWord, lstInputWord, cmdRemove, txtWord,
-                              rtf,         cmdExport,    cmdExit,      cmdNew,    cmdFinish,
-                              cmdStart,    TextTitolo,   txtGridCol,   optHard,   optEasy};
-    for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
-        setTabOrder(chain[i], chain[i + 1]);
-}
-
 void frmMain::load()
 {
-    lbl->setText(instructions(m_puzzleFolder));
+    lbl->setText(InstructionsText(m_puzzleFolder));
     txtGridRows->setSelection(0, 2);
     applySizeRule();
     txtGridRows->setFocus();
@@ -420,15 +138,26 @@ void frmMain::applySizeRule()
     iGridRows = size.rows;
     iGridCols = size.cols;
     iAvailableChars = size.cells();
-    lblDisponibilita->setText(QString::number(iAvailableChars));
+    showAvailable();
 }
 
 void frmMain::gridFieldLeft(QLineEdit *field)
 {
     if (const std::optional<QString> clamped = ClampedSizeText(field->text()))
         field->setText(*clamped);
-    iAvailableChars = static_cast<long long>(iGridRows) * iGridCols;
-    lblDisponibilita->setText(QString::number(iAvailableChars));
+    iAvailableChars = gridCells();
+    showAvailable();
+}
+
+long long frmMain::gridCells() const
+{
+    return static_cast<long long>(iGridRows) * iGridCols;
+}
+
+void frmMain::lockSizeFields(bool locked)
+{
+    txtGridCol->setEnabled(!locked);
+    txtGridRows->setEnabled(!locked);
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
@@ -492,26 +221,24 @@ void frmMain::inputWordEntered()
 
 bool frmMain::acceptWord(const WordEntry &entry)
 {
-    txtGridCol->setEnabled(false);
-    txtGridRows->setEnabled(false);
+    lockSizeFields(true);
     QListWidgetItem *item = insertSorted(entry.word);
     // While a grid is on show, a new word is not in it until the next set-up.
     if (!txtWord->isHidden())
         markNotInGrid(*item, true);
     showWordCount(lstInputWord->count());
     iAvailableChars -= entry.length;
-    showAvailable();
     cmdExport->setEnabled(false);
     txtInputWord->clear();
     cmdStart->setEnabled(true);
     cmdNew->setEnabled(true);
-    if (iAvailableChars > 0) {
+    const bool roomLeft = iAvailableChars > 0;
+    // Entry stops once the count is used up.
+    txtInputWord->setEnabled(roomLeft);
+    showAvailable();
+    if (roomLeft)
         txtInputWord->setFocus();
-        return true;
-    }
-    txtInputWord->setEnabled(false);
-    setAvailableUsedUp(true);
-    return false;
+    return roomLeft;
 }
 
 QListWidgetItem *frmMain::insertSorted(const QString &word)
@@ -570,12 +297,10 @@ void frmMain::showWordCount(int count)
 
 void frmMain::showAvailable()
 {
+    // The count never shows below 0; it is on red while it is used up, which is while entry is
+    // stopped.
     lblDisponibilita->setText(QString::number(std::max(iAvailableChars, 0LL)));
-}
-
-void frmMain::setAvailableUsedUp(bool usedUp)
-{
-    setColours(lblDisponibilita, usedUp ? kRed : kWhite, kBlack);
+    SetColours(lblDisponibilita, txtInputWord->isEnabled() ? kWhite : kRed, kBlack);
 }
 
 void frmMain::inputWordListClicked()
@@ -613,11 +338,9 @@ void frmMain::ListBoxControl(const QString &sMode)
             delete lstInputWord->takeItem(lstInputWord->row(selected.first()));
             lstInputWord->clearSelection();
         }
-        showAvailable();
-        if (iAvailableChars > 0) {
-            setAvailableUsedUp(false);
+        if (iAvailableChars > 0)
             txtInputWord->setEnabled(true);
-        }
+        showAvailable();
     } else if (mode == QLatin1String("CLEAR")) {
         {
             const QSignalBlocker blocker(lstInputWord);
@@ -672,23 +395,26 @@ void frmMain::finishClicked()
 
 void frmMain::newClicked()
 {
-    if (ShowMessage(this, QStringLiteral("Vuoi cancellare tutte le parole della lista?"),
-                    QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+    if (ShowMessage(this, ClearAllQuestionText(), QMessageBox::Question,
+                    QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
+    backToStart();
+}
+
+void frmMain::backToStart()
+{
     closeSolution();
     txtWord->hide();
+    // The list, the display's text and the entry field emptied; set-up, completion and
+    // print-and-save off; entry open.
     ListBoxControl(QStringLiteral("CLEAR"));
     cmdNew->setEnabled(false);
-    txtGridCol->setEnabled(true);
-    txtGridRows->setEnabled(true);
-    txtInputWord->setEnabled(true);
-    setAvailableUsedUp(false);
+    lockSizeFields(false);
     // The grid's cells, as at start-up: the size fields have not changed since their size rule.
-    iAvailableChars = static_cast<long long>(iGridRows) * iGridCols;
-    lblDisponibilita->setText(QString::number(iAvailableChars));
+    iAvailableChars = gridCells();
+    showAvailable();
     showWordCount(0);
-    cmdExport->setEnabled(false);
 }
 
 void frmMain::exitClicked()
@@ -700,7 +426,7 @@ void frmMain::closeEvent(QCloseEvent *event)
 {
     // Every way of closing (ESCI, Alt+F4, the desktop) asks first: a finished puzzle may not be
     // saved yet.
-    if (ShowMessage(this, QStringLiteral("Vuoi uscire dal programma?"), QMessageBox::Question,
+    if (ShowMessage(this, ExitQuestionText(), QMessageBox::Question,
                     QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes)
         event->accept();
@@ -713,10 +439,7 @@ void frmMain::closeEvent(QCloseEvent *event)
 void frmMain::exportClicked()
 {
     if (TextTitolo->text().isEmpty()) {
-        ShowMessage(this,
-                    QStringLiteral("Scrivi un titolo per questo VerbaGrillo,") + kCrLf
-                        + QStringLiteral("nella riga in alto."),
-                    QMessageBox::Critical, QMessageBox::Ok);
+        ShowMessage(this, EmptyTitleText(), QMessageBox::Critical, QMessageBox::Ok);
         return;
     }
 
@@ -727,30 +450,19 @@ void frmMain::exportClicked()
 
     // A print that cannot go out is said, and the puzzle is still saved.
     if (!PrintOnDefaultPrinter(*rtf->document(), TextTitolo->text()))
-        ShowMessage(this, QStringLiteral("Non è stato possibile stampare questo VerbaGrillo"),
-                    QMessageBox::Critical, QMessageBox::Ok);
+        ShowMessage(this, PrintFailedText(), QMessageBox::Critical, QMessageBox::Ok);
     SalvaPuzzle();
 }
 
 void frmMain::SalvaPuzzle()
 {
     const QString title = TextTitolo->text();
-    const QString saveTitle = QStringLiteral("Verbagrillo");
     if (!SavePuzzleFile(m_puzzleFolder, title, PuzzleFileText(PlainTextCrLf(*rtf), sGridTemp))) {
-        ShowMessage(this, QStringLiteral("Non è stato possibile salvare questo VerbaGrillo"),
-                    QMessageBox::Critical, QMessageBox::Ok, saveTitle);
+        ShowMessage(this, SaveFailedText(), QMessageBox::Critical, QMessageBox::Ok, kSaveBoxTitle);
         return;
     }
-    ShowMessage(
-        this,
-        QStringLiteral("Il VerbaGrillo ") + title
-            + QStringLiteral(" è stato salvato in questa collocazione:") + kCrLf + kCrLf
-            + PuzzleFilePath(m_puzzleFolder, title) + kCrLf + kCrLf
-            + QStringLiteral("Sono state salvate anche la lista delle parole e la soluzione.")
-            + kCrLf
-            + QStringLiteral(
-                "I file è in formato .txt e può essere aperto e stampato autonomamente."),
-        QMessageBox::Information, QMessageBox::Ok, saveTitle);
+    ShowMessage(this, SavedText(title, PuzzleFilePath(m_puzzleFolder, title)),
+                QMessageBox::Information, QMessageBox::Ok, kSaveBoxTitle);
 }
 
 // --- Grid display ------------------------------------------------------------------------------

@@ -51,14 +51,20 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The design (frmMain_design.cpp): the controls and the tab order.
     void createControls();
     void setUpTabOrder();
+    // The workflow: the handlers of the controls' events, and the start-up state.
+    void connectWorkflow();
     void load();
 
     // Size fields
     void gridFieldChanged(QLineEdit *field, QLineEdit *other);
     void gridFieldLeft(QLineEdit *field);
     void applySizeRule();
+    long long gridCells() const;
+    // Fixes the grid size while the list holds words (locked), or opens it again.
+    void lockSizeFields(bool locked);
 
     // Word entry and list
     void inputWordEntered();
@@ -73,13 +79,16 @@ private:
     // Marks the words the run left out, and only those; returns them in list order.
     QStringList markUnplacedWords(const vg::PlacementRun &run);
     void showWordCount(int count);
+    // The only writer of lblDisponibilita: the count, never below 0, on red while entry is
+    // stopped because it is used up.
     void showAvailable();
-    void setAvailableUsedUp(bool usedUp);
 
     // Commands
     void startClicked();
     void finishClicked();
     void newClicked();
+    // Clear-all answered Yes: the list emptied, the size open again, the counts as at start-up.
+    void backToStart();
     void exitClicked();
     void exportClicked();
     void SalvaPuzzle();

@@ -1,5 +1,7 @@
 #include "toolkit.h"
 
+#include "design.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFont>
@@ -105,10 +107,10 @@ QImage ProgramIconImage(int size)
 
     // The window's dark blue, and on it the light yellow grid of the puzzle display.
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 192));
+    painter.setBrush(kDarkBlue);
     painter.drawRoundedRect(QRectF(0, 0, s, s), s * 0.16, s * 0.16);
     const QRectF grid(s * 0.14, s * 0.14, s * 0.72, s * 0.72);
-    painter.setBrush(QColor(255, 255, 128));
+    painter.setBrush(kLightYellow);
     painter.drawRect(grid);
 
     constexpr int cells = 4;
@@ -121,7 +123,7 @@ QImage ProgramIconImage(int size)
         font.setBold(true);
         font.setPixelSize(std::max(1, static_cast<int>(cell * 0.62)));
         painter.setFont(font);
-        painter.setPen(QColor(0, 0, 0));
+        painter.setPen(kBlack);
         for (int r = 0; r < cells; ++r) {
             for (int c = 0; c < cells; ++c) {
                 const QRectF box(grid.left() + c * cell, grid.top() + r * cell, cell, cell);
@@ -129,7 +131,7 @@ QImage ProgramIconImage(int size)
             }
         }
     } else {
-        painter.setPen(QPen(QColor(192, 192, 192), std::max(1.0, s / 32)));
+        painter.setPen(QPen(kGrey, std::max(1.0, s / 32)));
         for (int i = 1; i < cells; ++i) {
             painter.drawLine(QPointF(grid.left() + i * cell, grid.top()),
                              QPointF(grid.left() + i * cell, grid.bottom()));
@@ -139,7 +141,7 @@ QImage ProgramIconImage(int size)
     }
 
     // The found word, ringed in red along the diagonal.
-    QPen ring(QColor(192, 0, 0), std::max(1.5, s * 0.025));
+    QPen ring(kDarkRed, std::max(1.5, s * 0.025));
     ring.setCapStyle(Qt::RoundCap);
     painter.setPen(ring);
     painter.setBrush(Qt::NoBrush);

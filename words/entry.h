@@ -34,29 +34,4 @@ WordEntry DecideWordEntry(QStringView typed, QStringView rowsText, QStringView c
 // control character (a tab) becomes a blank. A text without a break gives one line.
 QStringList EntryLines(QStringView text);
 
-// Removes the blanks at both ends.
-QString TrimBlanks(QStringView text);
-// The number of characters (code points) of a text.
-int CharacterCount(QStringView text);
-
-// Message texts, lines separated by CR LF.
-QString SizeConfirmationText(QStringView rowsText, QStringView colsText);
-QString TooLongText(QStringView rowsText, QStringView colsText);
-QString TooShortText();
-QString UsedUpText();
-// Names the listed words that set-up could not place in the grid, in list order.
-QString UnplacedWordsText(const QStringList &words);
-// The tooltip of a listed word that is not in the grid.
-inline const QString kUnplacedWordTip
-    = QStringLiteral("Questa parola non ha trovato posto nella griglia");
-
-// The three labels that read as one sentence around the word count.
-struct WordCountForms
-{
-    QString before;
-    QString number;
-    QString after;
-};
-WordCountForms WordCountText(int count);
-
 } // namespace vg

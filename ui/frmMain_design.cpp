@@ -1,0 +1,278 @@
+// The window's design: every control in its container at its design position (twips), with its
+// caption, font, colours, initial state, tab order and accessible name. The workflow that drives
+// the controls is in frmMain.cpp.
+#include "controls.h"
+#include "design.h"
+#include "document.h"
+#include "frmMain.h"
+#include "toolkit.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+using namespace vg;
+
+namespace vg {
+
+void SetColours(QWidget *widget, const QColor &back, const QColor &fore)
+{
+    const bool editor = qobject_cast<QLineEdit *>(widget) || qobject_cast<QTextEdit *>(widget)
+                     || qobject_cast<QListWidget *>(widget);
+    const bool button = qobject_cast<QPushButton *>(widget);
+    QPalette palette = widget->palette();
+    if (back.isValid()) {
+        // Option buttons, like other buttons, fill their background with the button colour.
+        palette.setColor(editor ? QPalette::Base : widget->backgroundRole(), back);
+        if (!editor && !button)
+            widget->setAutoFillBackground(true);
+    }
+    if (fore.isValid()) {
+        palette.setColor(editor   ? QPalette::Text
+                         : button ? QPalette::ButtonText
+                                  : QPalette::WindowText,
+                         fore);
+    }
+    widget->setPalette(palette);
+}
+
+} // namespace vg
+
+namespace {
+
+QFont designFont(const QString &family, double points, bool bold)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    // Where the family is missing, fall back on one of the same kind.
+    font.setStyleHint(family == QLatin1String("Courier New") ? QFont::TypeWriter
+                                                             : QFont::SansSerif);
+    return font;
+}
+QFont verdana(double points, bool bold = false)
+{
+    return designFont(QStringLiteral("Verdana"), points, bold);
+}
+QFont courierNew(double points, bool bold = false)
+{
+    return designFont(QStringLiteral("Courier New"), points, bold);
+}
+
+// Creates a control in its container at its design position (twips), with its name and font.
+template<typename Control>
+Control *place(QWidget *container, const char *name, int left, int top, int width, int height,
+               const QFont &font)
+{
+    auto *control = new Control(container);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
+                         TwipsToPixels(height));
+    control->setFont(font);
+    return control;
+}
+
+QLabel *makeLabel(QWidget *container, const char *name, const QString &caption, int left, int top,
+                  int width, int height, const QFont &font, const QColor &back, const QColor &fore,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
+{
+    auto *label = place<QLabel>(container, name, left, top, width, height, font);
+    label->setText(caption);
+    label->setWordWrap(true);
+    label->setAlignment(alignment);
+    label->setTextFormat(Qt::PlainText);
+    SetColours(label, back, fore);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *container, const char *name, const QString &caption, int left,
+                        int top, int width, int height, const QColor &back)
+{
+    auto *button
+        = place<CaptionButton>(container, name, left, top, width, height, verdana(9.75, true));
+    button->setText(caption);
+    SetColours(button, back);
+    return button;
+}
+
+QGroupBox *makeFrame(QWidget *container, const char *name, const QString &caption, int left,
+                     int top, int width, int height, const QFont &font, const QColor &fore)
+{
+    auto *frame = place<CaptionFrame>(container, name, left, top, width, height, font);
+    frame->setTitle(caption);
+    SetColours(frame, kLightGrey, fore);
+    return frame;
+}
+
+} // namespace
+
+void frmMain::createControls()
+{
+    // No title bar or frame: the window is the program's whole surface.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle(QStringLiteral("VerbaGrillo, versione 1, ") + kMakerAddress);
+    setWindowIcon(ProgramIcon());
+    SetColours(this, kDarkBlue);
+    setMinimumSize(TwipsToPixels(12000), TwipsToPixels(9000));
+
+    // The instructions frame keeps the system's window text colour.
+    Frame1 = makeFrame(this, "Frame1", QStringLiteral("Istruzioni:"), 30, 7365, 11940, 1605,
+                       verdana(9.75), QColor());
+    lbl = makeLabel(Frame1, "lbl", QStringLiteral("Sequenza delle operazioni:"), 135, 255, 11745,
+                    1260, verdana(9.75), QColor(), QColor());
+
+    cmdStart = makeButton(this, "cmdStart", QStringLiteral("IMPOSTA IL VERBAGRILLO"), 2430, 6780,
+                          2370, 540, kGrey);
+    cmdFinish = makeButton(this, "cmdFinish", QStringLiteral("COMPLETA LA GRIGLIA"), 4815, 6780,
+                           2370, 540, kGrey);
+    cmdNew
+        = makeButton(this, "cmdNew", QStringLiteral("CANCELLA TUTTO"), 45, 6780, 2370, 540, kGrey);
+    cmdExit = makeButton(this, "cmdExit", QStringLiteral("ESCI"), 9585, 6780, 2370, 540, kGrey);
+    cmdExport = makeButton(this, "cmdExport", QStringLiteral("STAMPA E SALVA"), 7200, 6780, 2370,
+                           540, kGrey);
+    for (QPushButton *button : {cmdStart, cmdFinish, cmdNew, cmdExport})
+        button->setEnabled(false);
+
+    cornicePuzzle = makeFrame(this, "cornicePuzzle", QStringLiteral("Titolo del VerbaGrillo:"),
+                              5475, 30, 6495, 6690, verdana(9.75, true), kDarkBlue);
+    TextTitolo
+        = place<QLineEdit>(cornicePuzzle, "TextTitolo", 315, 330, 5850, 330, courierNew(12, true));
+    TextTitolo->setText(QStringLiteral("NUOVO VERBAGRILLO"));
+    TextTitolo->setAlignment(Qt::AlignHCenter);
+    txtWord = place<GridDisplay>(cornicePuzzle, "txtWord", 90, 765, 6300, 5790, courierNew(12));
+    // The grid display shows the grid only; the print document takes the grid from it.
+    txtWord->setReadOnly(true);
+    txtWord->setAcceptRichText(false);
+    txtWord->setLineWrapMode(QTextEdit::NoWrap);
+    txtWord->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtWord->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtWord->setFrameShape(QFrame::NoFrame);
+    txtWord->document()->setDocumentMargin(0);
+    SetColours(txtWord, kLightYellow);
+    txtWord->hide();
+    // The answer key, on screen only: in the display's context menu once the grid is completed.
+    actShowSolution = new QAction(QStringLiteral("Mostra la soluzione"), this);
+    actShowSolution->setObjectName(QStringLiteral("actShowSolution"));
+    actShowSolution->setCheckable(true);
+    actShowSolution->setEnabled(false);
+    txtWord->addAction(actShowSolution);
+
+    fraGrid = makeFrame(this, "fraGrid", QStringLiteral("Griglia:"), 30, 30, 5415, 1170,
+                        verdana(9.75, true), kDarkBlue);
+    // No border, no caption: only a group for the two options.
+    Frame2 = place<QFrame>(fraGrid, "Frame2", 2040, 150, 1815, 975, verdana(9.75, true));
+    SetColours(Frame2, kLightGrey);
+    optEasy = place<QRadioButton>(Frame2, "optEasy", 270, 165, 1230, 300, verdana(9.75, true));
+    optEasy->setText(QStringLiteral("Facile"));
+    optEasy->setToolTip(QStringLiteral("No diagonal words"));
+    optEasy->setChecked(true);
+    SetColours(optEasy, kLightGrey, kDarkBlue);
+    optHard = place<QRadioButton>(Frame2, "optHard", 270, 510, 1125, 300, verdana(9.75, true));
+    optHard->setText(QStringLiteral("Difficile"));
+    SetColours(optHard, kLightGrey, kDarkBlue);
+
+    txtGridRows
+        = place<QLineEdit>(fraGrid, "txtGridRows", 1080, 270, 720, 285, courierNew(12, true));
+    txtGridCol = place<QLineEdit>(fraGrid, "txtGridCol", 1080, 555, 720, 285, courierNew(12, true));
+    for (QLineEdit *field : {txtGridRows, txtGridCol}) {
+        field->setText(QStringLiteral("21"));
+        field->setAlignment(Qt::AlignHCenter);
+        field->installEventFilter(this);
+    }
+    lblLabel1[5] = makeLabel(fraGrid, "lblLabel1_5", QStringLiteral("(Min 10 Max 21)"), 180, 885,
+                             1560, 195, verdana(8.25, true), kLightGrey, kDarkRed);
+    lblDisponibilita = makeLabel(fraGrid, "lblDisponibilita", QStringLiteral("Colonne"), 4200, 780,
+                                 840, 285, courierNew(12, true), kWhite, kBlack, Qt::AlignCenter);
+    lblDisponibilita->setFrameShape(QFrame::Box);
+    lblDisponibilita->setWordWrap(false);
+    lblLabel1[4] = makeLabel(fraGrid, "lblLabel1_4", QStringLiteral("Caratteri disponibili:"), 3930,
+                             225, 1350, 495, verdana(9.75, true), kLightGrey, kDarkRed,
+                             Qt::AlignHCenter | Qt::AlignTop);
+    lblLabel1[1] = makeLabel(fraGrid, "lblLabel1_1", QStringLiteral("Colonne"), 120, 585, 885, 240,
+                             verdana(9.75, true), kLightGrey, kDarkBlue);
+    lblLabel1[0] = makeLabel(fraGrid, "lblLabel1_0", QStringLiteral("Righe"), 135, 285, 600, 240,
+                             verdana(9.75, true), kLightGrey, kDarkBlue);
+
+    fraInputWord = makeFrame(this, "fraInputWord", QStringLiteral("Immissione parole:"), 30, 1245,
+                             5415, 5460, verdana(9.75, true), kDarkBlue);
+    cmdRemove
+        = makeButton(fraInputWord, "cmdRemove", QStringLiteral("CANCELLA LA PAROLA SELEZIONATA"),
+                     3150, 4500, 2175, 840, kLightGrey);
+    cmdRemove->setEnabled(false);
+    lstInputWord
+        = place<QListWidget>(fraInputWord, "lstInputWord", 120, 705, 2955, 4650, courierNew(12));
+    lstInputWord->setSelectionMode(QAbstractItemView::SingleSelection);
+    txtInputWord
+        = place<QLineEdit>(fraInputWord, "txtInputWord", 120, 300, 2955, 315, courierNew(12));
+    txtInputWord->setToolTip(QStringLiteral("Scrivi una parola e premi INVIO"));
+    SetColours(txtInputWord, kLightYellow);
+    lblNumeroParole3 = makeLabel(fraInputWord, "lblNumeroParole3", QStringLiteral("parole"), 3105,
+                                 2250, 2160, 225, verdana(9.75, true), kLightGrey, kDarkBlue,
+                                 Qt::AlignHCenter | Qt::AlignTop);
+    lblNumeroParole
+        = makeLabel(fraInputWord, "lblNumeroParole", QStringLiteral("0"), 3120, 2055, 2160, 225,
+                    verdana(9.75, true), kLightGrey, kDarkBlue, Qt::AlignHCenter | Qt::AlignTop);
+    lblNumeroParole1 = makeLabel(
+        fraInputWord, "lblNumeroParole1", QStringLiteral("Nella lista ci sono"), 3135, 1845, 2160,
+        225, verdana(9.75, true), kLightGrey, kDarkBlue, Qt::AlignHCenter | Qt::AlignTop);
+    lblLabel1[6] = makeLabel(fraInputWord, "lblLabel1_6",
+                             QStringLiteral("Per cancellare una parola dalla lista, prima cliccala "
+                                            "con il mouse, poi premi questo pulsante:"),
+                             3150, 3330, 2160, 1065, verdana(8.25, true), kLightGrey, kDarkRed,
+                             Qt::AlignHCenter | Qt::AlignTop);
+    lblLabel1[2] = makeLabel(fraInputWord, "lblLabel1_2",
+                             QStringLiteral("Scrivi una parola nella riga gialla, poi premi il "
+                                            "tasto INVIO."),
+                             3165, 300, 2160, 645, verdana(8.25, true), kLightGrey, kDarkRed,
+                             Qt::AlignHCenter | Qt::AlignTop);
+
+    rtf = place<QTextEdit>(this, "rtf", 9930, 720, 975, 825, courierNew(14.25));
+    rtf->setAcceptRichText(false);
+    rtf->hide();
+
+    // Tab enters the group of options at the selected one (the arrow keys move within it), so
+    // only that one takes the focus from the keyboard.
+    const auto tabToSelectedOption = [this] {
+        for (QRadioButton *option : {optEasy, optHard})
+            option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    connect(optEasy, &QRadioButton::toggled, this, tabToSelectedOption);
+    tabToSelectedOption();
+
+    // These labels take the size of their caption, in whatever font stands in for Verdana.
+    for (const int i : {5, 1, 0}) {
+        lblLabel1[i]->setWordWrap(false);
+        lblLabel1[i]->adjustSize();
+    }
+
+    // Screen readers name a text box, a list or a group by the caption beside it; buttons,
+    // labels and frames by their own.
+    const std::pair<QWidget *, QString> accessibleNames[] = {
+        {txtGridRows, lblLabel1[0]->text()},
+        {txtGridCol, lblLabel1[1]->text()},
+        {Frame2, QStringLiteral("Difficoltà")},
+        {txtInputWord, QStringLiteral("Immissione parole")},
+        {lstInputWord, QStringLiteral("Lista delle parole")},
+        {TextTitolo, QStringLiteral("Titolo del VerbaGrillo")},
+        {txtWord, QStringLiteral("Griglia del VerbaGrillo")},
+        {rtf, QStringLiteral("Documento da stampare")},
+    };
+    for (const auto &[control, name] : accessibleNames)
+        control->setAccessibleName(name);
+    lblDisponibilita->setAccessibleDescription(lblLabel1[4]->text());
+}
+
+void frmMain::setUpTabOrder()
+{
+    // By tab index, across containers; labels and frames never take the focus.
+    QWidget *const chain[] = {txtGridRows, txtInputWord, lstInputWord, cmdRemove, txtWord,
+                              rtf,         cmdExport,    cmdExit,      cmdNew,    cmdFinish,
+                              cmdStart,    TextTitolo,   txtGridCol,   optHard,   optEasy};
+    for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
+        setTabOrder(chain[i], chain[i + 1]);
+}

@@ -1,0 +1,109 @@
+#include "texts.h"
+
+#include "grid.h"
+#include "numbers.h"
+
+#include <QDir>
+
+namespace vg {
+
+QString InstructionsText(const QString &puzzleFolder)
+{
+    QString folder = QDir::toNativeSeparators(puzzleFolder);
+    if (folder.endsWith(QDir::separator()))
+        folder.chop(1);
+    return QStringList{
+        QStringLiteral("Prima di iniziare, scrivi il numero delle righe e delle colonne del tuo "
+                       "VerbaGrillo (minimo 10, massimo 21), poi:"),
+        QStringLiteral("1. Inizia a scrivere le parole del VerbaGrillo nel riquadro giallo "
+                       "\"Immissione parole\". 2. Dopo ogni parola premi il tasto INVIO. 3. "
+                       "Quando hai terminato la lista delle parole, premi nell'ordine i pulsanti "
+                       "\"IMPOSTA IL VERBAGRILLO\" e \"COMPLETA LA GRIGLIA\". 4. Se il risultato "
+                       "ti soddisfa, premi il pulsante \"STAMPA E SALVA\"."),
+        QStringLiteral("Il VerbaGrillo finito viene salvato nella cartella %1.").arg(folder),
+    }
+        .join(kCrLf);
+}
+
+QString SizeConfirmationText(QStringView rowsText, QStringView colsText)
+{
+    return QStringLiteral("Stai per iniziare un VerbaGrillo con una griglia di%1"
+                          "%2 righe e %3 colonne.%1%1"
+                          "L'impostazione della griglia non potrà essere cambiata%1"
+                          "sino alla fine del VerbaGrillo.")
+        .arg(kCrLf, NumberText(LeadingNumber(rowsText)), NumberText(LeadingNumber(colsText)));
+}
+
+QString TooLongText(QStringView rowsText, QStringView colsText)
+{
+    return QStringLiteral("Questa parola è troppo lunga per una griglia impostata %1"
+                          "con %2 righe e %3 colonne.")
+        .arg(kCrLf, NumberText(LeadingNumber(rowsText)), NumberText(LeadingNumber(colsText)));
+}
+
+QString TooShortText()
+{
+    return QStringLiteral("Una parola deve essere lunga almeno tre lettere.");
+}
+
+QString UsedUpText()
+{
+    return QStringLiteral("Non è possibile immettere altre parole,%1"
+                          "procedi con il completamento del VerbaGrillo,%1"
+                          "oppure cancella qualche parola")
+        .arg(kCrLf);
+}
+
+WordCountForms WordCountText(int count)
+{
+    if (count == 1)
+        return {QStringLiteral("Nella lista c'è"), QStringLiteral("1"), QStringLiteral("parola")};
+    return {QStringLiteral("Nella lista ci sono"), QString::number(count),
+            QStringLiteral("parole")};
+}
+
+QString UnplacedWordsText(const QStringList &words)
+{
+    return QStringLiteral("Queste parole non hanno trovato posto nella griglia:%1%1%2%1%1"
+                          "Premi di nuovo \"IMPOSTA IL VERBAGRILLO\" per un'altra disposizione, "
+                          "oppure cancellale dalla lista o scegli una griglia più grande.")
+        .arg(kCrLf, words.join(QStringLiteral(", ")));
+}
+
+QString ClearAllQuestionText()
+{
+    return QStringLiteral("Vuoi cancellare tutte le parole della lista?");
+}
+
+QString ExitQuestionText()
+{
+    return QStringLiteral("Vuoi uscire dal programma?");
+}
+
+QString EmptyTitleText()
+{
+    return QStringLiteral("Scrivi un titolo per questo VerbaGrillo,%1nella riga in alto.")
+        .arg(kCrLf);
+}
+
+QString PrintFailedText()
+{
+    return QStringLiteral("Non è stato possibile stampare questo VerbaGrillo");
+}
+
+QString SaveFailedText()
+{
+    return QStringLiteral("Non è stato possibile salvare questo VerbaGrillo");
+}
+
+QString SavedText(const QString &title, const QString &path)
+{
+    // One pass over the pieces: a title holding "%1" stays as it is.
+    return QStringLiteral("Il VerbaGrillo %2 è stato salvato in questa collocazione:%1%1%3%1%1"
+                          "Sono state salvate anche la lista delle parole e la soluzione.%1"
+                          "I file è in formato .txt e può essere aperto e stampato "
+                          "autonomamente.")
+        .arg(kCrLf, title, path);
+}
+
+} // namespace vg

@@ -1,0 +1,52 @@
+#pragma once
+
+// The program's own texts: every message it shows and the fixed lines of what it prints, in
+// Italian, lines separated by CR LF. The captions of the controls belong to the window's design.
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace vg {
+
+// The instructions shown at start-up, three paragraphs; the last names the folder where the
+// puzzles are saved (a path ending with a separator).
+QString InstructionsText(const QString &puzzleFolder);
+
+// Word entry. The sizes are the leading numbers of the two size fields' texts.
+QString SizeConfirmationText(QStringView rowsText, QStringView colsText);
+QString TooLongText(QStringView rowsText, QStringView colsText);
+QString TooShortText();
+QString UsedUpText();
+
+// The three labels that read as one sentence around the word count.
+struct WordCountForms
+{
+    QString before;
+    QString number;
+    QString after;
+};
+WordCountForms WordCountText(int count);
+
+// Set-up: the listed words that found no place in the grid, in list order; and the tooltip of
+// such a word in the list.
+QString UnplacedWordsText(const QStringList &words);
+inline const QString kUnplacedWordTip
+    = QStringLiteral("Questa parola non ha trovato posto nella griglia");
+
+// The questions of clear-all and of closing the program.
+QString ClearAllQuestionText();
+QString ExitQuestionText();
+
+// Print and save.
+QString EmptyTitleText();
+QString PrintFailedText();
+QString SaveFailedText();
+QString SavedText(const QString &title, const QString &path);
+// The title of the two boxes that report the outcome of saving.
+inline const QString kSaveBoxTitle = QStringLiteral("Verbagrillo");
+// The headings of the printed word list and of the saved solution.
+inline const QString kWordListHeading = QStringLiteral("Lista delle parole:");
+inline const QString kSolutionHeading = QStringLiteral("Soluzione:");
+
+} // namespace vg
