@@ -50,8 +50,10 @@ case "$mode" in
     ;;
 --bench)
     shift
-    vg_need_packages "${VG_BASE_PACKAGES[@]}" libbenchmark-dev
-    vg_build "$VG_ROOT/build-bench" -DCMAKE_BUILD_TYPE=Release -DVG_BENCH=ON -DBUILD_TESTING=OFF
+    # Only the benchmark writes to standard output (--benchmark_format=json can be piped).
+    vg_need_packages "${VG_BASE_PACKAGES[@]}" libbenchmark-dev >&2
+    vg_build "$VG_ROOT/build-bench" -DCMAKE_BUILD_TYPE=Release -DVG_BENCH=ON -DBUILD_TESTING=OFF \
+        >&2
     exec "$VG_ROOT/build-bench/bench/vg_bench" "$@"
     ;;
 --fuzz)

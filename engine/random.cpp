@@ -1,7 +1,6 @@
 #include "random.h"
 
 #include <chrono>
-#include <stdexcept>
 
 namespace vg {
 
@@ -44,24 +43,6 @@ void ClockRandom::foldTick(std::uint64_t tick)
     // xoshiro must never reach the all-zero state.
     if ((m_state[0] | m_state[1] | m_state[2] | m_state[3]) == 0)
         m_state[0] = 0x9e3779b97f4a7c15ULL;
-}
-
-ScriptedRandom::ScriptedRandom(std::vector<double> draws) : m_draws(std::move(draws))
-{
-    if (m_draws.empty())
-        throw std::invalid_argument("ScriptedRandom needs at least one draw");
-    for (double d : m_draws) {
-        if (!(d >= 0.0 && d < 1.0))
-            throw std::invalid_argument("ScriptedRandom draws must lie in [0, 1)");
-    }
-}
-
-double ScriptedRandom::draw()
-{
-    const double d = m_draws[m_next];
-    m_next = (m_next + 1) % m_draws.size();
-    ++m_drawn;
-    return d;
 }
 
 } // namespace vg

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <vector>
 
 #if defined(__linux__)
 #include <time.h>
@@ -10,7 +9,8 @@
 
 namespace vg {
 
-// Where the engine's random draws come from. The program uses ClockRandom; tests script the draws.
+// Where the engine's random draws come from. The program uses ClockRandom; tests script the draws
+// (tests/scriptedrandom.h).
 class RandomSource
 {
 public:
@@ -34,7 +34,8 @@ class ClockRandom final : public RandomSource
 public:
     // Seeded from the wall clock, a fine monotonic clock and the address space layout.
     ClockRandom();
-    // A fixed seed, for reproducible runs (benchmarks). reseed() still folds the clock in.
+    // A fixed seed: every run starts from the same state (benchmarks, tests of the draws'
+    // spread). The draws still differ from run to run, as reseed() folds the clock in.
     explicit ClockRandom(std::uint64_t seed);
 
     // Both are defined inline below: placement calls them four times a try.
@@ -101,26 +102,6 @@ inline void ClockRandom::reseed()
     if (tick != m_lastTick)
         foldTick(tick);
 }
-
-// A source that replays a fixed list of draws in a loop and counts the reseeds. With one draw it
-// gives that draw forever.
-class ScriptedRandom final : public RandomSource
-{
-public:
-    explicit ScriptedRandom(std::vector<double> draws);
-
-    double draw() override;
-    void reseed() override { ++m_reseeds; }
-
-    long reseeds() const { return m_reseeds; }
-    long draws() const { return m_drawn; }
-
-private:
-    std::vector<double> m_draws;
-    std::size_t m_next = 0;
-    long m_drawn = 0;
-    long m_reseeds = 0;
-};
 
 // floor(r * n + b) for a draw r in [0, 1) and a whole b. The floor is taken before b is added:
 // r * n never rounds up to n, but r * n + b can (the largest draw times 26, plus 65, rounds to

@@ -14,7 +14,9 @@ inline vg::Grid GridFromRows(const QString &rows)
     vg::Grid grid(static_cast<int>(lines.size()), width, vg::kEmptyCell);
     for (int r = 0; r < lines.size(); ++r) {
         const auto cells = lines[r].toUcs4();
-        Q_ASSERT(cells.size() == width);
+        // A fixture with rows of different widths is a mistake in the test itself.
+        if (cells.size() != width)
+            qFatal("GridFromRows: row %d has %d cells, not %d", r + 1, int(cells.size()), width);
         for (int c = 0; c < width; ++c)
             grid.set(r + 1, c + 1, cells[c]);
     }

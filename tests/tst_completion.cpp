@@ -1,6 +1,7 @@
 #include "completion.h"
 #include "fixtures.h"
 #include "placement.h"
+#include "scriptedrandom.h"
 
 #include <QTest>
 

@@ -203,7 +203,7 @@ void TestLayout::tabOrder()
     QFETCH(QStringList, chain);
 
     QCOMPARE(QApplication::focusWidget(), widget(QStringLiteral("txtGridRows")));
-    enterWords(words);
+    QVERIFY(enterWords(words));
     QApplication::setActiveWindow(m_window.get());
     QCOMPARE(tabChain(static_cast<int>(chain.size())), chain);
 
@@ -221,8 +221,8 @@ void TestLayout::availableCountColours()
     QCOMPARE(back(), QColor(255, 255, 255));
     QCOMPARE(available()->grab().toImage().pixelColor(0, 0), QColor(0, 0, 0));
 
-    setSize(QStringLiteral("10"));
-    enterWords(QStringList(9, QStringLiteral("abcdefghij")));
+    QVERIFY(setSize(QStringLiteral("10")));
+    QVERIFY(enterWords(QStringList(9, QStringLiteral("abcdefghij"))));
     enterWord(QStringLiteral("abcdefghij"), {Button::Ok});
     QCOMPARE(m_boxes.seen().size(), std::size_t(1));
     QCOMPARE(back(), QColor(255, 0, 0));

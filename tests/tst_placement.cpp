@@ -1,5 +1,6 @@
 #include "fixtures.h"
 #include "placement.h"
+#include "scriptedrandom.h"
 
 #include <QSet>
 #include <QTest>
@@ -15,7 +16,6 @@ class TestPlacement : public QObject
 private slots:
     void sortForPlacement_data();
     void sortForPlacement();
-    void sortIsRepeatable();
     void randPosExtremes_data();
     void randPosExtremes();
     void randPosCoversTheGrid();
@@ -57,12 +57,8 @@ void TestPlacement::sortForPlacement()
     QFETCH(QStringList, items);
     QFETCH(QStringList, sWords);
     QCOMPARE(SortForPlacement(items), sWords);
-}
-
-void TestPlacement::sortIsRepeatable()
-{
-    const QStringList items{"MELA", "PERA", "ANANAS", "UVA"};
-    QCOMPARE(SortForPlacement(items), SortForPlacement(items));
+    // The order carries nothing over from one set-up to the next.
+    QCOMPARE(SortForPlacement(items), sWords);
 }
 
 void TestPlacement::randPosExtremes_data()

@@ -97,7 +97,8 @@ void TestPrint::printsTheDocumentOnTheDefaultPrinter()
     QVERIFY(open(std::make_unique<frmMain>(nullptr, folder)));
 
     // The largest grid, so the page is seen to hold it.
-    enterWords({QStringLiteral("elefante"), QStringLiteral("gatto"), QStringLiteral("cane")});
+    QVERIFY(
+        enterWords({QStringLiteral("elefante"), QStringLiteral("gatto"), QStringLiteral("cane")}));
     click("cmdStart");
     click("cmdFinish");
     control<QLineEdit>("TextTitolo")->setText(QStringLiteral("PROVA DI STAMPA"));

@@ -2,6 +2,7 @@
 // CTest points CUPS_SERVER at a socket where nothing listens, so every print here finds no
 // printer: the print failure is said and the puzzle is saved all the same.
 #include "messagebox.h"
+#include "scriptedrandom.h"
 #include "texts.h"
 #include "windowdriver.h"
 
@@ -81,8 +82,9 @@ private:
     {
         return m_root->path() + QStringLiteral("/VerbaGrillo/");
     }
-    // Makes a 10 x 10 puzzle of the words and completes it.
-    void makePuzzle(const QStringList &words);
+    // Makes a 10 x 10 puzzle of the words and completes it; false (and the test failed) when
+    // something on the way was not as expected.
+    bool makePuzzle(const QStringList &words);
     // Presses print-and-save and answers the boxes with OK: the print failure, then the save's.
     void exportPuzzle(const QString &title);
     QStringList fileLines(const QString &title);
@@ -114,18 +116,21 @@ void TestSave::cleanup()
     m_root.reset();
 }
 
-void TestSave::makePuzzle(const QStringList &words)
+bool TestSave::makePuzzle(const QStringList &words)
 {
-    setSize(QStringLiteral("10"));
-    enterWords(words);
+    if (!setSize(QStringLiteral("10")) || !enterWords(words))
+        return false;
     // The scripted draws have room for three words; set-up names the others.
     if (words.size() > 3)
         m_boxes.answer({Button::Ok});
     click("cmdStart");
-    QCOMPARE(m_boxes.pending(), std::size_t(0));
-    m_boxes.reset();
-    click("cmdFinish");
-    QVERIFY(button("cmdExport")->isEnabled());
+    [&] {
+        QCOMPARE(m_boxes.pending(), std::size_t(0));
+        m_boxes.reset();
+        click("cmdFinish");
+        QVERIFY(button("cmdExport")->isEnabled());
+    }();
+    return !QTest::currentTestFailed();
 }
 
 void TestSave::exportPuzzle(const QString &title)
@@ -160,8 +165,8 @@ void TestSave::instructionsNameTheFolder()
 
 void TestSave::fileOfAFixedPuzzle()
 {
-    makePuzzle({QStringLiteral("ZAINETTONE"), QStringLiteral("elefante"), QStringLiteral("gatto"),
-                QStringLiteral("cane")});
+    QVERIFY(makePuzzle({QStringLiteral("ZAINETTONE"), QStringLiteral("elefante"),
+                        QStringLiteral("gatto"), QStringLiteral("cane")}));
     exportPuzzle(QStringLiteral("ZOO"));
 
     // No printer here: that is said first, and the save follows.
@@ -266,7 +271,7 @@ void TestSave::wordListLine()
     QFETCH(QStringList, removed);
     QFETCH(QString, line);
 
-    makePuzzle(words);
+    QVERIFY(makePuzzle(words));
     for (const QString &word : removed) {
         selectWord(static_cast<int>(listed().indexOf(word)));
         click("cmdRemove");
@@ -286,7 +291,7 @@ void TestSave::wordListLine()
 
 void TestSave::exportTwiceGivesOneIdenticalFile()
 {
-    makePuzzle({QStringLiteral("gatto"), QStringLiteral("cane")});
+    QVERIFY(makePuzzle({QStringLiteral("gatto"), QStringLiteral("cane")}));
     exportPuzzle(QStringLiteral("DUE VOLTE"));
     const QByteArray first = readAll(folder() + QStringLiteral("DUE VOLTE.txt"));
     QVERIFY(!first.isEmpty());
@@ -301,7 +306,7 @@ void TestSave::exportTwiceGivesOneIdenticalFile()
 
 void TestSave::emptyTitleDoesNothing()
 {
-    makePuzzle({QStringLiteral("gatto")});
+    QVERIFY(makePuzzle({QStringLiteral("gatto")}));
     control<QLineEdit>("TextTitolo")->clear();
     m_boxes.answer({Button::Ok, Button::Ok});
     click("cmdExport");
@@ -346,7 +351,7 @@ void TestSave::titles()
     QFETCH(QString, title);
     QFETCH(bool, saved);
 
-    makePuzzle({QStringLiteral("gatto")});
+    QVERIFY(makePuzzle({QStringLiteral("gatto")}));
     exportPuzzle(title);
     QCOMPARE(m_boxes.seen().size(), std::size_t(2));
     const MessageBoxAnswerer::Box &box = m_boxes.seen()[1];
@@ -374,7 +379,7 @@ void TestSave::titles()
 void TestSave::missingFolder()
 {
     QVERIFY(QDir(folder()).removeRecursively());
-    makePuzzle({QStringLiteral("gatto")});
+    QVERIFY(makePuzzle({QStringLiteral("gatto")}));
     exportPuzzle(QStringLiteral("ZOO"));
     QCOMPARE(m_boxes.seen().size(), std::size_t(2));
     QCOMPARE(m_boxes.seen()[1].text, kNotSaved);
@@ -391,7 +396,7 @@ void TestSave::olderFileSurvivesAFailedSave()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(older);
     }
-    makePuzzle({QStringLiteral("gatto"), QStringLiteral("cane")});
+    QVERIFY(makePuzzle({QStringLiteral("gatto"), QStringLiteral("cane")}));
 
     // The write fails part way: no process, root included, may write a file beyond this size.
     struct rlimit saved
@@ -433,7 +438,7 @@ void TestSave::theFixedFolderInTheSystemCodePage()
     QVERIFY(control<QLabel>("lbl")->text().endsWith(QStringLiteral(
         "Il VerbaGrillo finito viene salvato nella cartella C:\\Programmi\\VerbaGrillo.")));
 
-    makePuzzle({QStringLiteral("città"), QStringLiteral("perché")});
+    QVERIFY(makePuzzle({QStringLiteral("città"), QStringLiteral("perché")}));
     exportPuzzle(QStringLiteral("CITTÀ"));
     // Wine has no printer: that is said, and the puzzle is saved all the same.
     QCOMPARE(m_boxes.seen().size(), std::size_t(2));
@@ -461,7 +466,7 @@ void TestSave::aCharacterTheCodePageLacks()
     const QByteArray encoded = QStringEncoder(QStringConverter::System).encode(omega);
     if (QString(QStringDecoder(QStringConverter::System).decode(encoded)) == omega)
         QSKIP("the system code page holds every character");
-    makePuzzle({QStringLiteral("gatto"), QStringLiteral("\u03C9mega")});
+    QVERIFY(makePuzzle({QStringLiteral("gatto"), QStringLiteral("\u03C9mega")}));
     exportPuzzle(QStringLiteral("OMEGA"));
     QCOMPARE(m_boxes.seen().size(), std::size_t(2));
     QCOMPARE(m_boxes.seen()[1].text, kNotSaved);

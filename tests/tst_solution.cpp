@@ -2,6 +2,7 @@
 // and that nothing printed or saved changes with it.
 #include "messagebox.h"
 #include "random.h"
+#include "scriptedrandom.h"
 #include "windowdriver.h"
 
 #include <QAction>
@@ -43,7 +44,8 @@ private slots:
     void aClickOnTheGridLeavesNoColourBehind();
 
 private:
-    void makePuzzle(const QString &firstWord = kCat);
+    // A 10 x 10 puzzle of the word and LEONE, set up and completed.
+    bool makePuzzle(const QString &firstWord = kCat);
     // Opens the display's context menu as a right click does, and clicks the entry with that text
     // (none: closes the menu). Returns the menu's entries as "text|enabled|checked", none when no
     // menu came.
@@ -78,12 +80,13 @@ void TestSolution::cleanup()
     m_root.reset();
 }
 
-void TestSolution::makePuzzle(const QString &firstWord)
+bool TestSolution::makePuzzle(const QString &firstWord)
 {
-    setSize(QStringLiteral("10"));
-    enterWords({firstWord, QStringLiteral("leone")});
+    if (!setSize(QStringLiteral("10")) || !enterWords({firstWord, QStringLiteral("leone")}))
+        return false;
     click("cmdStart");
     click("cmdFinish");
+    return !QTest::currentTestFailed();
 }
 
 QStringList TestSolution::useMenu(const QString &choose)
@@ -155,8 +158,8 @@ QString TestSolution::cellLooks()
 
 void TestSolution::menuOffersTheSolutionOnceCompleted()
 {
-    setSize(QStringLiteral("10"));
-    enterWords({kCat, QStringLiteral("leone")});
+    QVERIFY(setSize(QStringLiteral("10")));
+    QVERIFY(enterWords({kCat, QStringLiteral("leone")}));
     click("cmdStart");
     // The standard entries of the box come first, then the answer key, off until completion.
     QStringList entries = useMenu(kShowSolution);
@@ -168,7 +171,7 @@ void TestSolution::menuOffersTheSolutionOnceCompleted()
     entries = useMenu();
     QVERIFY(!entries.isEmpty());
     QCOMPARE(entries.last(), kShowSolution + QStringLiteral("|1|0"));
-    useMenu(kShowSolution);
+    QVERIFY(!useMenu(kShowSolution).isEmpty());
     entries = useMenu();
     QVERIFY(!entries.isEmpty());
     QCOMPARE(entries.last(), kShowSolution + QStringLiteral("|1|1"));
@@ -177,13 +180,13 @@ void TestSolution::menuOffersTheSolutionOnceCompleted()
 
 void TestSolution::placedLettersBoldFillGrey()
 {
-    makePuzzle();
+    QVERIFY(makePuzzle());
     const QString finished = display()->toPlainText();
     const QRect place = display()->geometry();
     const QString plain = cellLooks();
     QVERIFY(!plain.contains(u'B') && !plain.contains(u'g'));
 
-    useMenu(kShowSolution);
+    QVERIFY(!useMenu(kShowSolution).isEmpty());
     // The cat in row 1, LEONE in row 4; every other cell is fill, the A and H among them too.
     const QString row = QStringLiteral("gggggggggg");
     QCOMPARE(cellLooks(), QStringList({QStringLiteral("BBBBBggggg"), row, row,
@@ -196,7 +199,7 @@ void TestSolution::placedLettersBoldFillGrey()
     for (QTextBlock block = display()->document()->begin(); block.isValid(); block = block.next())
         QCOMPARE(block.blockFormat().alignment(), Qt::AlignHCenter);
 
-    useMenu(kShowSolution);
+    QVERIFY(!useMenu(kShowSolution).isEmpty());
     QCOMPARE(cellLooks(), plain);
     QCOMPARE(display()->toPlainText(), finished);
 }
@@ -211,8 +214,8 @@ void TestSolution::eventsThatUncheckIt_data()
 void TestSolution::eventsThatUncheckIt()
 {
     QFETCH(QString, event);
-    makePuzzle();
-    useMenu(kShowSolution);
+    QVERIFY(makePuzzle());
+    QVERIFY(!useMenu(kShowSolution).isEmpty());
     if (event == QLatin1String("cmdNew"))
         m_boxes.answer({Button::Yes});
     click(event.toLatin1().constData());
@@ -233,7 +236,7 @@ void TestSolution::eventsThatUncheckIt()
 void TestSolution::printingWhileCheckedIsUnchanged()
 {
     // A word that every code page can write: the file is compared.
-    makePuzzle(QStringLiteral("gatto"));
+    QVERIFY(makePuzzle(QStringLiteral("gatto")));
     const QString file = m_root->path() + QStringLiteral("/VerbaGrillo/ZOO.txt");
     const auto exportAndRead = [&] {
         control<QLineEdit>("TextTitolo")->setText(QStringLiteral("ZOO"));
@@ -249,7 +252,7 @@ void TestSolution::printingWhileCheckedIsUnchanged()
     auto *document = control<QTextEdit>("rtf");
     const QString plainDocument = document->toPlainText();
 
-    useMenu(kShowSolution);
+    QVERIFY(!useMenu(kShowSolution).isEmpty());
     QCOMPARE(exportAndRead(), plainFile);
     QCOMPARE(document->toPlainText(), plainDocument);
     // Nothing of the answer key's look reaches the printed document.
@@ -270,16 +273,16 @@ void TestSolution::clickTheSecondLetter()
 // A click puts the box's cursor beside a coloured letter; the grids shown after it are plain.
 void TestSolution::aClickOnTheGridLeavesNoColourBehind()
 {
-    makePuzzle();
+    QVERIFY(makePuzzle());
     const QString plain = cellLooks();
-    useMenu(kShowSolution);
+    QVERIFY(!useMenu(kShowSolution).isEmpty());
     clickTheSecondLetter();
     QCOMPARE(display()->textCursor().position(), 3);
     QCOMPARE(display()->textCursor().charFormat().fontWeight(), int(QFont::Bold));
-    useMenu(kShowSolution);
+    QVERIFY(!useMenu(kShowSolution).isEmpty());
     QCOMPARE(cellLooks(), plain);
 
-    useMenu(kShowSolution);
+    QVERIFY(!useMenu(kShowSolution).isEmpty());
     clickTheSecondLetter();
     click("cmdStart");
     QVERIFY(!cellLooks().contains(u'B') && !cellLooks().contains(u'g'));

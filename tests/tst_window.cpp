@@ -259,7 +259,7 @@ void TestWindow::sizeFields()
     QCOMPARE(cols()->text(), typed);
     QCOMPARE(available()->text(), label);
 
-    leave(edited);
+    QVERIFY(leave(edited));
     QCOMPARE(rows()->text(), afterLeave);
     QCOMPARE(cols()->text(), afterLeave);
     QCOMPARE(available()->text(), labelAfter);
@@ -373,15 +373,15 @@ void TestWindow::wordEntry()
 
 void TestWindow::wordsAreListedInCollationOrder()
 {
-    enterWords({QStringLiteral("zebra"), QStringLiteral("àncora"), QStringLiteral("banana"),
-                QStringLiteral("Ape")});
+    QVERIFY(enterWords({QStringLiteral("zebra"), QStringLiteral("àncora"), QStringLiteral("banana"),
+                        QStringLiteral("Ape")}));
     // À sorts with A, not after Z as its character code would have it.
     QCOMPARE(listed(), (QStringList{"ÀNCORA", "APE", "BANANA", "ZEBRA"}));
 }
 
 void TestWindow::repeatedWordStandsTwice()
 {
-    enterWords({QStringLiteral("casa"), QStringLiteral("casa")});
+    QVERIFY(enterWords({QStringLiteral("casa"), QStringLiteral("casa")}));
     QCOMPARE(listed(), (QStringList{"CASA", "CASA"}));
     QCOMPARE(available()->text(), QStringLiteral("433"));
     QCOMPARE(wordCount(), QStringLiteral("Nella lista ci sono|2|parole"));
@@ -391,8 +391,8 @@ void TestWindow::repeatedWordStandsTwice()
 // grid shows 0 on red and stops entry, and removing a word shows the true remainder.
 void TestWindow::usedUpCountAndTrueRemainder()
 {
-    setSize(QStringLiteral("10"));
-    enterWords(QStringList(9, QStringLiteral("abcdefghij")) << QStringLiteral("abcdefgh"));
+    QVERIFY(setSize(QStringLiteral("10")));
+    QVERIFY(enterWords(QStringList(9, QStringLiteral("abcdefghij")) << QStringLiteral("abcdefgh")));
     QCOMPARE(available()->text(), QStringLiteral("2"));
     QVERIFY(entry()->isEnabled());
 
@@ -416,7 +416,8 @@ void TestWindow::usedUpCountAndTrueRemainder()
 
 void TestWindow::removal()
 {
-    enterWords({QStringLiteral("casa"), QStringLiteral("  mare "), QStringLiteral("sole")});
+    QVERIFY(
+        enterWords({QStringLiteral("casa"), QStringLiteral("  mare "), QStringLiteral("sole")}));
     QCOMPARE(available()->text(), QStringLiteral("429"));
     QVERIFY(!button("cmdRemove")->isEnabled());
 
@@ -440,7 +441,7 @@ void TestWindow::removal()
 
 void TestWindow::removingTheOnlyWord()
 {
-    enterWords({QStringLiteral("casa")});
+    QVERIFY(enterWords({QStringLiteral("casa")}));
     selectWord(0);
     click("cmdRemove");
     QVERIFY(listed().isEmpty());
@@ -456,8 +457,8 @@ void TestWindow::removingTheOnlyWord()
 
 void TestWindow::listBoxControlModes()
 {
-    enterWords({QStringLiteral("gatto"), QStringLiteral("cane"), QStringLiteral("elefante"),
-                QStringLiteral("topo")});
+    QVERIFY(enterWords({QStringLiteral("gatto"), QStringLiteral("cane"), QStringLiteral("elefante"),
+                        QStringLiteral("topo")}));
     m_window->ListBoxControl(QStringLiteral("sOrT"));
     QCOMPARE(m_window->placementList(), (QStringList{"", "ELEFANTE", "GATTO", "CANE", "TOPO"}));
     for (int i = 0; i < list()->count(); ++i)
@@ -495,7 +496,7 @@ void TestWindow::workflowStates()
 
     check("start-up", {false, false, false, false, true, true, false});
     QVERIFY(!button("cmdRemove")->isEnabled());
-    enterWords({QStringLiteral("casa"), QStringLiteral("sole")});
+    QVERIFY(enterWords({QStringLiteral("casa"), QStringLiteral("sole")}));
     check("word accepted", {true, false, true, false, false, true, false});
     click("cmdStart");
     check("set-up", {true, true, true, false, false, true, true});
@@ -506,7 +507,7 @@ void TestWindow::workflowStates()
     selectWord(0);
     click("cmdRemove");
     check("word removed after completion", {true, false, true, true, false, true, true});
-    enterWords({QStringLiteral("mare")});
+    QVERIFY(enterWords({QStringLiteral("mare")}));
     check("word accepted after completion", {true, false, true, false, false, true, true});
     click("cmdStart");
     check("set-up again", {true, true, true, false, false, true, true});
@@ -533,8 +534,8 @@ void TestWindow::clearAll_data()
 void TestWindow::clearAll()
 {
     QFETCH(Button, answer);
-    setSize(QStringLiteral("12.5"));
-    enterWords({QStringLiteral("casa")});
+    QVERIFY(setSize(QStringLiteral("12.5")));
+    QVERIFY(enterWords({QStringLiteral("casa")}));
     click("cmdStart");
     click("cmdFinish");
 
@@ -592,7 +593,7 @@ void TestWindow::roadOfOnePuzzle()
     enterWord(QStringLiteral("elefante"), {Button::Ok});
     QCOMPARE(m_boxes.seen().size(), std::size_t(1));
     QVERIFY(m_boxes.seen()[0].text.contains(QStringLiteral("12 righe e 12 colonne.")));
-    enterWords({QStringLiteral("gatto"), QStringLiteral("cane"), QStringLiteral("topo")});
+    QVERIFY(enterWords({QStringLiteral("gatto"), QStringLiteral("cane"), QStringLiteral("topo")}));
     QCOMPARE(available()->text(), QString::number(144 - 8 - 5 - 4 - 4));
 
     click("cmdStart");
@@ -665,8 +666,8 @@ void TestWindow::roadOfOnePuzzle()
 
 void TestWindow::setUpTwiceGivesTwoArrangements()
 {
-    enterWords({QStringLiteral("elefante"), QStringLiteral("gatto"), QStringLiteral("cane"),
-                QStringLiteral("topo"), QStringLiteral("leone")});
+    QVERIFY(enterWords({QStringLiteral("elefante"), QStringLiteral("gatto"), QStringLiteral("cane"),
+                        QStringLiteral("topo"), QStringLiteral("leone")}));
     QSet<QString> arrangements;
     for (int i = 0; i < 5; ++i) {
         click("cmdStart");
@@ -687,8 +688,8 @@ void TestWindow::wholeGridIsShown_data()
 void TestWindow::wholeGridIsShown()
 {
     QFETCH(QString, size);
-    setSize(size);
-    enterWords({QStringLiteral("casa")});
+    QVERIFY(setSize(size));
+    QVERIFY(enterWords({QStringLiteral("casa")}));
     click("cmdStart");
     click("cmdFinish");
     // The grid text ends with a line break, so the last block is empty; the one before it is
@@ -743,8 +744,8 @@ void TestWindow::paste(QLineEdit *field, const QString &text)
 void TestWindow::unplacedWordsAreSaidAndMarked()
 {
     QVERIFY(openScripted(kOnlyRowOne));
-    setSize(QStringLiteral("10"));
-    enterWords({QStringLiteral("gatto"), QStringLiteral("cane")});
+    QVERIFY(setSize(QStringLiteral("10")));
+    QVERIFY(enterWords({QStringLiteral("gatto"), QStringLiteral("cane")}));
     m_boxes.answer({Button::Ok});
     click("cmdStart");
     QCOMPARE(m_boxes.seen().size(), std::size_t(1));
@@ -793,8 +794,8 @@ void TestWindow::wordsPastTheHundredthAreNamed()
 void TestWindow::marksFollowTheList()
 {
     QVERIFY(openScripted(kOnlyRowOne));
-    setSize(QStringLiteral("10"));
-    enterWords({QStringLiteral("gatto"), QStringLiteral("cane"), QStringLiteral("topo")});
+    QVERIFY(setSize(QStringLiteral("10")));
+    QVERIFY(enterWords({QStringLiteral("gatto"), QStringLiteral("cane"), QStringLiteral("topo")}));
     m_boxes.answer({Button::Ok});
     click("cmdStart");
     QCOMPARE(markedWords(), (QStringList{"CANE", "TOPO"}));
@@ -806,7 +807,7 @@ void TestWindow::marksFollowTheList()
     QCOMPARE(markedWords(), QStringList{"TOPO"});
 
     // A word added while a grid is shown is not in it: marked at once, without a box.
-    enterWords({QStringLiteral("mare")});
+    QVERIFY(enterWords({QStringLiteral("mare")}));
     QCOMPARE(markedWords(), (QStringList{"MARE", "TOPO"}));
 
     // The next set-up tries it and names it with the other.
@@ -820,7 +821,7 @@ void TestWindow::marksFollowTheList()
     m_boxes.reset();
     m_boxes.answer({Button::Yes});
     click("cmdNew");
-    enterWords({QStringLiteral("sole")});
+    QVERIFY(enterWords({QStringLiteral("sole")}));
     QCOMPARE(listed(), QStringList{"SOLE"});
     QCOMPARE(markedWords(), QStringList{});
 }
@@ -865,7 +866,7 @@ void TestWindow::pastedList()
     QFETCH(QString, left);
     QFETCH(QStringList, messages);
 
-    setSize(size);
+    QVERIFY(setSize(size));
     paste(entry(), pasted);
     QCOMPARE(entry()->text(), pasted);
     m_boxes.answer({Button::Ok});
@@ -893,7 +894,7 @@ void TestWindow::closingTheWindowAsks_data()
 void TestWindow::closingTheWindowAsks()
 {
     QFETCH(Button, answer);
-    enterWords({QStringLiteral("casa")});
+    QVERIFY(enterWords({QStringLiteral("casa")}));
     m_boxes.answer({answer});
     m_window->windowHandle()->close();
     QCOMPARE(m_boxes.seen().size(), std::size_t(1));
@@ -940,7 +941,7 @@ void TestWindow::clampWaitsForAnotherControl()
     QCOMPARE(rows()->text(), QStringLiteral("5"));
     QCOMPARE(available()->text(), QStringLiteral("25"));
     // Back in the window, moving on to another control clamps it.
-    leave(rows());
+    QVERIFY(leave(rows()));
     QCOMPARE(rows()->text(), QStringLiteral("10"));
     QCOMPARE(available()->text(), QStringLiteral("100"));
 }

@@ -49,11 +49,14 @@ protected:
     QStringList listed();
     QString wordCount();
     void replaceText(QLineEdit *field, const QString &text);
-    void leave(QLineEdit *field);
+    // Moves the focus on from the field, as Tab does. False (and the test failed) when the field
+    // could not be left.
+    bool leave(QLineEdit *field);
     // Types a word and presses Enter, answering the size confirmation with OK while it comes.
     void enterWord(const QString &word, std::initializer_list<Button> answers = {});
-    void enterWords(const QStringList &words);
-    void setSize(const QString &size);
+    // False (and the test failed) when a word asked for a box the test did not expect.
+    bool enterWords(const QStringList &words);
+    bool setSize(const QString &size);
     void click(const char *name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     void selectWord(int row);
 
@@ -97,15 +100,18 @@ inline void WindowDriver::replaceText(QLineEdit *field, const QString &text)
         type(field, text);
 }
 
-inline void WindowDriver::leave(QLineEdit *field)
+inline bool WindowDriver::leave(QLineEdit *field)
 {
     // A message box leaves no window active on the offscreen platform; a user clicks back first.
     QApplication::setActiveWindow(m_window.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    field->setFocus();
-    QVERIFY(field->hasFocus());
-    QTest::keyClick(field, Qt::Key_Tab);
-    QVERIFY(!field->hasFocus());
+    [&] {
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        field->setFocus();
+        QVERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_Tab);
+        QVERIFY(!field->hasFocus());
+    }();
+    return !QTest::currentTestFailed();
 }
 
 inline void WindowDriver::enterWord(const QString &word, std::initializer_list<Button> answers)
@@ -120,19 +126,26 @@ inline void WindowDriver::enterWord(const QString &word, std::initializer_list<B
     QTest::keyClick(entry(), Qt::Key_Return);
 }
 
-inline void WindowDriver::enterWords(const QStringList &words)
+inline bool WindowDriver::enterWords(const QStringList &words)
 {
     for (const QString &word : words) {
         enterWord(word);
-        QCOMPARE(m_boxes.pending(), std::size_t(0));
+        if (m_boxes.pending() != 0) {
+            QTest::qFail(qPrintable(QStringLiteral("no size confirmation for %1").arg(word)),
+                         __FILE__, __LINE__);
+            return false;
+        }
+        if (QTest::currentTestFailed())
+            return false;
     }
     m_boxes.reset();
+    return true;
 }
 
-inline void WindowDriver::setSize(const QString &size)
+inline bool WindowDriver::setSize(const QString &size)
 {
     replaceText(rows(), size);
-    leave(rows());
+    return leave(rows());
 }
 
 inline void WindowDriver::selectWord(int row)
