@@ -127,8 +127,11 @@ case "$mode" in
     fi
     ;;
 --windows)
+    # Wine's X11 driver loads these X libraries and its own fonts only when they are there (apt
+    # counts them as recommended, which is not installed here).
     vg_need_packages "${VG_BASE_PACKAGES[@]}" g++-mingw-w64-x86-64-posix wine wine64 nsis \
-        xvfb xauth openbox xdotool x11-utils xclip imagemagick
+        fonts-wine libfontconfig1 libxcomposite1 libxcursor1 libxfixes3 libxi6 libxinerama1 \
+        libxrandr2 libxrender1 xvfb xauth openbox xdotool x11-utils xclip imagemagick
     toolchains="$VG_ROOT/../shared/toolchains"
     archive="$toolchains/qt-6.4.2-mingw64.tar.xz"
     [ -f "$archive" ] || vg_die "the Qt for Windows is missing: $archive"
