@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -13,7 +14,11 @@ namespace {
 // and --help work without a display. Returns the exit status when the program is not to start.
 std::optional<int> readCommandLine(int argc, char *argv[])
 {
-    QCoreApplication reader(argc, argv);
+    // The reader gets copies: an application object may take arguments out of what it is given,
+    // and the window's application must see them all.
+    std::vector<char *> arguments(argv, argv + argc);
+    int count = argc;
+    QCoreApplication reader(count, arguments.data());
     QCoreApplication::setApplicationName(QStringLiteral("verbagrillo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VG_VERSION));
 
@@ -22,17 +27,18 @@ std::optional<int> readCommandLine(int argc, char *argv[])
         QStringLiteral("Makes word search puzzles for printing (the window is in Italian)."));
     // Qt's own options (-platform, -style...) are single-dash words.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    // Also adds --help-all, which is answered the same way.
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     // Qt's options, which the application object takes for itself; not shown in the help.
-    for (const char *name :
-         {"platform", "platformpluginpath", "platformtheme", "plugin", "display", "style",
-          "stylesheet", "qwindowgeometry", "qwindowtitle", "qwindowicon", "session", "name"}) {
+    for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "display",
+                             "geometry", "title", "style", "stylesheet", "qwindowgeometry",
+                             "qwindowtitle", "qwindowicon", "session", "name"}) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
-    for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+    for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"}) {
         QCommandLineOption option(QString::fromLatin1(name));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
@@ -47,7 +53,7 @@ std::optional<int> readCommandLine(int argc, char *argv[])
                      qUtf8Printable(parser.positionalArguments().first()));
         return 2;
     }
-    if (parser.isSet(help)) {
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         // The command's name, not the path of the program behind the launcher.
         QString text = parser.helpText();
         text.replace(0, text.indexOf(QLatin1Char('\n')),

@@ -62,7 +62,7 @@ bool writeIco(const QString &path, const QList<int> &sizes)
 bool writePngs(const QString &dir, const QString &name, const QList<int> &sizes)
 {
     for (const int size : sizes) {
-        const QString folder = QStringLiteral("%1/%2x%2/apps").arg(dir).arg(size);
+        const QString folder = QStringLiteral("%1/%2x%2/apps").arg(dir, QString::number(size));
         if (!QDir().mkpath(folder)
             || !vg::ProgramIconImage(size).save(folder + QLatin1Char('/') + name + ".png", "PNG"))
             return false;

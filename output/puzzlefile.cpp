@@ -52,17 +52,17 @@ bool SavePuzzleFile(const QString &folder, const QString &title, const QString &
     // The title is only ever the name of a file in the folder, never a way out of it.
     if (!IsPlainFileName(title))
         return false;
-    // Written beside the target and renamed over it at commit, so a failure anywhere leaves the
-    // older file whole.
-    QSaveFile file(PuzzleFilePath(folder, title));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QStringEncoder encoder(QStringConverter::System);
     const QByteArray bytes = encoder.encode(text);
     // A character that the system's code page lacks would go out as a stand-in (a question
     // mark), and the file would not hold the puzzle that was printed: nothing is written.
     if (encoder.hasError()
         || QString(QStringDecoder(QStringConverter::System).decode(bytes)) != text)
+        return false;
+    // Written beside the target and renamed over it at commit, so a failure anywhere leaves the
+    // older file whole.
+    QSaveFile file(PuzzleFilePath(folder, title));
+    if (!file.open(QIODevice::WriteOnly))
         return false;
     // commit() renames even when the flush inside it fails (a full disk, a size limit), so the
     // last bytes are flushed and checked first. An uncommitted file is removed on destruction.

@@ -38,6 +38,7 @@ trap cleanup EXIT
 
 # A home of its own: nothing the program or the window manager might keep lands in the user's.
 export HOME=$home
+export XDG_CONFIG_HOME=$home/.config
 openbox &
 pids+=($!)
 sleep 1

@@ -38,7 +38,7 @@ export WINEPREFIX=$work/wine
 source "$(dirname "${BASH_SOURCE[0]}")/wine-prefix.sh"
 vg_wine_prefix
 drive_c=$WINEPREFIX/drive_c
-program_dir="$drive_c/Program Files/VerbaGrillo"
+program_dir="$drive_c/Program Files/VerbaGrillo Programma"
 puzzles="$drive_c/Programmi/VerbaGrillo"
 
 say "installing silently"
@@ -55,7 +55,7 @@ openbox &
 pids+=($!)
 sleep 1
 # The installed program alone: no build folder on its PATH.
-(cd "$program_dir" && WINEPATH= wine 'C:\Program Files\VerbaGrillo\verbagrillo.exe') &
+(cd "$program_dir" && WINEPATH= wine 'C:\Program Files\VerbaGrillo Programma\verbagrillo.exe') &
 pids+=($!)
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^VerbaGrillo, versione 1, ' |
     head -n 1) || true

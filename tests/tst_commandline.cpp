@@ -22,10 +22,14 @@ void TestCommandLine::options_data()
     const QString version = QStringLiteral("VerbaGrillo " VG_VERSION "\n");
     QTest::newRow("--version") << QStringList{"--version"} << 0 << version << "";
     QTest::newRow("-v") << QStringList{"-v"} << 0 << version << "";
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: "
-                            << "";
-    QTest::newRow("-h") << QStringList{"-h"} << 0 << "Usage: "
-                        << "";
+    // The command's name, not the path of the program behind the launcher.
+    const QString usage = QStringLiteral("Usage: verbagrillo [options]\n");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << "";
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << "";
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << 0 << usage << "";
+    // Qt's own options go to the window's application; with --version it never opens.
+    QTest::newRow("a Qt option") << QStringList{"-platform", "offscreen", "--version"} << 0
+                                 << version << "";
     QTest::newRow("unknown option") << QStringList{"--colour"} << 2 << ""
                                     << "verbagrillo: Unknown option 'colour'.\n";
     QTest::newRow("unknown option before --version")

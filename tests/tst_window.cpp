@@ -72,6 +72,7 @@ private slots:
     void wordsAreListedInCollationOrder();
     void repeatedWordStandsTwice();
     void usedUpCountAndTrueRemainder();
+    void clearAllWhenUsedUp();
     void removal();
     void removingTheOnlyWord();
     void listBoxControlModes();
@@ -410,6 +411,24 @@ void TestWindow::usedUpCountAndTrueRemainder()
     selectWord(listed().indexOf(QStringLiteral("VWXYZ")));
     click("cmdRemove");
     QCOMPARE(available()->text(), QStringLiteral("2"));
+    QCOMPARE(available()->palette().color(QPalette::Window), QColor(255, 255, 255));
+    QVERIFY(entry()->isEnabled());
+}
+
+// Clear-all from a used-up count: the label back to white with the grid's cells, entry open.
+void TestWindow::clearAllWhenUsedUp()
+{
+    QVERIFY(setSize(QStringLiteral("10")));
+    QVERIFY(enterWords(QStringList(9, QStringLiteral("abcdefghij"))));
+    enterWord(QStringLiteral("abcdefghij"), {Button::Ok});
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(available()->palette().color(QPalette::Window), QColor(255, 0, 0));
+    QVERIFY(!entry()->isEnabled());
+
+    m_boxes.reset();
+    m_boxes.answer({Button::Yes});
+    click("cmdNew");
+    QCOMPARE(available()->text(), QStringLiteral("100"));
     QCOMPARE(available()->palette().color(QPalette::Window), QColor(255, 255, 255));
     QVERIFY(entry()->isEnabled());
 }

@@ -300,7 +300,7 @@ void frmMain::showAvailable()
     // The count never shows below 0; it is on red while it is used up, which is while entry is
     // stopped.
     lblDisponibilita->setText(QString::number(std::max(iAvailableChars, 0LL)));
-    SetColours(lblDisponibilita, txtInputWord->isEnabled() ? kWhite : kRed, kBlack);
+    SetColours(lblDisponibilita, txtInputWord->isEnabledTo(this) ? kWhite : kRed, kBlack);
 }
 
 void frmMain::inputWordListClicked()

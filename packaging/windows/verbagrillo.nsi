@@ -17,18 +17,20 @@ RequestExecutionLevel admin
 
 !define PRODUCT "VerbaGrillo"
 !define PUZZLES "C:\Programmi\VerbaGrillo"
+; Never the puzzles' folder, which every user may write in: on an Italian Windows C:\Programmi
+; leads to Program Files, so Program Files\VerbaGrillo is that same folder.
+!define PROGRAM_FOLDER "VerbaGrillo Programma"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
-InstallDir "$PROGRAMFILES64\${PRODUCT}"
+InstallDir "$PROGRAMFILES64\${PROGRAM_FOLDER}"
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "${PRODUCT} ${VERSION}"
 
 !define MUI_ICON "${STAGE}\verbagrillo.ico"
 !define MUI_UNICON "${STAGE}\verbagrillo.ico"
 !define MUI_ABORTWARNING
-!define MUI_FINISHPAGE_RUN "$INSTDIR\verbagrillo.exe"
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
@@ -40,6 +42,19 @@ BrandingText "${PRODUCT} ${VERSION}"
 
 Function .onInit
     SetShellVarContext all
+FunctionEnd
+
+; The program's folder may be neither the puzzles' folder nor inside it.
+Function .onVerifyInstDir
+    StrLen $1 "${PUZZLES}"
+    StrCpy $0 "$INSTDIR" $1
+    StrCmp $0 "${PUZZLES}" refuse
+    StrLen $1 "$PROGRAMFILES64\${PRODUCT}"
+    StrCpy $0 "$INSTDIR" $1
+    StrCmp $0 "$PROGRAMFILES64\${PRODUCT}" refuse
+    Return
+refuse:
+    Abort
 FunctionEnd
 
 Function un.onInit
@@ -84,12 +99,20 @@ Section "Uninstall"
     Delete "$INSTDIR\verbagrillo.exe"
     Delete "$INSTDIR\verbagrillo.ico"
     Delete "$INSTDIR\qt.conf"
-    Delete "$INSTDIR\Qt6*.dll"
+    Delete "$INSTDIR\Qt6Core.dll"
+    Delete "$INSTDIR\Qt6Gui.dll"
+    Delete "$INSTDIR\Qt6Widgets.dll"
+    Delete "$INSTDIR\Qt6PrintSupport.dll"
     Delete "$INSTDIR\libstdc++-6.dll"
     Delete "$INSTDIR\libgcc_s_seh-1.dll"
     Delete "$INSTDIR\libwinpthread-1.dll"
-    RMDir /r "$INSTDIR\plugins"
-    RMDir /r "$INSTDIR\translations"
+    Delete "$INSTDIR\plugins\platforms\qwindows.dll"
+    Delete "$INSTDIR\plugins\styles\qwindowsvistastyle.dll"
+    Delete "$INSTDIR\translations\qtbase_it.qm"
+    RMDir "$INSTDIR\plugins\platforms"
+    RMDir "$INSTDIR\plugins\styles"
+    RMDir "$INSTDIR\plugins"
+    RMDir "$INSTDIR\translations"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
