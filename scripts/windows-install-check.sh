@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Tries the Windows installer under Wine, on a virtual X display with openbox, in a Wine prefix of
 # its own: installs silently, starts the installed program from where the installer put it,
-# checks the window (maximized, no frame), makes and saves a puzzle, writes a PNG of the screen,
-# then uninstalls and checks that the program is gone and the puzzle kept.
+# checks the window (maximized, no frame, out of the task bar), types a puzzle's size and words
+# with no click, makes and saves the puzzle, writes a PNG of the screen, then uninstalls and
+# checks that the program is gone and the puzzle kept.
 #
 #   scripts/windows-install-check.sh SETUP.exe PNG
 #
@@ -57,14 +58,23 @@ sleep 1
 # The installed program alone: no build folder on its PATH.
 (cd "$program_dir" && WINEPATH= wine 'C:\Program Files\VerbaGrillo Programma\verbagrillo.exe') &
 pids+=($!)
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^VerbaGrillo, versione 1, ' |
-    head -n 1) || true
+# Polled rather than --sync: Wine makes and destroys windows as it starts, and xdotool gives up
+# on one that vanishes under it.
+window=
+for _ in $(seq 120); do
+    window=$(xdotool search --onlyvisible --name '^VerbaGrillo, versione 1, ' 2>/dev/null |
+        head -n 1) || true
+    [ -n "$window" ] && break
+    sleep 0.5
+done
 [ -n "$window" ] || fail "the installed program's window did not appear"
 sleep 2
 geometry=$(xdotool getwindowgeometry --shell "$window")
 eval "$geometry"
 [ "$X" -eq 0 ] && [ "$Y" -eq 0 ] && [ "$WIDTH" -eq 1280 ] && [ "$HEIGHT" -eq 800 ] ||
     fail "the window is not maximized without a frame: $geometry"
+[[ $(xprop -id "$window" _NET_WM_STATE) == *_NET_WM_STATE_SKIP_TASKBAR* ]] ||
+    fail "the window has a task bar button"
 
 box_shown() { xdotool search --onlyvisible --name '^Verba[Gg]rillo$' >/dev/null 2>&1; }
 answer_box() {
@@ -76,20 +86,16 @@ answer_box() {
     fail "$1 did not close"
 }
 
-# The size, then the words, pasted as a list with one Enter, which asks to confirm the size.
-# Under Wine with openbox the window without a task bar button gets the keyboard only from a
-# click, and not at all once a message box has closed (openbox gives the focus back to windows
-# with a button only); from then on the mouse does the rest.
-xdotool mousemove 97 29 click 1
-sleep 0.3
-xdotool key ctrl+a
+# The window has the keyboard as it appears: the size typed at once, then the words, each with
+# Enter; the first Enter asks to confirm the size, and the keyboard comes back after the box.
 xdotool type --delay 60 "12"
 xdotool key Tab
-printf 'elefante\r\ngiraffa\r\ngatto\r\ncane\r\ntopo\r\nleone\r\n' | xclip -selection clipboard
-xdotool mousemove 108 113 click 1
-sleep 0.3
-xdotool key ctrl+v Return
-answer_box "the size confirmation"
+for word in elefante giraffa gatto cane topo leone; do
+    xdotool type --delay 60 "$word"
+    xdotool key Return
+    [ "$word" = elefante ] && answer_box "the size confirmation"
+    sleep 0.3
+done
 # IMPOSTA IL VERBAGRILLO, COMPLETA LA GRIGLIA (design positions, 15 twips a pixel).
 xdotool mousemove 241 470 click 1
 sleep 1
@@ -112,16 +118,23 @@ grep -q 'Soluzione:' "$saved" || fail "the saved puzzle has no solution"
 # ESCI, and Yes.
 xdotool mousemove 717 470 click 1
 answer_box "the exit question"
+ended=
 for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^VerbaGrillo, versione 1, ' >/dev/null 2>&1 || break
+    if ! xdotool search --onlyvisible --name '^VerbaGrillo, versione 1, ' >/dev/null 2>&1; then
+        ended=1
+        break
+    fi
     sleep 0.1
 done
+[ -n "$ended" ] || fail "the program's window did not close after ESCI and Yes"
+for _ in $(seq 100); do pgrep -f 'verbagrillo\.exe' >/dev/null || break; sleep 0.1; done
+pgrep -f 'verbagrillo\.exe' >/dev/null && fail "the program did not end after ESCI and Yes"
 
 say "uninstalling silently"
 wine "$program_dir/uninstall.exe" /S
-wineserver -w
-# The uninstaller runs from a copy of itself and may still be at work.
-for _ in $(seq 100); do [ -e "$program_dir/verbagrillo.exe" ] || break; sleep 0.2; done
+# The uninstaller runs from a copy of itself and may still be at work. (Wine's desktop process
+# may outlive it, so wineserver -w is no sign of its end.)
+for _ in $(seq 150); do [ -e "$program_dir" ] || break; sleep 0.2; done
 [ ! -e "$program_dir/verbagrillo.exe" ] || fail "the program is still installed"
 [ ! -e "$program_dir" ] || fail "the program's folder is left: $(ls -A "$program_dir")"
 [ -s "$saved" ] || fail "the uninstaller took the user's puzzle"

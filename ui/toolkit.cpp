@@ -194,16 +194,23 @@ void HideFromTaskBar(QWindow &window)
                         &skipTaskBar);
     xcb_flush(connection);
 #elif defined(Q_OS_WIN)
-    // The tool-window style keeps a window off the task bar; on a window without a frame or a
-    // title bar it changes nothing else that shows. Qt::Tool would also tie the window to the
-    // application's state, so the style is set on the native window alone. Another platform
-    // plugin (offscreen) has no native window.
-    if (QGuiApplication::platformName() != QLatin1String("windows"))
+    // An owned window has no task bar button, and keeps its place in Alt+Tab, which a tool
+    // window would lose; nothing else of a frameless window changes. The owner is a native
+    // window that is never shown, a child object of the window so that it goes with it. Qt sets
+    // the owner of the native window from the transient parent as it shows it. Another platform
+    // plugin (offscreen) has no native windows.
+    if (QGuiApplication::platformName() != QLatin1String("windows") || window.transientParent())
         return;
-    const auto hwnd = reinterpret_cast<HWND>(window.winId());
-    const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_EXSTYLE);
-    SetWindowLongPtrW(hwnd, GWL_EXSTYLE,
-                      (style | WS_EX_TOOLWINDOW) & ~static_cast<LONG_PTR>(WS_EX_APPWINDOW));
+    auto *owner = new QWindow;
+    static_cast<QObject *>(owner)->setParent(&window);
+    owner->create();
+    window.setTransientParent(owner);
+    // A window with a transient parent does not count as the last window closed, so Qt would
+    // keep the program running once it closes: the program ends when the window is closed.
+    QObject::connect(&window, &QWindow::visibleChanged, owner, [](bool visible) {
+        if (!visible)
+            QCoreApplication::quit();
+    });
 #else
     Q_UNUSED(window)
 #endif

@@ -36,8 +36,9 @@ QIcon ProgramIcon();
 // The same drawing at one size, for the icon files that installers put on the desktop.
 QImage ProgramIconImage(int size);
 
-// Keeps the native window out of the task bar. Call it before the window is shown (from
-// showEvent, say): the window manager reads the request when the window is mapped.
+// Keeps the native window out of the task bar (and in the list of windows to switch to). Call it
+// before the window is shown (from showEvent, say): the window manager, or Windows, reads the
+// request when the window is mapped.
 void HideFromTaskBar(QWindow &window);
 
 // A rich-text box's whole text as plain text with CR LF line breaks, every other character as it

@@ -44,14 +44,16 @@ Function .onInit
     SetShellVarContext all
 FunctionEnd
 
-; The program's folder may be neither the puzzles' folder nor inside it.
+; The program's folder may be neither the puzzles' folder nor inside it (StrCmp ignores case).
 Function .onVerifyInstDir
-    StrLen $1 "${PUZZLES}"
+    StrCmp "$INSTDIR" "${PUZZLES}" refuse
+    StrLen $1 "${PUZZLES}\"
     StrCpy $0 "$INSTDIR" $1
-    StrCmp $0 "${PUZZLES}" refuse
-    StrLen $1 "$PROGRAMFILES64\${PRODUCT}"
+    StrCmp $0 "${PUZZLES}\" refuse
+    StrCmp "$INSTDIR" "$PROGRAMFILES64\${PRODUCT}" refuse
+    StrLen $1 "$PROGRAMFILES64\${PRODUCT}\"
     StrCpy $0 "$INSTDIR" $1
-    StrCmp $0 "$PROGRAMFILES64\${PRODUCT}" refuse
+    StrCmp $0 "$PROGRAMFILES64\${PRODUCT}\" refuse
     Return
 refuse:
     Abort
