@@ -12,14 +12,20 @@ namespace vg {
 class ScriptedRandom final : public RandomSource
 {
 public:
-    explicit ScriptedRandom(std::vector<double> draws) : m_draws(std::move(draws))
+    explicit ScriptedRandom(std::vector<double> draws) { replay(std::move(draws)); }
+
+    // From the next draw on, these draws in a loop (a test that changes them between two
+    // set-ups of one window).
+    void replay(std::vector<double> draws)
     {
-        if (m_draws.empty())
+        if (draws.empty())
             throw std::invalid_argument("ScriptedRandom needs at least one draw");
-        for (const double d : m_draws) {
+        for (const double d : draws) {
             if (!(d >= 0.0 && d < 1.0))
                 throw std::invalid_argument("ScriptedRandom draws must lie in [0, 1)");
         }
+        m_draws = std::move(draws);
+        m_next = 0;
     }
 
     double draw() override

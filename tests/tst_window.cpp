@@ -3,7 +3,7 @@
 #include "entry.h"
 #include "frmMain.h"
 #include "messagebox.h"
-#include "random.h"
+#include "scriptedrandom.h"
 #include "texts.h"
 #include "windowdriver.h"
 
@@ -25,25 +25,6 @@
 namespace {
 
 const QString kSizeQuestion21 = vg::SizeConfirmationText(u"21", u"21");
-
-// Draws replayed in a loop that the test can change between two set-ups: the window owns the
-// source, the test keeps the script.
-struct DrawScript
-{
-    std::vector<double> draws;
-    std::size_t next = 0;
-};
-
-class ScriptedDraws final : public vg::RandomSource
-{
-public:
-    explicit ScriptedDraws(DrawScript &script) : m_script(script) { }
-    double draw() override { return m_script.draws[m_script.next++ % m_script.draws.size()]; }
-    void reseed() override { }
-
-private:
-    DrawScript &m_script;
-};
 
 // Three draws a try (row, column, direction): every try at (1, 1) left to right, so only the
 // first word of the placement order finds a place, and later ones only over the same letters.
@@ -98,14 +79,16 @@ private slots:
     void clampWaitsForAnotherControl();
 
 private:
-    // Opens a window whose draws come from m_script.
+    // Opens a window whose draws come from m_draws, replaying these.
     bool openScripted(const std::vector<double> &draws);
     // The listed words drawn as not in the grid; a word with only part of that look shows as
     // "?WORD".
     QStringList markedWords();
     void paste(QLineEdit *field, const QString &text);
 
-    DrawScript m_script;
+    // The window's source of draws, which it owns; the test changes the draws between two
+    // set-ups.
+    vg::ScriptedRandom *m_draws = nullptr;
 };
 
 void TestWindow::initTestCase()
@@ -732,8 +715,9 @@ void TestWindow::wholeGridIsShown()
 
 bool TestWindow::openScripted(const std::vector<double> &draws)
 {
-    m_script = {draws};
-    return open(std::make_unique<frmMain>(std::make_unique<ScriptedDraws>(m_script)));
+    auto random = std::make_unique<vg::ScriptedRandom>(draws);
+    m_draws = random.get();
+    return open(std::make_unique<frmMain>(std::move(random)));
 }
 
 QStringList TestWindow::markedWords()
@@ -780,7 +764,7 @@ void TestWindow::unplacedWordsAreSaidAndMarked()
     QVERIFY(button("cmdFinish")->isEnabled());
 
     // Draws that reach a second row: both words fit, no box, no mark.
-    m_script = {kRowsOneAndFour};
+    m_draws->replay(kRowsOneAndFour);
     m_boxes.reset();
     click("cmdStart");
     QVERIFY(m_boxes.seen().empty());

@@ -317,12 +317,9 @@ void frmMain::ListBoxControl(const QString &sMode)
 {
     const QString mode = sMode.toUpper();
     if (mode == QLatin1String("SORT")) {
-        QStringList items;
-        for (int i = 0; i < lstInputWord->count(); ++i) {
+        for (int i = 0; i < lstInputWord->count(); ++i)
             lstInputWord->item(i)->setData(kTakenMarkRole, 0);
-            items << lstInputWord->item(i)->text();
-        }
-        sWords = SortForPlacement(items);
+        sWords = SortForPlacement(listedWords());
         for (int i = 0; i < lstInputWord->count(); ++i)
             lstInputWord->item(i)->setData(kTakenMarkRole, -1);
     } else if (mode == QLatin1String("DELETE")) {
