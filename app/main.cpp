@@ -1,5 +1,5 @@
 #include "frmMain.h"
-#include "toolkit.h"
+#include "messages.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

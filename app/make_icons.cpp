@@ -3,7 +3,7 @@
 //
 //   vg_icons --ico FILE        a Windows icon holding every size from 16 to 256 pixels
 //   vg_icons --png DIR NAME    DIR/<size>x<size>/apps/NAME.png for the hicolor theme's sizes
-#include "toolkit.h"
+#include "icon.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid.h"
+#include "puzzlelimits.h"
 #include "random.h"
 
 #include <QStringList>
@@ -63,9 +64,6 @@ Position RandPos(RandomSource &random, const PlacementBounds &bounds);
 QStringList SortForPlacement(const QStringList &items);
 // The placement order as positions in the list: sWords(i) is items[order[i - 1]].
 std::vector<int> PlacementOrder(const QStringList &items);
-
-inline constexpr int kMaxPlacedWords = 100;
-inline constexpr int kTriesPerWord = 1001;
 
 struct PlacedWord
 {

@@ -55,10 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     checkField(cols);
     const GridSize grid = SizeRule(rows, cols);
     check(grid.cells() == static_cast<long long>(grid.rows) * grid.cols);
-    (void)SizeConfirmationText(rows, cols);
-    (void)TooLongText(rows, cols);
+    (void)SizeConfirmationText(grid);
+    (void)TooLongText(grid);
 
-    const WordEntry entry = DecideWordEntry(typed, rows, cols);
+    const WordEntry entry = DecideWordEntry(typed, grid);
     if (entry.outcome == WordEntry::Outcome::Accepted) {
         // The word as listed is what must fit the grid.
         check(entry.length >= kMinWordLength);

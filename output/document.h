@@ -1,24 +1,38 @@
 #pragma once
 
-#include "grid.h"
+// The print document and the puzzle file's text, made from the puzzle.
 
+#include "puzzle.h"
+
+#include <QFont>
 #include <QString>
-#include <QStringList>
+
+#include <memory>
+
+class QTextDocument;
 
 namespace vg {
 
-// The maker's web address, at the end of the window caption and on the second line of every
-// printed and saved puzzle.
-inline const QString kMakerAddress = QStringLiteral("www.verbagrillo.it");
-
-// The print document: the title, the maker's address, an empty line, the grid text (which ends
-// with its own line break), an empty line, "Lista delle parole:", an empty line and the word list
-// on one line ("A, B, C."; nothing for no word). Lines are separated by CR LF; the last line has
-// no break of its own.
-QString PrintDocumentText(const QString &title, const QString &gridText, const QStringList &words);
+// The print document's text: the title, the maker's address, an empty line, the grid text (which
+// ends with its own line break), an empty line, "Lista delle parole:", an empty line and the word
+// list on one line ("A, B, C."; nothing for no word). Lines are separated by CR LF; the last line
+// has no break of its own. The list is the puzzle's as it stands: it may have lost words since
+// completion, while the grid keeps them.
+QString PrintDocumentText(const Puzzle &puzzle);
 
 // The puzzle file's text: the print document, a line holding one blank, "Soluzione:" and the
 // solution rows (each cell followed by one blank), every line ended by CR LF.
-QString PuzzleFileText(const QString &documentText, const Grid &solution);
+QString PuzzleFileText(const Puzzle &puzzle);
+
+// The font of the printout: Courier New 14.25 points, or a typewriter font of the system in its
+// place.
+QFont PrintFont();
+
+// The print document, ready to print: its text in the print font, every paragraph centred.
+std::unique_ptr<QTextDocument> MakePrintDocument(const Puzzle &puzzle);
+
+// Centres every paragraph of the document; with a line height (pixels), gives every line exactly
+// that height.
+void CentreParagraphs(QTextDocument &document, double lineHeight = 0);
 
 } // namespace vg

@@ -88,7 +88,7 @@ void TestEntry::decide()
     QFETCH(QString, word);
     QFETCH(int, length);
 
-    const WordEntry entry = DecideWordEntry(typed, size, size);
+    const WordEntry entry = DecideWordEntry(typed, SizeRule(size, size));
     QCOMPARE(entry.outcome, outcome);
     QCOMPARE(entry.word, word);
     QCOMPARE(entry.length, length);
@@ -125,17 +125,17 @@ void TestEntry::messages_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("size confirmation 21")
-        << SizeConfirmationText(u"21", u"21")
+        << SizeConfirmationText(SizeRule(u"21", u"21"))
         << QStringLiteral("Stai per iniziare un VerbaGrillo con una griglia di\r\n21 righe e 21 "
                           "colonne.\r\n\r\nL'impostazione della griglia non potrà essere "
                           "cambiata\r\nsino alla fine del VerbaGrillo.");
     QTest::newRow("size confirmation 12.5")
-        << SizeConfirmationText(u"12.5", u"12.5")
+        << SizeConfirmationText(SizeRule(u"12.5", u"12.5"))
         << QStringLiteral("Stai per iniziare un VerbaGrillo con una griglia di\r\n12.5 righe e "
                           "12.5 colonne.\r\n\r\nL'impostazione della griglia non potrà essere "
                           "cambiata\r\nsino alla fine del VerbaGrillo.");
     QTest::newRow("too long")
-        << TooLongText(u"21", u"21")
+        << TooLongText(SizeRule(u"21", u"21"))
         << QStringLiteral("Questa parola è troppo lunga per una griglia impostata \r\ncon 21 "
                           "righe e 21 colonne.");
     QTest::newRow("too short") << TooShortText()

@@ -98,7 +98,6 @@ void TestLayout::geometry_data()
     QTest::newRow("cornicePuzzle")   << w << 5475 << 30 << 6495 << 6690 << v << 9.75 << true << true << true;
     QTest::newRow("fraGrid")         << w << 30 << 30 << 5415 << 1170 << v << 9.75 << true << true << true;
     QTest::newRow("fraInputWord")    << w << 30 << 1245 << 5415 << 5460 << v << 9.75 << true << true << true;
-    QTest::newRow("rtf")             << w << 9930 << 720 << 975 << 825 << c << 14.25 << false << true << false;
     QTest::newRow("lbl")             << "Frame1" << 135 << 255 << 11745 << 1260 << v << 9.75 << false << true << true;
     QTest::newRow("TextTitolo")      << "cornicePuzzle" << 315 << 330 << 5850 << 330 << c << 12.0 << true << true << true;
     QTest::newRow("txtWord")         << "cornicePuzzle" << 90 << 765 << 6300 << 5790 << c << 12.0 << false << true << false;

@@ -1,6 +1,7 @@
 // Print-and-save through the real window, into a real temporary folder, read back byte by byte.
 // CTest points CUPS_SERVER at a socket where nothing listens, so every print here finds no
 // printer: the print failure is said and the puzzle is saved all the same.
+#include "document.h"
 #include "messagebox.h"
 #include "scriptedrandom.h"
 #include "texts.h"
@@ -234,16 +235,15 @@ void TestSave::fileOfAFixedPuzzle()
     }
     QCOMPARE(grid.join(kCrLf) + kCrLf, display()->toPlainText().replace('\n', kCrLf));
 
-    // The print document is the file's first R + 7 lines, every paragraph centred, in the hidden
-    // box that prints it.
-    const auto *document = control<QTextEdit>("rtf");
-    QVERIFY(!document->isVisible());
+    // The print document of the puzzle on show is the file's first R + 7 lines, every paragraph
+    // centred.
+    const std::unique_ptr<QTextDocument> document = vg::MakePrintDocument(m_window->puzzle());
     QCOMPARE(document->toPlainText().split(QLatin1Char('\n')), lines.mid(0, 17));
-    QCOMPARE(document->document()->blockCount(), 17);
-    for (QTextBlock block = document->document()->begin(); block.isValid(); block = block.next())
+    QCOMPARE(document->blockCount(), 17);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
         QCOMPARE(block.blockFormat().alignment(), Qt::AlignHCenter);
-    QCOMPARE(document->document()->defaultFont().family(), QStringLiteral("Courier New"));
-    QCOMPARE(document->document()->defaultFont().pointSizeF(), 14.25);
+    QCOMPARE(document->defaultFont().family(), QStringLiteral("Courier New"));
+    QCOMPARE(document->defaultFont().pointSizeF(), 14.25);
 }
 
 void TestSave::wordListLine_data()
@@ -284,7 +284,7 @@ void TestSave::wordListLine()
     QCOMPARE(lines.size(), 29);
     QCOMPARE(lines[16], line);
     // The grid and the solution keep a removed word: the first one placed went into row 1.
-    const QString firstPlaced = m_window->placementList().value(1);
+    const QString firstPlaced = m_window->puzzle().placementList().value(1);
     QVERIFY(lines[19].remove(QLatin1Char(' ')).startsWith(firstPlaced));
     QVERIFY(lines[3].remove(QLatin1Char(' ')).startsWith(firstPlaced));
 }

@@ -24,7 +24,7 @@
 
 namespace {
 
-const QString kSizeQuestion21 = vg::SizeConfirmationText(u"21", u"21");
+const QString kSizeQuestion21 = vg::SizeConfirmationText(vg::SizeRule(u"21", u"21"));
 
 // Three draws a try (row, column, direction): every try at (1, 1) left to right, so only the
 // first word of the placement order finds a place, and later ones only over the same letters.
@@ -290,7 +290,7 @@ void TestWindow::wordEntry_data()
     QTest::addColumn<QString>("count");
 
     const QString tooShort = vg::TooShortText();
-    const QString tooLong = vg::TooLongText(u"21", u"21");
+    const QString tooLong = vg::TooLongText(vg::SizeRule(u"21", u"21"));
     const QString none = QStringLiteral("Nella lista ci sono|0|parole");
     const QString one = QStringLiteral("Nella lista c'è|1|parola");
 
@@ -462,15 +462,14 @@ void TestWindow::listBoxControlModes()
     QVERIFY(enterWords({QStringLiteral("gatto"), QStringLiteral("cane"), QStringLiteral("elefante"),
                         QStringLiteral("topo")}));
     m_window->ListBoxControl(QStringLiteral("sOrT"));
-    QCOMPARE(m_window->placementList(), (QStringList{"", "ELEFANTE", "GATTO", "CANE", "TOPO"}));
-    for (int i = 0; i < list()->count(); ++i)
-        QCOMPARE(list()->item(i)->data(Qt::UserRole).toInt(), -1);
+    QCOMPARE(m_window->puzzle().placementList(),
+             (QStringList{"", "ELEFANTE", "GATTO", "CANE", "TOPO"}));
 
     // Unknown modes, the empty one included, change nothing.
     for (const QString &mode : {QStringLiteral("SORTED"), QString(), QStringLiteral("DEL")}) {
         m_window->ListBoxControl(mode);
         QCOMPARE(listed().size(), 4);
-        QCOMPARE(m_window->placementList().size(), 5);
+        QCOMPARE(m_window->puzzle().placementList().size(), 5);
     }
     m_window->ListBoxControl(QStringLiteral("clear"));
     QVERIFY(listed().isEmpty());
@@ -657,7 +656,8 @@ void TestWindow::roadOfOnePuzzle()
     QString solution;
     for (int r = 1; r <= 12; ++r) {
         for (int c = 1; c <= 12; ++c)
-            solution += QString(QChar(char16_t(m_window->solution().at(r, c)))) + QLatin1Char(' ');
+            solution += QString(QChar(char16_t(m_window->puzzle().solution().at(r, c))))
+                      + QLatin1Char(' ');
         solution += QLatin1Char('\n');
     }
     QCOMPARE(solution, before);
@@ -850,7 +850,7 @@ void TestWindow::pastedList_data()
     QTest::newRow("a long line stays with the lines after it")
         << "10"
         << "gatto\nabcdefghijk\ncane" << QStringList{"GATTO"} << "abcdefghijk\ncane"
-        << QStringList{vg::TooLongText(u"10", u"10")};
+        << QStringList{vg::TooLongText(vg::SizeRule(u"10", u"10"))};
     QTest::newRow("used up keeps the lines not entered")
         << "10" << QStringList(11, QStringLiteral("abcdefghij")).join(u'\n')
         << QStringList(10, QStringLiteral("ABCDEFGHIJ")) << "abcdefghij"
@@ -880,7 +880,7 @@ void TestWindow::pastedList()
     QStringList seen;
     for (const auto &box : m_boxes.seen())
         seen << box.text;
-    QCOMPARE(seen, QStringList{vg::SizeConfirmationText(size, size)} + messages);
+    QCOMPARE(seen, QStringList{vg::SizeConfirmationText(vg::SizeRule(size, size))} + messages);
     QCOMPARE(listed(), list);
     QCOMPARE(entry()->text(), left);
     // No line break ever reaches the list, and so the grid.

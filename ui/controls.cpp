@@ -1,8 +1,12 @@
 #include "controls.h"
 
+#include "document.h"
+
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <qdrawutil.h>
 
 void CaptionButton::paintEvent(QPaintEvent *)
@@ -64,4 +68,17 @@ void GridDisplay::contextMenuEvent(QContextMenuEvent *event)
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+void GridDisplay::showGrid(const QString &gridText, double lineHeight)
+{
+    // The document takes CR LF as one paragraph break.
+    setPlainText(gridText);
+    // A plain text takes the format at the box's cursor, which a click may have put beside a
+    // coloured letter; the text is plain whatever was shown before.
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    all.setCharFormat(QTextCharFormat());
+    setCurrentCharFormat(QTextCharFormat());
+    vg::CentreParagraphs(*document(), lineHeight);
 }

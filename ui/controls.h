@@ -44,6 +44,10 @@ class GridDisplay : public QTextEdit
 public:
     using QTextEdit::QTextEdit;
 
+    // Shows a grid text (CR LF line breaks) plain, whatever was shown before, every line centred
+    // and exactly lineHeight pixels high.
+    void showGrid(const QString &gridText, double lineHeight);
+
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-// The colours of the window's design, and how a control takes them.
+// The window's design: its colours, how a control takes them, and the twips it is measured in.
 
 #include <QColor>
 
@@ -23,5 +23,16 @@ inline const QColor kFillGrey(160, 160, 160);
 // palette roles a control of that kind paints with, so that the containers' colours do not run
 // into the text boxes and lists inside them.
 void SetColours(QWidget *widget, const QColor &back, const QColor &fore = QColor());
+
+// Window positions and sizes are designed in twips; 15 twips are one logical pixel.
+inline constexpr double kTwipsPerPixel = 15.0;
+int TwipsToPixels(double twips);
+double PixelsToTwips(int pixels);
+
+// The grid display: each cell takes a box this wide and this high, and the box, centred in its
+// frame, sits this much lower, below the title.
+inline constexpr int kCellWidthTwips = 300;
+inline constexpr int kCellHeightTwips = 276;
+inline constexpr int kGridDisplayDropTwips = 330;
 
 } // namespace vg

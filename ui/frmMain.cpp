@@ -1,19 +1,16 @@
 #include "frmMain.h"
 
-#include "completion.h"
+#include "controls.h"
 #include "design.h"
 #include "document.h"
-#include "entry.h"
-#include "numbers.h"
-#include "placement.h"
+#include "messages.h"
 #include "printing.h"
 #include "sizefields.h"
+#include "taskbar.h"
 #include "texts.h"
-#include "toolkit.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCollator>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -27,7 +24,7 @@
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
-#include <QTextEdit>
+#include <QTextDocument>
 #include <QWindow>
 
 #include <algorithm>
@@ -36,9 +33,6 @@
 using namespace vg;
 
 namespace {
-
-// The item data role that holds a list item's taken mark.
-constexpr int kTakenMarkRole = Qt::UserRole;
 
 // Colours the grid text that a box shows: every cell that holds a letter in the solution bold
 // dark blue, every other cell (a random fill letter) light grey.
@@ -98,14 +92,35 @@ void frmMain::connectWorkflow()
     connect(cmdExit, &QPushButton::clicked, this, &frmMain::exitClicked);
     connect(cmdExport, &QPushButton::clicked, this, &frmMain::exportClicked);
     connect(actShowSolution, &QAction::toggled, this, &frmMain::showSolution);
+    connect(TextTitolo, &QLineEdit::textChanged, this,
+            [this](const QString &title) { m_puzzle.setTitle(title); });
+    connect(optEasy, &QRadioButton::toggled, this, [this](bool easy) { m_puzzle.setEasy(easy); });
 }
 
 void frmMain::load()
 {
     lbl->setText(InstructionsText(m_puzzleFolder));
+    m_puzzle.setTitle(TextTitolo->text());
+    m_puzzle.setEasy(optEasy->isChecked());
     txtGridRows->setSelection(0, 2);
     applySizeRule();
+    showStage();
     txtGridRows->setFocus();
+}
+
+void frmMain::showStage()
+{
+    const ControlStates states = ControlsFor(m_puzzle);
+    cmdStart->setEnabled(states.setUp);
+    cmdFinish->setEnabled(states.complete);
+    cmdNew->setEnabled(states.clearAll);
+    cmdExport->setEnabled(states.printAndSave);
+    txtGridCol->setEnabled(states.sizeFields);
+    txtGridRows->setEnabled(states.sizeFields);
+    txtInputWord->setEnabled(states.entry);
+    txtWord->setVisible(states.gridShown);
+    actShowSolution->setEnabled(states.answerKey);
+    showAvailable();
 }
 
 void frmMain::showEvent(QShowEvent *event)
@@ -134,10 +149,7 @@ void frmMain::gridFieldChanged(QLineEdit *field, QLineEdit *other)
 
 void frmMain::applySizeRule()
 {
-    const GridSize size = SizeRule(txtGridRows->text(), txtGridCol->text());
-    iGridRows = size.rows;
-    iGridCols = size.cols;
-    iAvailableChars = size.cells();
+    m_puzzle.setSize(txtGridRows->text(), txtGridCol->text());
     showAvailable();
 }
 
@@ -145,19 +157,7 @@ void frmMain::gridFieldLeft(QLineEdit *field)
 {
     if (const std::optional<QString> clamped = ClampedSizeText(field->text()))
         field->setText(*clamped);
-    iAvailableChars = gridCells();
     showAvailable();
-}
-
-long long frmMain::gridCells() const
-{
-    return static_cast<long long>(iGridRows) * iGridCols;
-}
-
-void frmMain::lockSizeFields(bool locked)
-{
-    txtGridCol->setEnabled(!locked);
-    txtGridRows->setEnabled(!locked);
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
@@ -176,11 +176,11 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 
 void frmMain::inputWordEntered()
 {
-    // Until a word is accepted the size fields are open, and every Enter asks to confirm the size.
-    if (txtGridCol->isEnabled()) {
+    // Until a word is accepted the size is open, and every Enter asks to confirm it.
+    if (m_puzzle.stage() == Stage::Sizing) {
         const auto answer
-            = ShowMessage(this, SizeConfirmationText(txtGridRows->text(), txtGridCol->text()),
-                          QMessageBox::Information, QMessageBox::Ok | QMessageBox::Cancel);
+            = ShowMessage(this, SizeConfirmationText(m_puzzle.size()), QMessageBox::Information,
+                          QMessageBox::Ok | QMessageBox::Cancel);
         if (answer == QMessageBox::Cancel)
             return;
     }
@@ -193,76 +193,36 @@ void frmMain::inputWordEntered()
         return rest.trimmed().isEmpty() ? QString() : rest;
     };
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const WordEntry entry = DecideWordEntry(lines[i], txtGridRows->text(), txtGridCol->text());
-        switch (entry.outcome) {
-        case WordEntry::Outcome::Empty: continue;
-        case WordEntry::Outcome::TooLong:
-        case WordEntry::Outcome::TooShort:
+        const WordAdded added = m_puzzle.addWord(lines[i]);
+        switch (added.outcome) {
+        case WordAdded::Outcome::Empty: continue;
+        case WordAdded::Outcome::Closed: return;
+        case WordAdded::Outcome::TooLong:
+        case WordAdded::Outcome::TooShort:
             // The refused line and those after it stay in the field for correction; a single
             // line stays exactly as typed.
             if (lines.size() > 1)
                 txtInputWord->setText(linesFrom(i));
             ShowMessage(this,
-                        entry.outcome == WordEntry::Outcome::TooLong
-                            ? TooLongText(txtGridRows->text(), txtGridCol->text())
-                            : TooShortText(),
+                        added.outcome == WordAdded::Outcome::TooLong ? TooLongText(m_puzzle.size())
+                                                                     : TooShortText(),
                         QMessageBox::Critical, QMessageBox::Ok);
             return;
-        case WordEntry::Outcome::Accepted: break;
+        case WordAdded::Outcome::Accepted: break;
         }
-        if (!acceptWord(entry)) {
+        lstInputWord->insertItem(added.index, added.word);
+        showMarks();
+        showWordCount();
+        txtInputWord->clear();
+        showStage();
+        if (added.usedUp) {
             // Entry stops; the lines not entered wait in the field for a removal.
             txtInputWord->setText(linesFrom(i + 1));
             ShowMessage(this, UsedUpText(), QMessageBox::Critical, QMessageBox::Ok);
             return;
         }
-    }
-}
-
-bool frmMain::acceptWord(const WordEntry &entry)
-{
-    lockSizeFields(true);
-    QListWidgetItem *item = insertSorted(entry.word);
-    // While a grid is on show, a new word is not in it until the next set-up.
-    if (!txtWord->isHidden())
-        markNotInGrid(*item, true);
-    showWordCount(lstInputWord->count());
-    iAvailableChars -= entry.length;
-    cmdExport->setEnabled(false);
-    txtInputWord->clear();
-    cmdStart->setEnabled(true);
-    cmdNew->setEnabled(true);
-    const bool roomLeft = iAvailableChars > 0;
-    // Entry stops once the count is used up.
-    txtInputWord->setEnabled(roomLeft);
-    showAvailable();
-    if (roomLeft)
         txtInputWord->setFocus();
-    return roomLeft;
-}
-
-QListWidgetItem *frmMain::insertSorted(const QString &word)
-{
-    // Ascending without regard to case, by the collation of the user's language; a word goes
-    // after the equal ones already listed.
-    QCollator collator{QLocale()};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    int row = 0;
-    while (row < lstInputWord->count()
-           && collator.compare(lstInputWord->item(row)->text(), word) <= 0)
-        ++row;
-    auto *item = new QListWidgetItem(word);
-    item->setData(kTakenMarkRole, 0);
-    lstInputWord->insertItem(row, item);
-    return item;
-}
-
-QStringList frmMain::listedWords() const
-{
-    QStringList words;
-    for (int i = 0; i < lstInputWord->count(); ++i)
-        words << lstInputWord->item(i)->text();
-    return words;
+    }
 }
 
 void frmMain::markNotInGrid(QListWidgetItem &item, bool notInGrid)
@@ -274,22 +234,15 @@ void frmMain::markNotInGrid(QListWidgetItem &item, bool notInGrid)
     item.setData(Qt::ToolTipRole, notInGrid ? QVariant(kUnplacedWordTip) : QVariant());
 }
 
-QStringList frmMain::markUnplacedWords(const PlacementRun &run)
+void frmMain::showMarks()
 {
-    const std::vector<int> unplaced = UnplacedItems(listedWords(), run);
     for (int i = 0; i < lstInputWord->count(); ++i)
-        markNotInGrid(*lstInputWord->item(i), false);
-    QStringList words;
-    for (const int i : unplaced) {
-        markNotInGrid(*lstInputWord->item(i), true);
-        words << lstInputWord->item(i)->text();
-    }
-    return words;
+        markNotInGrid(*lstInputWord->item(i), m_puzzle.notInGrid(i));
 }
 
-void frmMain::showWordCount(int count)
+void frmMain::showWordCount()
 {
-    const WordCountForms forms = WordCountText(count);
+    const WordCountForms forms = WordCountText(static_cast<int>(m_puzzle.words().size()));
     lblNumeroParole1->setText(forms.before);
     lblNumeroParole->setText(forms.number);
     lblNumeroParole3->setText(forms.after);
@@ -299,8 +252,8 @@ void frmMain::showAvailable()
 {
     // The count never shows below 0; it is on red while it is used up, which is while entry is
     // stopped.
-    lblDisponibilita->setText(QString::number(std::max(iAvailableChars, 0LL)));
-    SetColours(lblDisponibilita, txtInputWord->isEnabledTo(this) ? kWhite : kRed, kBlack);
+    lblDisponibilita->setText(QString::number(std::max(m_puzzle.availableChars(), 0LL)));
+    SetColours(lblDisponibilita, m_puzzle.entryOpen() ? kWhite : kRed, kBlack);
 }
 
 void frmMain::inputWordListClicked()
@@ -317,38 +270,34 @@ void frmMain::ListBoxControl(const QString &sMode)
 {
     const QString mode = sMode.toUpper();
     if (mode == QLatin1String("SORT")) {
-        for (int i = 0; i < lstInputWord->count(); ++i)
-            lstInputWord->item(i)->setData(kTakenMarkRole, 0);
-        sWords = SortForPlacement(listedWords());
-        for (int i = 0; i < lstInputWord->count(); ++i)
-            lstInputWord->item(i)->setData(kTakenMarkRole, -1);
+        m_puzzle.sortForPlacement();
     } else if (mode == QLatin1String("DELETE")) {
         const QList<QListWidgetItem *> selected = lstInputWord->selectedItems();
         if (selected.isEmpty())
             return;
-        showWordCount(lstInputWord->count() - 1);
-        iAvailableChars += CharacterCount(selected.first()->text());
+        const int row = lstInputWord->row(selected.first());
+        m_puzzle.removeWord(row);
         {
             // The button that asked for the removal stays as it is; only the user's own
             // selection changes enable or disable it.
             const QSignalBlocker blocker(lstInputWord);
-            delete lstInputWord->takeItem(lstInputWord->row(selected.first()));
+            delete lstInputWord->takeItem(row);
             lstInputWord->clearSelection();
         }
-        if (iAvailableChars > 0)
-            txtInputWord->setEnabled(true);
-        showAvailable();
+        showWordCount();
+        showStage();
     } else if (mode == QLatin1String("CLEAR")) {
+        // Back to the start: the list, the display and the entry field emptied, the size open.
+        closeSolution();
+        m_puzzle.clear();
         {
             const QSignalBlocker blocker(lstInputWord);
             lstInputWord->clear();
         }
         txtWord->clear();
         txtInputWord->clear();
-        cmdStart->setEnabled(false);
-        cmdFinish->setEnabled(false);
-        cmdExport->setEnabled(false);
-        txtInputWord->setEnabled(true);
+        showWordCount();
+        showStage();
         txtInputWord->setFocus();
     }
 }
@@ -357,37 +306,29 @@ void frmMain::ListBoxControl(const QString &sMode)
 
 void frmMain::startClicked()
 {
-    if (lstInputWord->count() == 0)
+    const SetUpDone setUp = m_puzzle.setUp(*m_random);
+    if (!setUp.done)
         return;
     closeSolution();
-    const int rows = SizeReading(txtGridRows->text());
-    const int cols = SizeReading(txtGridCol->text());
-    sGridTemp = Grid(rows, cols, kNoCell);
-    sGrid = Grid(rows, cols, kEmptyCell);
-    ListBoxControl(QStringLiteral("SORT"));
-    // The fields are locked and clamped to 10..21 here; their whole-text readings bound the draws.
-    const PlacementBounds bounds{
-        std::clamp(BoundsReading(txtGridRows->text()).value_or(rows), 0.0, 32767.0),
-        std::clamp(BoundsReading(txtGridCol->text()).value_or(cols), 0.0, 32767.0),
-        optEasy->isChecked(),
-    };
-    const PlacementRun run = FitWordOnGrid(sGrid, sWords, bounds, *m_random);
     ShowWordOnWordText();
-    cmdFinish->setEnabled(true);
-    cmdExport->setEnabled(false);
+    showStage();
+    showMarks();
     // A word that found no place would still be listed on the printout: say so now, while
     // another set-up can still place it.
-    const QStringList unplaced = markUnplacedWords(run);
-    if (!unplaced.isEmpty())
+    if (!setUp.unplaced.empty()) {
+        QStringList unplaced;
+        for (const int i : setUp.unplaced)
+            unplaced << m_puzzle.words().at(i);
         ShowMessage(this, UnplacedWordsText(unplaced), QMessageBox::Warning, QMessageBox::Ok);
+    }
 }
 
 void frmMain::finishClicked()
 {
-    cmdFinish->setEnabled(false);
+    if (!m_puzzle.complete(*m_random))
+        return;
     ShowFinishedWord();
-    cmdExport->setEnabled(true);
-    actShowSolution->setEnabled(true);
+    showStage();
 }
 
 void frmMain::newClicked()
@@ -396,22 +337,7 @@ void frmMain::newClicked()
                     QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    backToStart();
-}
-
-void frmMain::backToStart()
-{
-    closeSolution();
-    txtWord->hide();
-    // The list, the display's text and the entry field emptied; set-up, completion and
-    // print-and-save off; entry open.
     ListBoxControl(QStringLiteral("CLEAR"));
-    cmdNew->setEnabled(false);
-    lockSizeFields(false);
-    // The grid's cells, as at start-up: the size fields have not changed since their size rule.
-    iAvailableChars = gridCells();
-    showAvailable();
-    showWordCount(0);
 }
 
 void frmMain::exitClicked()
@@ -435,26 +361,20 @@ void frmMain::closeEvent(QCloseEvent *event)
 
 void frmMain::exportClicked()
 {
-    if (TextTitolo->text().isEmpty()) {
+    if (m_puzzle.title().isEmpty()) {
         ShowMessage(this, EmptyTitleText(), QMessageBox::Critical, QMessageBox::Ok);
         return;
     }
-
-    // The document is rebuilt from the puzzle as it stands: the list may have lost words since
-    // completion, while the grid keeps them.
-    SetPlainTextCrLf(*rtf, PrintDocumentText(TextTitolo->text(), GridText(sGrid), listedWords()));
-    CentreParagraphs(*rtf);
-
     // A print that cannot go out is said, and the puzzle is still saved.
-    if (!PrintOnDefaultPrinter(*rtf->document(), TextTitolo->text()))
+    if (!PrintOnDefaultPrinter(*MakePrintDocument(m_puzzle), m_puzzle.title()))
         ShowMessage(this, PrintFailedText(), QMessageBox::Critical, QMessageBox::Ok);
     SalvaPuzzle();
 }
 
 void frmMain::SalvaPuzzle()
 {
-    const QString title = TextTitolo->text();
-    if (!SavePuzzleFile(m_puzzleFolder, title, PuzzleFileText(PlainTextCrLf(*rtf), sGridTemp))) {
+    const QString &title = m_puzzle.title();
+    if (!SavePuzzleFile(m_puzzleFolder, title, PuzzleFileText(m_puzzle))) {
         ShowMessage(this, SaveFailedText(), QMessageBox::Critical, QMessageBox::Ok, kSaveBoxTitle);
         return;
     }
@@ -466,35 +386,36 @@ void frmMain::SalvaPuzzle()
 
 void frmMain::ShowWordOnWordText()
 {
+    const Grid &grid = m_puzzle.grid();
     txtWord->clear();
-    txtWord->resize(TwipsToPixels(iGridCols * 300), TwipsToPixels(iGridRows * 276));
+    txtWord->resize(TwipsToPixels(grid.cols() * kCellWidthTwips),
+                    TwipsToPixels(grid.rows() * kCellHeightTwips));
     // Centred in the frame by the size the box reports back (whole pixels).
     const double boxWidth = PixelsToTwips(txtWord->width());
     const double boxHeight = PixelsToTwips(txtWord->height());
     const double left = std::floor(PixelsToTwips(cornicePuzzle->width()) - boxWidth) / 2;
-    const double top = std::floor(PixelsToTwips(cornicePuzzle->height()) - boxHeight) / 2 + 330;
+    const double top = std::floor(PixelsToTwips(cornicePuzzle->height()) - boxHeight) / 2
+                     + kGridDisplayDropTwips;
     txtWord->move(TwipsToPixels(left), TwipsToPixels(top));
-    SetPlainTextCrLf(*txtWord, GridText(sGrid));
-    CentreParagraphs(*txtWord, gridLineHeight());
-    txtWord->show();
+    txtWord->showGrid(GridText(grid), gridLineHeight());
 }
 
 double frmMain::gridLineHeight() const
 {
-    // The box is 276 twips high a row; a font's own line spacing may be taller (the stand-in for
-    // Courier New is), which would push the last rows out of sight. One pixel is left over for
-    // the text layout's rounding of line positions.
-    return iGridRows > 0 ? double(txtWord->height() - 1) / iGridRows : 0;
+    // The box is kCellHeightTwips high a row; a font's own line spacing may be taller (the
+    // stand-in for Courier New is), which would push the last rows out of sight. One pixel is
+    // left over for the text layout's rounding of line positions.
+    const int rows = m_puzzle.grid().rows();
+    return rows > 0 ? double(txtWord->height() - 1) / rows : 0;
 }
 
 void frmMain::showSolution(bool shown)
 {
     // The plain finished grid, as completion showed it; the solution only changes how its
     // letters look, never the text that is printed and saved.
-    SetPlainTextCrLf(*txtWord, GridText(sGrid));
-    CentreParagraphs(*txtWord, gridLineHeight());
+    txtWord->showGrid(GridText(m_puzzle.grid()), gridLineHeight());
     if (shown)
-        colourSolution(*txtWord, sGrid, sGridTemp);
+        colourSolution(*txtWord, m_puzzle.grid(), m_puzzle.solution());
 }
 
 void frmMain::closeSolution()
@@ -502,12 +423,10 @@ void frmMain::closeSolution()
     // Called before the display is rewritten or hidden, which leaves no trace of the colours.
     const QSignalBlocker blocker(actShowSolution);
     actShowSolution->setChecked(false);
-    actShowSolution->setEnabled(false);
 }
 
 void frmMain::ShowFinishedWord()
 {
     txtWord->clear();
-    SetPlainTextCrLf(*txtWord, CompleteGrid(sGrid, sGridTemp, *m_random));
-    CentreParagraphs(*txtWord, gridLineHeight());
+    txtWord->showGrid(GridText(m_puzzle.grid()), gridLineHeight());
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "entry.h"
-#include "grid.h"
-#include "placement.h"
+#include "puzzle.h"
 #include "puzzlefile.h"
 #include "random.h"
 
@@ -12,6 +10,7 @@
 #include <map>
 #include <memory>
 
+class GridDisplay;
 class QAction;
 class QFrame;
 class QGroupBox;
@@ -21,10 +20,9 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
-class QTextEdit;
 
-// The program's one window. It holds every control and the state of the puzzle being made; the
-// workflow's stage is nothing but the enabled and visible flags of the controls.
+// The program's one window. It reads its controls, hands what the user asks for to the puzzle
+// being made, shows the puzzle as it stands and asks the user's questions.
 class frmMain : public QWidget
 {
     Q_OBJECT
@@ -36,14 +34,13 @@ public:
                      QString puzzleFolder = vg::DefaultPuzzleFolder(), QWidget *parent = nullptr);
     ~frmMain() override;
 
-    // The word list operations: "SORT" (placement order into sWords), "DELETE" (the selected
-    // word), "CLEAR" (every word). The mode is compared after upper-casing; any other mode does
-    // nothing.
+    // The word list operations: "SORT" (the puzzle's placement order), "DELETE" (the selected
+    // word), "CLEAR" (every word, and the size open again). The mode is compared after
+    // upper-casing; any other mode does nothing.
     void ListBoxControl(const QString &sMode);
 
-    // The solution of the puzzle as it stands: the grid before the random letters.
-    const vg::Grid &solution() const { return sGridTemp; }
-    const QStringList &placementList() const { return sWords; }
+    // The puzzle as it stands.
+    const vg::Puzzle &puzzle() const { return m_puzzle; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -57,28 +54,23 @@ private:
     // The workflow: the handlers of the controls' events, and the start-up state.
     void connectWorkflow();
     void load();
+    // Enables and shows the controls as the puzzle's stage has them.
+    void showStage();
 
     // Size fields
     void gridFieldChanged(QLineEdit *field, QLineEdit *other);
     void gridFieldLeft(QLineEdit *field);
     void applySizeRule();
-    long long gridCells() const;
-    // Fixes the grid size while the list holds words (locked), or opens it again.
-    void lockSizeFields(bool locked);
 
     // Word entry and list
     void inputWordEntered();
-    // Lists an accepted word; false when it used the available characters up.
-    bool acceptWord(const vg::WordEntry &entry);
     void inputWordListClicked();
     void removeClicked();
-    QListWidgetItem *insertSorted(const QString &word);
-    QStringList listedWords() const;
     // A listed word that is not in the grid reads dark red and italic, and its tooltip says why.
     void markNotInGrid(QListWidgetItem &item, bool notInGrid);
-    // Marks the words the run left out, and only those; returns them in list order.
-    QStringList markUnplacedWords(const vg::PlacementRun &run);
-    void showWordCount(int count);
+    // Marks the words that the grid on show lacks, and only those.
+    void showMarks();
+    void showWordCount();
     // The only writer of lblDisponibilita: the count, never below 0, on red while entry is
     // stopped because it is used up.
     void showAvailable();
@@ -87,8 +79,6 @@ private:
     void startClicked();
     void finishClicked();
     void newClicked();
-    // Clear-all answered Yes: the list emptied, the size open again, the counts as at start-up.
-    void backToStart();
     void exitClicked();
     void exportClicked();
     void SalvaPuzzle();
@@ -97,7 +87,7 @@ private:
     void ShowFinishedWord();
     // The answer key on the display: placed letters bold, the fill grey; or the plain grid.
     void showSolution(bool shown);
-    // Unchecks and disables the answer key, before set-up or clear-all rewrites the display.
+    // Unchecks the answer key, before set-up or clear-all rewrites the display.
     void closeSolution();
     double gridLineHeight() const;
 
@@ -111,7 +101,7 @@ private:
     QPushButton *cmdExport = nullptr;
     QGroupBox *cornicePuzzle = nullptr;
     QLineEdit *TextTitolo = nullptr;
-    QTextEdit *txtWord = nullptr;
+    GridDisplay *txtWord = nullptr;
     QGroupBox *fraGrid = nullptr;
     QFrame *Frame2 = nullptr;
     QRadioButton *optEasy = nullptr;
@@ -127,19 +117,9 @@ private:
     QLabel *lblNumeroParole3 = nullptr;
     QLabel *lblNumeroParole = nullptr;
     QLabel *lblNumeroParole1 = nullptr;
-    QTextEdit *rtf = nullptr;
     QAction *actShowSolution = nullptr;
 
-    // Window state
-    vg::Grid sGrid;
-    vg::Grid sGridTemp;
-    QStringList sWords;
-    int iGridRows = 0; // size readings: 16-bit range
-    int iGridCols = 0;
-    // Cells less the letters of the listed words. Wide, so an absurd size typed into a field
-    // shows its exact count instead of a wrapped one.
-    long long iAvailableChars = 0;
-
+    vg::Puzzle m_puzzle;
     std::unique_ptr<vg::RandomSource> m_random;
     QString m_puzzleFolder;
 };

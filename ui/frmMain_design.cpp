@@ -3,9 +3,9 @@
 // the controls is in frmMain.cpp.
 #include "controls.h"
 #include "design.h"
-#include "document.h"
 #include "frmMain.h"
-#include "toolkit.h"
+#include "icon.h"
+#include "texts.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -17,31 +17,6 @@
 #include <QTextEdit>
 
 using namespace vg;
-
-namespace vg {
-
-void SetColours(QWidget *widget, const QColor &back, const QColor &fore)
-{
-    const bool editor = qobject_cast<QLineEdit *>(widget) || qobject_cast<QTextEdit *>(widget)
-                     || qobject_cast<QListWidget *>(widget);
-    const bool button = qobject_cast<QPushButton *>(widget);
-    QPalette palette = widget->palette();
-    if (back.isValid()) {
-        // Option buttons, like other buttons, fill their background with the button colour.
-        palette.setColor(editor ? QPalette::Base : widget->backgroundRole(), back);
-        if (!editor && !button)
-            widget->setAutoFillBackground(true);
-    }
-    if (fore.isValid()) {
-        palette.setColor(editor   ? QPalette::Text
-                         : button ? QPalette::ButtonText
-                                  : QPalette::WindowText,
-                         fore);
-    }
-    widget->setPalette(palette);
-}
-
-} // namespace vg
 
 namespace {
 
@@ -115,7 +90,7 @@ void frmMain::createControls()
 {
     // No title bar or frame: the window is the program's whole surface.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setWindowTitle(QStringLiteral("VerbaGrillo, versione 1, ") + kMakerAddress);
+    setWindowTitle(WindowCaption());
     setWindowIcon(ProgramIcon());
     SetColours(this, kDarkBlue);
     setMinimumSize(TwipsToPixels(12000), TwipsToPixels(9000));
@@ -145,7 +120,7 @@ void frmMain::createControls()
     TextTitolo->setText(QStringLiteral("NUOVO VERBAGRILLO"));
     TextTitolo->setAlignment(Qt::AlignHCenter);
     txtWord = place<GridDisplay>(cornicePuzzle, "txtWord", 90, 765, 6300, 5790, courierNew(12));
-    // The grid display shows the grid only; the print document takes the grid from it.
+    // The grid display shows the grid only.
     txtWord->setReadOnly(true);
     txtWord->setAcceptRichText(false);
     txtWord->setLineWrapMode(QTextEdit::NoWrap);
@@ -184,8 +159,9 @@ void frmMain::createControls()
         field->setAlignment(Qt::AlignHCenter);
         field->installEventFilter(this);
     }
-    lblLabel1[5] = makeLabel(fraGrid, "lblLabel1_5", QStringLiteral("(Min 10 Max 21)"), 180, 885,
-                             1560, 195, verdana(8.25, true), kLightGrey, kDarkRed);
+    lblLabel1[5] = makeLabel(fraGrid, "lblLabel1_5",
+                             QStringLiteral("(Min %1 Max %2)").arg(kMinGridSize).arg(kMaxGridSize),
+                             180, 885, 1560, 195, verdana(8.25, true), kLightGrey, kDarkRed);
     lblDisponibilita = makeLabel(fraGrid, "lblDisponibilita", QStringLiteral("Colonne"), 4200, 780,
                                  840, 285, courierNew(12, true), kWhite, kBlack, Qt::AlignCenter);
     lblDisponibilita->setFrameShape(QFrame::Box);
@@ -231,10 +207,6 @@ void frmMain::createControls()
                              3165, 300, 2160, 645, verdana(8.25, true), kLightGrey, kDarkRed,
                              Qt::AlignHCenter | Qt::AlignTop);
 
-    rtf = place<QTextEdit>(this, "rtf", 9930, 720, 975, 825, courierNew(14.25));
-    rtf->setAcceptRichText(false);
-    rtf->hide();
-
     // Tab enters the group of options at the selected one (the arrow keys move within it), so
     // only that one takes the focus from the keyboard.
     const auto tabToSelectedOption = [this] {
@@ -260,7 +232,6 @@ void frmMain::createControls()
         {lstInputWord, QStringLiteral("Lista delle parole")},
         {TextTitolo, QStringLiteral("Titolo del VerbaGrillo")},
         {txtWord, QStringLiteral("Griglia del VerbaGrillo")},
-        {rtf, QStringLiteral("Documento da stampare")},
     };
     for (const auto &[control, name] : accessibleNames)
         control->setAccessibleName(name);
@@ -270,9 +241,9 @@ void frmMain::createControls()
 void frmMain::setUpTabOrder()
 {
     // By tab index, across containers; labels and frames never take the focus.
-    QWidget *const chain[] = {txtGridRows, txtInputWord, lstInputWord, cmdRemove, txtWord,
-                              rtf,         cmdExport,    cmdExit,      cmdNew,    cmdFinish,
-                              cmdStart,    TextTitolo,   txtGridCol,   optHard,   optEasy};
+    QWidget *const chain[]
+        = {txtGridRows, txtInputWord, lstInputWord, cmdRemove,  txtWord,    cmdExport, cmdExit,
+           cmdNew,      cmdFinish,    cmdStart,     TextTitolo, txtGridCol, optHard,   optEasy};
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
         setTabOrder(chain[i], chain[i + 1]);
 }

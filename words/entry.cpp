@@ -1,20 +1,19 @@
 #include "entry.h"
 
 #include "grid.h"
-#include "numbers.h"
 
 #include <QStringList>
 
 namespace vg {
 
-WordEntry DecideWordEntry(QStringView typed, QStringView rowsText, QStringView colsText)
+WordEntry DecideWordEntry(QStringView typed, const GridSize &size)
 {
     WordEntry entry;
     // Every check goes by the word as it will be listed: upper-casing may change its length (the
     // German sharp s becomes SS), and a listed word longer than the grid never fits.
     const QString word = typed.trimmed().toString().toUpper();
     const int length = CharacterCount(word);
-    if (length > LeadingNumber(rowsText) || length > LeadingNumber(colsText)) {
+    if (length > size.rowsNumber || length > size.colsNumber) {
         entry.outcome = WordEntry::Outcome::TooLong;
         return entry;
     }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "puzzlelimits.h"
+#include "sizefields.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
 namespace vg {
-
-inline constexpr int kMinWordLength = 3;
 
 // The outcome of Enter in the word entry field, once the grid size has been confirmed.
 struct WordEntry
@@ -27,7 +28,7 @@ struct WordEntry
 // Decides what Enter does with the entry field's text. The checks come in this order: too long
 // (against the leading numbers of the two size fields, unrounded), empty, too short; each goes by
 // the length of the word as listed.
-WordEntry DecideWordEntry(QStringView typed, QStringView rowsText, QStringView colsText);
+WordEntry DecideWordEntry(QStringView typed, const GridSize &size);
 
 // The lines of the entry field's text, each to be entered as if typed alone: a pasted list holds
 // several. Breaks are CR LF, LF, CR and the Unicode line and paragraph separators; every other

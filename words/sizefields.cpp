@@ -3,13 +3,13 @@
 #include "numbers.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace vg {
 
 GridSize SizeRule(QStringView rowsText, QStringView colsText)
 {
-    return {SizeReading(rowsText), SizeReading(colsText)};
+    return {SizeReading(rowsText),   SizeReading(colsText),   LeadingNumber(rowsText),
+            LeadingNumber(colsText), BoundsReading(rowsText), BoundsReading(colsText)};
 }
 
 std::optional<QString> ClampedSizeText(QStringView text)
@@ -18,9 +18,9 @@ std::optional<QString> ClampedSizeText(QStringView text)
     if (!value)
         return QString::number(std::clamp<int>(SizeReading(text), kMinGridSize, kMaxGridSize));
     if (*value > kMaxGridSize)
-        return QStringLiteral("21");
+        return QString::number(kMaxGridSize);
     if (*value < kMinGridSize)
-        return QStringLiteral("10");
+        return QString::number(kMinGridSize);
     return std::nullopt;
 }
 

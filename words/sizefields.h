@@ -1,5 +1,7 @@
 #pragma once
 
+#include "puzzlelimits.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -7,14 +9,21 @@
 
 namespace vg {
 
-inline constexpr int kMinGridSize = 10;
-inline constexpr int kMaxGridSize = 21;
-
-// The grid size as the two size fields give it while they are typed into.
+// The grid size as the two size fields give it, read once from their texts.
 struct GridSize
 {
-    int rows = 0; // the size reading: 16-bit range, saturated
+    // The size readings: the leading numbers rounded half to even, 16-bit range, saturated.
+    int rows = 0;
     int cols = 0;
+    // The leading numbers as typed (12.5 stays 12.5): what the messages name, and what a word's
+    // length is held against.
+    double rowsNumber = 0;
+    double colsNumber = 0;
+    // The whole-text readings, where the texts are numbers as a whole: what the placement draws
+    // its rows and columns from.
+    std::optional<double> rowsBounds;
+    std::optional<double> colsBounds;
+
     // rows * cols, exact: wide enough for any pair of saturated size readings.
     long long cells() const { return static_cast<long long>(rows) * cols; }
 };

@@ -5,7 +5,23 @@
 
 #include <QDir>
 
+#include <iterator>
+
 namespace vg {
+
+QString WindowCaption()
+{
+    return QStringLiteral("VerbaGrillo, versione 1, ") + kMakerAddress;
+}
+
+QString NumberInWords(int number)
+{
+    static const char *const words[] = {"zero", "uno",   "due",  "tre",  "quattro", "cinque",
+                                        "sei",  "sette", "otto", "nove", "dieci"};
+    if (number >= 0 && number < int(std::size(words)))
+        return QString::fromLatin1(words[number]);
+    return QString::number(number);
+}
 
 QString InstructionsText(const QString &puzzleFolder)
 {
@@ -14,7 +30,9 @@ QString InstructionsText(const QString &puzzleFolder)
         folder.chop(1);
     return QStringList{
         QStringLiteral("Prima di iniziare, scrivi il numero delle righe e delle colonne del tuo "
-                       "VerbaGrillo (minimo 10, massimo 21), poi:"),
+                       "VerbaGrillo (minimo %1, massimo %2), poi:")
+            .arg(kMinGridSize)
+            .arg(kMaxGridSize),
         QStringLiteral("1. Inizia a scrivere le parole del VerbaGrillo nel riquadro giallo "
                        "\"Immissione parole\". 2. Dopo ogni parola premi il tasto INVIO. 3. "
                        "Quando hai terminato la lista delle parole, premi nell'ordine i pulsanti "
@@ -25,25 +43,26 @@ QString InstructionsText(const QString &puzzleFolder)
         .join(kCrLf);
 }
 
-QString SizeConfirmationText(QStringView rowsText, QStringView colsText)
+QString SizeConfirmationText(const GridSize &size)
 {
     return QStringLiteral("Stai per iniziare un VerbaGrillo con una griglia di%1"
                           "%2 righe e %3 colonne.%1%1"
                           "L'impostazione della griglia non potrà essere cambiata%1"
                           "sino alla fine del VerbaGrillo.")
-        .arg(kCrLf, NumberText(LeadingNumber(rowsText)), NumberText(LeadingNumber(colsText)));
+        .arg(kCrLf, NumberText(size.rowsNumber), NumberText(size.colsNumber));
 }
 
-QString TooLongText(QStringView rowsText, QStringView colsText)
+QString TooLongText(const GridSize &size)
 {
     return QStringLiteral("Questa parola è troppo lunga per una griglia impostata %1"
                           "con %2 righe e %3 colonne.")
-        .arg(kCrLf, NumberText(LeadingNumber(rowsText)), NumberText(LeadingNumber(colsText)));
+        .arg(kCrLf, NumberText(size.rowsNumber), NumberText(size.colsNumber));
 }
 
 QString TooShortText()
 {
-    return QStringLiteral("Una parola deve essere lunga almeno tre lettere.");
+    return QStringLiteral("Una parola deve essere lunga almeno %1 lettere.")
+        .arg(NumberInWords(kMinWordLength));
 }
 
 QString UsedUpText()

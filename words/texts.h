@@ -3,19 +3,32 @@
 // The program's own texts: every message it shows and the fixed lines of what it prints, in
 // Italian, lines separated by CR LF. The captions of the controls belong to the window's design.
 
+#include "sizefields.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
 namespace vg {
 
+// The program's name: the title of every message box but the two that report a save.
+inline const QString kProgramName = QStringLiteral("VerbaGrillo");
+// The maker's web address, at the end of the window caption and on the second line of every
+// printed and saved puzzle.
+inline const QString kMakerAddress = QStringLiteral("www.verbagrillo.it");
+// The window's caption.
+QString WindowCaption();
+
+// A small whole number in Italian words ("tre"); digits beyond ten.
+QString NumberInWords(int number);
+
 // The instructions shown at start-up, three paragraphs; the last names the folder where the
 // puzzles are saved (a path ending with a separator).
 QString InstructionsText(const QString &puzzleFolder);
 
-// Word entry. The sizes are the leading numbers of the two size fields' texts.
-QString SizeConfirmationText(QStringView rowsText, QStringView colsText);
-QString TooLongText(QStringView rowsText, QStringView colsText);
+// Word entry. The sizes named are the leading numbers of the two size fields' texts.
+QString SizeConfirmationText(const GridSize &size);
+QString TooLongText(const GridSize &size);
 QString TooShortText();
 QString UsedUpText();
 

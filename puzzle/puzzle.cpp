@@ -1,0 +1,158 @@
+#include "puzzle.h"
+
+#include "completion.h"
+
+#include <QCollator>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace vg {
+
+Puzzle::Puzzle()
+    : m_title(QStringLiteral("NUOVO VERBAGRILLO")),
+      m_size(SizeRule(QString::number(kMaxGridSize), QString::number(kMaxGridSize)))
+{ }
+
+bool Puzzle::setSize(QStringView rowsText, QStringView colsText)
+{
+    if (m_stage != Stage::Sizing)
+        return false;
+    m_size = SizeRule(rowsText, colsText);
+    return true;
+}
+
+long long Puzzle::availableChars() const
+{
+    long long left = m_size.cells();
+    for (const QString &word : m_words)
+        left -= CharacterCount(word);
+    return left;
+}
+
+bool Puzzle::entryOpen() const
+{
+    return m_stage == Stage::Sizing || availableChars() > 0;
+}
+
+WordAdded Puzzle::addWord(QStringView typed)
+{
+    WordAdded added;
+    if (!entryOpen())
+        return added;
+    const WordEntry entry = DecideWordEntry(typed, m_size);
+    switch (entry.outcome) {
+    case WordEntry::Outcome::Empty: added.outcome = WordAdded::Outcome::Empty; return added;
+    case WordEntry::Outcome::TooShort: added.outcome = WordAdded::Outcome::TooShort; return added;
+    case WordEntry::Outcome::TooLong: added.outcome = WordAdded::Outcome::TooLong; return added;
+    case WordEntry::Outcome::Accepted: break;
+    }
+
+    QCollator collator{QLocale()};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const auto place = std::find_if(m_words.cbegin(), m_words.cend(), [&](const QString &listed) {
+        return collator.compare(listed, entry.word) > 0;
+    });
+    const auto index = static_cast<int>(place - m_words.cbegin());
+    m_words.insert(index, entry.word);
+    // A grid laid before this word does not hold it.
+    m_inGrid.insert(m_inGrid.begin() + index, false);
+    if (m_stage == Stage::Sizing)
+        m_stage = Stage::Listing;
+    if (m_stage == Stage::Completed)
+        m_wordAddedSinceCompletion = true;
+
+    added.outcome = WordAdded::Outcome::Accepted;
+    added.word = entry.word;
+    added.index = index;
+    added.usedUp = availableChars() <= 0;
+    return added;
+}
+
+bool Puzzle::removeWord(int index)
+{
+    if (index < 0 || index >= m_words.size())
+        return false;
+    m_words.removeAt(index);
+    m_inGrid.erase(m_inGrid.begin() + index);
+    return true;
+}
+
+void Puzzle::clear()
+{
+    m_words.clear();
+    m_inGrid.clear();
+    m_stage = Stage::Sizing;
+    m_wordAddedSinceCompletion = false;
+}
+
+bool Puzzle::notInGrid(int index) const
+{
+    if (m_stage != Stage::SetUp && m_stage != Stage::Completed)
+        return false;
+    return index >= 0 && index < m_words.size() && !m_inGrid[std::size_t(index)];
+}
+
+void Puzzle::sortForPlacement()
+{
+    sWords = SortForPlacement(m_words);
+}
+
+SetUpDone Puzzle::setUp(RandomSource &random)
+{
+    SetUpDone result;
+    if (m_words.isEmpty())
+        return result;
+    sGridTemp = Grid(m_size.rows, m_size.cols, kNoCell);
+    sGrid = Grid(m_size.rows, m_size.cols, kEmptyCell);
+    sortForPlacement();
+    // The size is fixed and was clamped to 10..21 when its field was left; the whole-text
+    // readings bound the draws, the size readings where the texts are not plain numbers.
+    const PlacementBounds bounds{
+        std::clamp(m_size.rowsBounds.value_or(m_size.rows), 0.0, 32767.0),
+        std::clamp(m_size.colsBounds.value_or(m_size.cols), 0.0, 32767.0),
+        m_easy,
+    };
+    const PlacementRun run = FitWordOnGrid(sGrid, sWords, bounds, random);
+    result.done = true;
+    result.unplaced = UnplacedItems(m_words, run);
+    m_inGrid.assign(std::size_t(m_words.size()), true);
+    for (const int i : result.unplaced)
+        m_inGrid[std::size_t(i)] = false;
+    m_stage = Stage::SetUp;
+    m_wordAddedSinceCompletion = false;
+    return result;
+}
+
+bool Puzzle::complete(RandomSource &random)
+{
+    if (m_stage != Stage::SetUp)
+        return false;
+    CompleteGrid(sGrid, sGridTemp, random);
+    m_stage = Stage::Completed;
+    return true;
+}
+
+ControlStates ControlsFor(Stage stage, bool roomLeft, bool wordAddedSinceCompletion)
+{
+    ControlStates states;
+    const bool listed = stage != Stage::Sizing;
+    const bool laid = stage == Stage::SetUp || stage == Stage::Completed;
+    states.setUp = listed;
+    states.clearAll = listed;
+    states.complete = stage == Stage::SetUp;
+    states.printAndSave = stage == Stage::Completed && !wordAddedSinceCompletion;
+    states.sizeFields = !listed;
+    states.entry = !listed || roomLeft;
+    states.gridShown = laid;
+    states.answerKey = stage == Stage::Completed;
+    return states;
+}
+
+ControlStates ControlsFor(const Puzzle &puzzle)
+{
+    return ControlsFor(puzzle.stage(), puzzle.availableChars() > 0,
+                       puzzle.stage() == Stage::Completed && !puzzle.printable());
+}
+
+} // namespace vg

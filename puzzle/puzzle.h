@@ -1,0 +1,142 @@
+#pragma once
+
+// The puzzle being made, as one value: what the window shows, what output/ prints and saves.
+
+#include "entry.h"
+#include "grid.h"
+#include "placement.h"
+#include "random.h"
+#include "sizefields.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <vector>
+
+namespace vg {
+
+// Where the work on a puzzle stands.
+enum class Stage {
+    Sizing,    // no word accepted since start-up or clear-all: the size can still change
+    Listing,   // the size is fixed; words are listed, no grid is laid yet
+    SetUp,     // the words are laid into a grid of "." cells
+    Completed, // the empty cells are filled: the puzzle can be printed and saved
+};
+
+// What a word typed and confirmed came to.
+struct WordAdded
+{
+    enum class Outcome {
+        Accepted,
+        Empty,    // nothing but blanks: ignored without a message
+        TooShort, // fewer than kMinWordLength characters
+        TooLong,  // longer than the rows or the columns
+        Closed,   // entry is stopped: the available characters are used up
+    };
+    Outcome outcome = Outcome::Closed;
+    // The accepted word as listed, and its place in the list.
+    QString word;
+    int index = -1;
+    // The accepted word used the available characters up: entry stops.
+    bool usedUp = false;
+};
+
+// What set-up came to.
+struct SetUpDone
+{
+    // False when there was nothing to lay (no word listed): nothing changed.
+    bool done = false;
+    // The list positions of the words that the run left out of the grid, in list order.
+    std::vector<int> unplaced;
+};
+
+class Puzzle
+{
+public:
+    // A 21 x 21 puzzle with no words, easy, titled "NUOVO VERBAGRILLO".
+    Puzzle();
+
+    Stage stage() const { return m_stage; }
+
+    const QString &title() const { return m_title; }
+    void setTitle(const QString &title) { m_title = title; }
+    bool easy() const { return m_easy; }
+    void setEasy(bool easy) { m_easy = easy; }
+
+    // The size, by the size rule over the two size fields' texts. Taken only while sizing;
+    // returns whether it was.
+    bool setSize(QStringView rowsText, QStringView colsText);
+    const GridSize &size() const { return m_size; }
+    // The grid's cells less the characters of the listed words (below 0 once a word overran).
+    long long availableChars() const;
+    // Whether a word can be entered: always while sizing, afterwards while characters are left.
+    bool entryOpen() const;
+
+    // The words in list order: ascending without regard to case, by the collation of the default
+    // locale; a word goes after the equal ones already listed.
+    const QStringList &words() const { return m_words; }
+    // Enters a word as typed, by the entry rules. The first accepted word fixes the size.
+    WordAdded addWord(QStringView typed);
+    // Removes the word at that list position; false when there is none. The size stays fixed.
+    bool removeWord(int index);
+    // Back to sizing: no word, the size open again. Title, mode and size stay.
+    void clear();
+
+    // Whether a listed word is not in the grid on show: the last set-up left it out, or it was
+    // added after that set-up. False while no grid is laid.
+    bool notInGrid(int index) const;
+
+    // Lays the listed words into a new grid of the size, at positions drawn from random.
+    SetUpDone setUp(RandomSource &random);
+    // Fills the empty cells with random letters, keeping the solution. Only once a grid is set
+    // up and not yet completed; returns whether it ran.
+    bool complete(RandomSource &random);
+    // Completed, and no word added since: what is printed is what the grid holds.
+    bool printable() const { return m_stage == Stage::Completed && !m_wordAddedSinceCompletion; }
+
+    // The placement order of the last set-up: sWords(0) empty, then the words longest first.
+    const QStringList &placementList() const { return sWords; }
+    void sortForPlacement();
+    // The grid: the placed words among "." cells after set-up, every cell a letter after
+    // completion.
+    const Grid &grid() const { return sGrid; }
+    // After completion: the grid as it was before the random letters.
+    const Grid &solution() const { return sGridTemp; }
+
+private:
+    QString m_title;
+    bool m_easy = true;
+    GridSize m_size;
+    Stage m_stage = Stage::Sizing;
+    QStringList m_words;
+    // By list position: laid into the grid by the last set-up.
+    std::vector<bool> m_inGrid;
+    bool m_wordAddedSinceCompletion = false;
+
+    Grid sGrid;
+    Grid sGridTemp;
+    QStringList sWords;
+};
+
+// Which controls of the window are enabled or shown.
+struct ControlStates
+{
+    bool setUp = false;        // IMPOSTA IL VERBAGRILLO
+    bool complete = false;     // COMPLETA LA GRIGLIA
+    bool clearAll = false;     // CANCELLA TUTTO
+    bool printAndSave = false; // STAMPA E SALVA
+    bool sizeFields = false;
+    bool entry = false;
+    bool gridShown = false;
+    bool answerKey = false; // the solution on the grid display
+
+    friend bool operator==(const ControlStates &, const ControlStates &) = default;
+};
+
+// The controls for a stage. roomLeft: characters are left for words; wordAddedSinceCompletion:
+// a word was listed after completion, so the grid lacks it.
+ControlStates ControlsFor(Stage stage, bool roomLeft, bool wordAddedSinceCompletion);
+ControlStates ControlsFor(const Puzzle &puzzle);
+
+} // namespace vg

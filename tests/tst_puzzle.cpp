@@ -1,0 +1,400 @@
+// The puzzle being made, without a window: what each operation does at each stage of the work,
+// the count of characters left, the list's order and which words the grid on show lacks.
+#include "puzzle.h"
+#include "scriptedrandom.h"
+
+#include <QLocale>
+#include <QTest>
+
+using namespace vg;
+
+namespace {
+
+// Three draws a try (row, column, direction): every try at (1, 1) left to right, so only the
+// first word of the placement order finds a place, and a later one only over the same letters.
+const std::vector<double> kOnlyRowOne{0.0};
+// Tries at (1, 1) and (4, 1) in turn, left to right: two words of different letters fit.
+const std::vector<double> kRowsOneAndFour{0.0, 0.0, 0.0, 0.3, 0.0, 0.0};
+
+enum class Operation { SetSize, AddWord, RemoveWord, Clear, SetUp, Complete };
+
+// A 10 x 10 puzzle of GATTO and CANE brought to the stage, by the operations a user goes
+// through.
+Puzzle puzzleAt(Stage stage)
+{
+    Puzzle puzzle;
+    puzzle.setSize(u"10", u"10");
+    if (stage == Stage::Sizing)
+        return puzzle;
+    puzzle.addWord(u"gatto");
+    puzzle.addWord(u"cane");
+    if (stage == Stage::Listing)
+        return puzzle;
+    ScriptedRandom random(kRowsOneAndFour);
+    puzzle.setUp(random);
+    if (stage == Stage::Completed)
+        puzzle.complete(random);
+    return puzzle;
+}
+
+} // namespace
+
+class TestPuzzle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void operations_data();
+    void operations();
+    void controls_data();
+    void controls();
+    void stagesReachTheirControls();
+    void availableCharsAndEntry();
+    void refusedWordsChangeNothing_data();
+    void refusedWordsChangeNothing();
+    void wordsInCollationOrder();
+    void clearKeepsTitleModeAndSize();
+    void wordsNotInTheGrid();
+    void setUpUsesTheSizeAndMode_data();
+    void setUpUsesTheSizeAndMode();
+};
+
+void TestPuzzle::initTestCase()
+{
+    // The list sorts by the collation of the user's language.
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+}
+
+void TestPuzzle::operations_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<bool>("done");
+    QTest::addColumn<Stage>("after");
+    QTest::addColumn<bool>("printable"); // afterwards
+
+    using O = Operation;
+    using S = Stage;
+    const struct
+    {
+        const char *name;
+        S stage;
+        O operation;
+        bool done;
+        S after;
+        bool printable;
+    } rows[] = {
+        {"sizing: size", S::Sizing, O::SetSize, true, S::Sizing, false},
+        {"sizing: word", S::Sizing, O::AddWord, true, S::Listing, false},
+        {"sizing: remove", S::Sizing, O::RemoveWord, false, S::Sizing, false},
+        {"sizing: clear", S::Sizing, O::Clear, true, S::Sizing, false},
+        {"sizing: set-up", S::Sizing, O::SetUp, false, S::Sizing, false},
+        {"sizing: complete", S::Sizing, O::Complete, false, S::Sizing, false},
+        {"listing: size is locked", S::Listing, O::SetSize, false, S::Listing, false},
+        {"listing: word", S::Listing, O::AddWord, true, S::Listing, false},
+        {"listing: remove", S::Listing, O::RemoveWord, true, S::Listing, false},
+        {"listing: clear", S::Listing, O::Clear, true, S::Sizing, false},
+        {"listing: set-up", S::Listing, O::SetUp, true, S::SetUp, false},
+        {"listing: complete", S::Listing, O::Complete, false, S::Listing, false},
+        {"set up: size is locked", S::SetUp, O::SetSize, false, S::SetUp, false},
+        {"set up: word", S::SetUp, O::AddWord, true, S::SetUp, false},
+        {"set up: remove", S::SetUp, O::RemoveWord, true, S::SetUp, false},
+        {"set up: clear", S::SetUp, O::Clear, true, S::Sizing, false},
+        {"set up: set-up again", S::SetUp, O::SetUp, true, S::SetUp, false},
+        {"set up: complete", S::SetUp, O::Complete, true, S::Completed, true},
+        {"completed: size is locked", S::Completed, O::SetSize, false, S::Completed, true},
+        {"completed: a word is not in the grid", S::Completed, O::AddWord, true, S::Completed,
+         false},
+        {"completed: remove keeps it printable", S::Completed, O::RemoveWord, true, S::Completed,
+         true},
+        {"completed: clear", S::Completed, O::Clear, true, S::Sizing, false},
+        {"completed: set-up", S::Completed, O::SetUp, true, S::SetUp, false},
+        {"completed: complete once only", S::Completed, O::Complete, false, S::Completed, true},
+    };
+    for (const auto &row : rows) {
+        QTest::newRow(row.name) << row.stage << row.operation << row.done << row.after
+                                << row.printable;
+    }
+}
+
+void TestPuzzle::operations()
+{
+    QFETCH(Stage, stage);
+    QFETCH(Operation, operation);
+    QFETCH(bool, done);
+    QFETCH(Stage, after);
+    QFETCH(bool, printable);
+
+    Puzzle puzzle = puzzleAt(stage);
+    QCOMPARE(puzzle.stage(), stage);
+    const QStringList wordsBefore = puzzle.words();
+    const Grid gridBefore = puzzle.grid();
+    ScriptedRandom random(kRowsOneAndFour);
+    bool ran = false;
+    switch (operation) {
+    case Operation::SetSize:
+        ran = puzzle.setSize(u"12", u"12");
+        QCOMPARE(puzzle.size().rows, ran ? 12 : 10);
+        break;
+    case Operation::AddWord:
+        ran = puzzle.addWord(u"topo").outcome == WordAdded::Outcome::Accepted;
+        QCOMPARE(puzzle.words().contains(QStringLiteral("TOPO")), ran);
+        break;
+    case Operation::RemoveWord:
+        ran = puzzle.removeWord(0);
+        QCOMPARE(puzzle.words().size(), wordsBefore.size() - (ran ? 1 : 0));
+        break;
+    case Operation::Clear:
+        puzzle.clear();
+        ran = true;
+        QVERIFY(puzzle.words().isEmpty());
+        break;
+    case Operation::SetUp: ran = puzzle.setUp(random).done; break;
+    case Operation::Complete:
+        ran = puzzle.complete(random);
+        // Completion fills the grid and keeps what it was as the solution.
+        if (ran)
+            QCOMPARE(GridText(puzzle.solution()), GridText(gridBefore));
+        break;
+    }
+    QCOMPARE(ran, done);
+    QCOMPARE(puzzle.stage(), after);
+    QCOMPARE(puzzle.printable(), printable);
+    // A refused operation leaves the words and the grid as they were.
+    if (!ran) {
+        QCOMPARE(puzzle.words(), wordsBefore);
+        QCOMPARE(puzzle.grid(), gridBefore);
+    }
+}
+
+void TestPuzzle::controls_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<bool>("roomLeft");
+    QTest::addColumn<bool>("wordAdded"); // since completion
+    // One letter a control, "." where it is off: S set-up, M completion, C clear-all, P
+    // print-and-save, Z the size fields, E word entry, G the grid on show, A the answer key.
+    QTest::addColumn<QString>("states");
+
+    QTest::newRow("start-up") << Stage::Sizing << true << false << "....ZE..";
+    // The size rule alone never closes entry: on a size of 0 every word is refused as too long.
+    QTest::newRow("start-up, size 0") << Stage::Sizing << false << false << "....ZE..";
+    QTest::newRow("words listed") << Stage::Listing << true << false << "S.C..E..";
+    QTest::newRow("used up") << Stage::Listing << false << false << "S.C.....";
+    QTest::newRow("set up") << Stage::SetUp << true << false << "SMC..EG.";
+    QTest::newRow("set up, used up") << Stage::SetUp << false << false << "SMC...G.";
+    QTest::newRow("completed") << Stage::Completed << true << false << "S.CP.EGA";
+    QTest::newRow("a word added after completion")
+        << Stage::Completed << true << true << "S.C..EGA";
+}
+
+void TestPuzzle::controls()
+{
+    QFETCH(Stage, stage);
+    QFETCH(bool, roomLeft);
+    QFETCH(bool, wordAdded);
+    QFETCH(QString, states);
+
+    const ControlStates c = ControlsFor(stage, roomLeft, wordAdded);
+    const bool flags[] = {c.setUp,      c.complete, c.clearAll,  c.printAndSave,
+                          c.sizeFields, c.entry,    c.gridShown, c.answerKey};
+    const QString letters = QStringLiteral("SMCPZEGA");
+    QString shown;
+    for (qsizetype i = 0; i < letters.size(); ++i)
+        shown += flags[i] ? letters[i] : QChar(u'.');
+    QCOMPARE(shown, states);
+}
+
+void TestPuzzle::stagesReachTheirControls()
+{
+    // The puzzle's own state gives the same controls as the table.
+    for (const Stage stage : {Stage::Sizing, Stage::Listing, Stage::SetUp, Stage::Completed}) {
+        const Puzzle puzzle = puzzleAt(stage);
+        QCOMPARE(ControlsFor(puzzle), ControlsFor(stage, true, false));
+    }
+    Puzzle added = puzzleAt(Stage::Completed);
+    added.addWord(u"topo");
+    QCOMPARE(ControlsFor(added), ControlsFor(Stage::Completed, true, true));
+}
+
+// The count is always the cells less the letters of the listed words: a word that overruns the
+// grid closes entry, and removing a word gives the true remainder.
+void TestPuzzle::availableCharsAndEntry()
+{
+    Puzzle puzzle;
+    QCOMPARE(puzzle.availableChars(), 441);
+    QVERIFY(puzzle.setSize(u"10", u"10"));
+    QCOMPARE(puzzle.availableChars(), 100);
+    for (int i = 0; i < 9; ++i)
+        QVERIFY(!puzzle.addWord(u"abcdefghij").usedUp);
+    QVERIFY(!puzzle.addWord(u"abcdefgh").usedUp);
+    QCOMPARE(puzzle.availableChars(), 2);
+    QVERIFY(puzzle.entryOpen());
+
+    const WordAdded overrun = puzzle.addWord(u"vwxyz");
+    QCOMPARE(overrun.outcome, WordAdded::Outcome::Accepted);
+    QVERIFY(overrun.usedUp);
+    QCOMPARE(puzzle.availableChars(), -3);
+    QVERIFY(!puzzle.entryOpen());
+    // No word goes in while entry is stopped.
+    QCOMPARE(puzzle.addWord(u"abc").outcome, WordAdded::Outcome::Closed);
+    QCOMPARE(puzzle.words().size(), 11);
+
+    QVERIFY(puzzle.removeWord(static_cast<int>(puzzle.words().indexOf(QStringLiteral("VWXYZ")))));
+    QCOMPARE(puzzle.availableChars(), 2);
+    QVERIFY(puzzle.entryOpen());
+
+    // Blanks around a word are not counted; an accented letter or an emoji is one character.
+    Puzzle counted;
+    counted.addWord(u"  casa ");
+    counted.addWord(u"città");
+    counted.addWord(QStringLiteral("ok\U0001F600"));
+    QCOMPARE(counted.availableChars(), 441 - 4 - 5 - 3);
+}
+
+void TestPuzzle::refusedWordsChangeNothing_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<WordAdded::Outcome>("outcome");
+
+    QTest::newRow("too short") << "21"
+                               << "ab" << WordAdded::Outcome::TooShort;
+    QTest::newRow("blanks only") << "21"
+                                 << "   " << WordAdded::Outcome::Empty;
+    QTest::newRow("too long") << "10" << QString(11, u'a') << WordAdded::Outcome::TooLong;
+    QTest::newRow("too long for 12.5")
+        << "12.5" << QString(13, u'a') << WordAdded::Outcome::TooLong;
+    QTest::newRow("anything on size 0") << "0"
+                                        << "abc" << WordAdded::Outcome::TooLong;
+}
+
+void TestPuzzle::refusedWordsChangeNothing()
+{
+    QFETCH(QString, size);
+    QFETCH(QString, typed);
+    QFETCH(WordAdded::Outcome, outcome);
+
+    Puzzle puzzle;
+    QVERIFY(puzzle.setSize(size, size));
+    const long long available = puzzle.availableChars();
+    const WordAdded added = puzzle.addWord(typed);
+    QCOMPARE(added.outcome, outcome);
+    QVERIFY(puzzle.words().isEmpty());
+    QCOMPARE(puzzle.availableChars(), available);
+    // The size stays open: no word was accepted.
+    QCOMPARE(puzzle.stage(), Stage::Sizing);
+    QVERIFY(puzzle.setSize(u"15", u"15"));
+}
+
+void TestPuzzle::wordsInCollationOrder()
+{
+    Puzzle puzzle;
+    QCOMPARE(puzzle.addWord(u"zebra").index, 0);
+    QCOMPARE(puzzle.addWord(u"àncora").index, 0);
+    QCOMPARE(puzzle.addWord(u"banana").index, 1);
+    QCOMPARE(puzzle.addWord(u"Ape").index, 1);
+    // À sorts with A, not after Z as its character code would have it.
+    QCOMPARE(puzzle.words(), (QStringList{"ÀNCORA", "APE", "BANANA", "ZEBRA"}));
+    // A repeated word stands twice, after the one already listed.
+    const WordAdded again = puzzle.addWord(u"  banana ");
+    QCOMPARE(again.word, QStringLiteral("BANANA"));
+    QCOMPARE(again.index, 3);
+    QCOMPARE(puzzle.words(), (QStringList{"ÀNCORA", "APE", "BANANA", "BANANA", "ZEBRA"}));
+}
+
+void TestPuzzle::clearKeepsTitleModeAndSize()
+{
+    Puzzle puzzle = puzzleAt(Stage::Completed);
+    puzzle.setTitle(QStringLiteral("ANIMALI"));
+    puzzle.setEasy(false);
+    puzzle.clear();
+    QCOMPARE(puzzle.stage(), Stage::Sizing);
+    QVERIFY(puzzle.words().isEmpty());
+    QCOMPARE(puzzle.title(), QStringLiteral("ANIMALI"));
+    QVERIFY(!puzzle.easy());
+    QCOMPARE(puzzle.size().rows, 10);
+    QCOMPARE(puzzle.availableChars(), 100);
+    QVERIFY(puzzle.entryOpen());
+}
+
+void TestPuzzle::wordsNotInTheGrid()
+{
+    Puzzle puzzle;
+    puzzle.setSize(u"10", u"10");
+    puzzle.addWord(u"gatto");
+    puzzle.addWord(u"cane");
+    puzzle.addWord(u"topo");
+    // No grid laid: nothing is missing from it.
+    QVERIFY(!puzzle.notInGrid(0) && !puzzle.notInGrid(1) && !puzzle.notInGrid(2));
+
+    ScriptedRandom random(kOnlyRowOne);
+    const SetUpDone setUp = puzzle.setUp(random);
+    QVERIFY(setUp.done);
+    // CANE, GATTO, TOPO: only GATTO, the longest, found a place.
+    QCOMPARE(setUp.unplaced, (std::vector<int>{0, 2}));
+    QVERIFY(puzzle.notInGrid(0) && !puzzle.notInGrid(1) && puzzle.notInGrid(2));
+
+    // A removed word takes its mark with it; a word added after set-up is not in the grid.
+    QVERIFY(puzzle.removeWord(0));
+    QCOMPARE(puzzle.words(), (QStringList{"GATTO", "TOPO"}));
+    QVERIFY(!puzzle.notInGrid(0) && puzzle.notInGrid(1));
+    QCOMPARE(puzzle.addWord(u"mare").index, 1);
+    QVERIFY(!puzzle.notInGrid(0) && puzzle.notInGrid(1) && puzzle.notInGrid(2));
+
+    // A new set-up judges every word again.
+    random.replay(kRowsOneAndFour);
+    puzzle.removeWord(1);
+    QCOMPARE(puzzle.setUp(random).unplaced, std::vector<int>{});
+    QVERIFY(!puzzle.notInGrid(0) && !puzzle.notInGrid(1));
+
+    // Every word removed: set-up has nothing to lay, and the grid stays as it was.
+    puzzle.removeWord(0);
+    puzzle.removeWord(0);
+    const Grid grid = puzzle.grid();
+    QVERIFY(!puzzle.setUp(random).done);
+    QCOMPARE(puzzle.grid(), grid);
+}
+
+void TestPuzzle::setUpUsesTheSizeAndMode_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<bool>("easy");
+    QTest::addColumn<int>("side"); // of the grid laid
+    QTest::addColumn<bool>("placed");
+
+    // Every draw is the largest below 1: the last row and column of the draws' range, and the
+    // mode's last direction: 4 (upwards) fits from the corner, 8 (up and to the right) never.
+    QTest::newRow("10, easy") << "10" << true << 10 << true;
+    QTest::newRow("21, easy") << "21" << true << 21 << true;
+    QTest::newRow("10, hard") << "10" << false << 10 << false;
+    // 12.5 lays a 12 x 12 grid; the draws reach the text's own 12.5, so row 13, beyond the grid:
+    // every try fails.
+    QTest::newRow("12.5, easy") << "12.5" << true << 12 << false;
+}
+
+void TestPuzzle::setUpUsesTheSizeAndMode()
+{
+    QFETCH(QString, size);
+    QFETCH(bool, easy);
+    QFETCH(int, side);
+    QFETCH(bool, placed);
+
+    Puzzle puzzle;
+    puzzle.setSize(size, size);
+    puzzle.setEasy(easy);
+    puzzle.addWord(u"abc");
+    ScriptedRandom random({kLargestDraw});
+    QVERIFY(puzzle.setUp(random).done);
+    QCOMPARE(puzzle.grid().rows(), side);
+    QCOMPARE(puzzle.grid().cols(), side);
+    QCOMPARE(puzzle.placementList(), (QStringList{QString(), QStringLiteral("ABC")}));
+    QCOMPARE(!puzzle.notInGrid(0), placed);
+    QCOMPARE(puzzle.grid().at(side, side), placed ? U'A' : kEmptyCell);
+    QCOMPARE(puzzle.grid().at(side - 2, side), placed ? U'C' : kEmptyCell);
+}
+
+QTEST_GUILESS_MAIN(TestPuzzle)
+#include "tst_puzzle.moc"

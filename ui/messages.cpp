@@ -1,0 +1,56 @@
+#include "messages.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <QWidget>
+
+namespace vg {
+
+QMessageBox::StandardButton ShowMessage(QWidget *parent, const QString &text,
+                                        QMessageBox::Icon icon,
+                                        QMessageBox::StandardButtons buttons, const QString &title)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    // Texts carry what the user typed (a title, a word): never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    // Qt names the buttons through its own translation; without it they would read in English.
+    const struct
+    {
+        QMessageBox::StandardButton button;
+        const char *english;
+        QString italian;
+    } names[] = {
+        {QMessageBox::Ok, "OK", QStringLiteral("OK")},
+        {QMessageBox::Cancel, "Cancel", QStringLiteral("Annulla")},
+        {QMessageBox::Yes, "&Yes", QStringLiteral("&Sì")},
+        {QMessageBox::No, "&No", QStringLiteral("&No")},
+    };
+    for (const auto &name : names) {
+        QAbstractButton *button = box.button(name.button);
+        if (button && button->text() == QLatin1String(name.english))
+            button->setText(name.italian);
+    }
+    box.exec();
+    // Hand the keyboard back to the window that asked. Window managers that pass the focus back
+    // only to windows with a task bar button (openbox) would otherwise leave it nowhere.
+    if (parent)
+        parent->window()->activateWindow();
+    return box.standardButton(box.clickedButton());
+}
+
+bool InstallItalianTranslation(QCoreApplication &app)
+{
+    auto *translator = new QTranslator(&app);
+    if (!translator->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
+                          QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
+} // namespace vg

@@ -1,0 +1,26 @@
+#pragma once
+
+// The program's message boxes, and Qt's Italian translation that names their buttons.
+
+#include "texts.h"
+
+#include <QMessageBox>
+#include <QString>
+
+class QCoreApplication;
+class QWidget;
+
+namespace vg {
+
+// Shows a modal message box and returns the button pressed. The standard buttons read in Italian:
+// from Qt's own translation when it is installed, otherwise set here.
+QMessageBox::StandardButton ShowMessage(QWidget *parent, const QString &text,
+                                        QMessageBox::Icon icon,
+                                        QMessageBox::StandardButtons buttons,
+                                        const QString &title = kProgramName);
+
+// Loads Qt's Italian translation (dialog buttons, context menus) into the application.
+// Returns false when the translation is not installed.
+bool InstallItalianTranslation(QCoreApplication &app);
+
+} // namespace vg
