@@ -1,10 +1,12 @@
-// Set-up (grids created, placement order, FitWordOnGrid) and completion on a 21x21 grid.
+// Set-up (grids created, placement order, placement runs until one places every word, at most
+// 100) and completion (the fill, with its check that no fill letter completes a listed word) on a
+// 21x21 grid.
 //
 //   vg_bench [benchmark flags]                           the three built-in lists W1-W3
 //   vg_bench --words=FILE [--size=N] [--mode=easy|hard]  one list, one word a line (UTF-8)
 //
-// Counters: tries per set-up, seconds per try (reseed, three draws, one FitWord) and the fraction
-// of the list's words that found a place.
+// Counters: runs and tries per set-up, seconds per try (reseed, three draws, one placement test)
+// and the fraction of the list's words that the kept run placed.
 #include "completion.h"
 #include "placement.h"
 
@@ -64,7 +66,7 @@ QStringList listW2()
 
 // W3: the worst case. 21 full-length words, each of one letter of its own, can only lie side by
 // side along whole lines and so fill the grid; then 79 lower-case words clash with every letter
-// there, so nearly every one of their 1001 tries fails.
+// there, so nearly every one of their 1001 tries fails, in every one of the 100 runs.
 QStringList listW3()
 {
     std::mt19937 make(3);
@@ -83,20 +85,22 @@ void setUp(benchmark::State &state, QStringList items, int size, bool easy)
     ClockRandom random(12345);
     const PlacementBounds bounds{double(size), double(size), easy};
     long tries = 0;
+    long runs = 0;
     long placed = 0;
     long words = 0;
     for (auto _ : state) {
         Grid sGridTemp(size, size, kNoCell);
-        Grid sGrid(size, size, kEmptyCell);
         const QStringList sWords = SortForPlacement(items);
-        const PlacementRun run = FitWordOnGrid(sGrid, sWords, bounds, random);
-        benchmark::DoNotOptimize(sGrid);
+        const Arrangement kept = ArrangeWords(size, size, sWords, bounds, random);
+        benchmark::DoNotOptimize(kept.grid);
         benchmark::DoNotOptimize(sGridTemp);
-        tries += run.tries;
-        placed += static_cast<long>(run.placed.size());
+        tries += kept.tries;
+        runs += kept.runs;
+        placed += static_cast<long>(kept.run.placed.size());
         words += items.size();
     }
     using benchmark::Counter;
+    state.counters["runs"] = Counter(double(runs), Counter::kAvgIterations);
     state.counters["tries"] = Counter(double(tries), Counter::kAvgIterations);
     state.counters["s_per_try"] = Counter(double(tries), Counter::kIsRate | Counter::kInvert);
     state.counters["placed"] = words ? double(placed) / double(words) : 0.0;
@@ -106,12 +110,13 @@ void completion(benchmark::State &state, QStringList items, int size, bool easy)
 {
     std::sort(items.begin(), items.end());
     ClockRandom random(54321);
-    Grid placedGrid(size, size, kEmptyCell);
-    FitWordOnGrid(placedGrid, SortForPlacement(items), {double(size), double(size), easy}, random);
+    const Grid placedGrid = ArrangeWords(size, size, SortForPlacement(items),
+                                         {double(size), double(size), easy}, random)
+                                .grid;
     for (auto _ : state) {
         Grid sGrid = placedGrid;
         Grid sGridTemp(size, size, kNoCell);
-        const QString text = CompleteGrid(sGrid, sGridTemp, random);
+        const QString text = CompleteGrid(sGrid, sGridTemp, random, items);
         benchmark::DoNotOptimize(text.constData());
     }
 }
@@ -166,6 +171,7 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark("setup/W1/hard", setUp, listW1(), 21, false);
         benchmark::RegisterBenchmark("setup/W2/hard", setUp, listW2(), 21, false);
         benchmark::RegisterBenchmark("setup/W3/hard", setUp, listW3(), 21, false);
+        benchmark::RegisterBenchmark("completion/W1/hard", completion, listW1(), 21, false);
         benchmark::RegisterBenchmark("completion/W2/hard", completion, listW2(), 21, false);
     }
     benchmark::Initialize(&restCount, rest.data());

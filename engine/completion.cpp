@@ -1,17 +1,62 @@
 #include "completion.h"
 
+#include "readings.h"
+
+#include <algorithm>
+
 namespace vg {
 
-QString CompleteGrid(Grid &sGrid, Grid &sGridTemp, RandomSource &random)
+std::vector<Cell> FillAlphabet(const Grid &solution)
+{
+    std::vector<Cell> alphabet;
+    for (Cell c = U'A'; c <= U'Z'; ++c)
+        alphabet.push_back(c);
+    std::vector<Cell> held;
+    for (int row = 1; row <= solution.rows(); ++row) {
+        for (int col = 1; col <= solution.cols(); ++col) {
+            const Cell c = solution.at(row, col);
+            if (c != kEmptyCell && c != kNoCell && c != U' ' && !(c >= U'A' && c <= U'Z'))
+                held.push_back(c);
+        }
+    }
+    std::sort(held.begin(), held.end());
+    held.erase(std::unique(held.begin(), held.end()), held.end());
+    alphabet.insert(alphabet.end(), held.begin(), held.end());
+    return alphabet;
+}
+
+QString CompleteGrid(Grid &sGrid, Grid &sGridTemp, RandomSource &random, const QStringList &listed)
 {
     for (int row = 1; row <= sGrid.rows(); ++row) {
         for (int col = 1; col <= sGrid.cols(); ++col)
             sGridTemp.set(row, col, sGrid.at(row, col));
     }
+    const std::vector<Cell> alphabet = FillAlphabet(sGrid);
+    const ListedWords words(listed);
+    const auto completesAWord = [&](int row, int col) {
+        // A reading through this cell holds a fill letter, so it is never one that was laid.
+        return words.readingsThrough(sGrid, row, col, [](const Reading &) { return true; });
+    };
+    const auto draw = [&random](const std::vector<Cell> &from) {
+        return from[std::size_t(ScaleDraw(random.draw(), double(from.size()), 0))];
+    };
+
     for (int row = 1; row <= sGrid.rows(); ++row) {
         for (int col = 1; col <= sGrid.cols(); ++col) {
-            if (sGrid.at(row, col) == kEmptyCell)
-                sGrid.set(row, col, static_cast<Cell>(ScaleDraw(random.draw(), 26, U'A')));
+            if (sGrid.at(row, col) != kEmptyCell)
+                continue;
+            sGrid.set(row, col, draw(alphabet));
+            if (!completesAWord(row, col))
+                continue;
+            std::vector<Cell> left = alphabet;
+            while (true) {
+                left.erase(std::find(left.begin(), left.end(), sGrid.at(row, col)));
+                if (left.empty())
+                    break; // every character refused: the last draw stays
+                sGrid.set(row, col, draw(left));
+                if (!completesAWord(row, col))
+                    break;
+            }
         }
     }
     return GridText(sGrid);

@@ -3,13 +3,26 @@
 #include "grid.h"
 #include "random.h"
 
+#include <QStringList>
+
+#include <vector>
+
 namespace vg {
+
+// The characters the fill draws from: A to Z, then every other character that the solution's
+// cells hold (an accented capital, an apostrophe, a digit), in code point order; never the blank
+// or ".". So no character of a hidden word stands out as the only one of its kind.
+std::vector<Cell> FillAlphabet(const Grid &solution);
 
 // Keeps the solution, then fills the grid. Copies every puzzle cell of sGrid into sGridTemp
 // (row 0 and column 0 of sGridTemp are left alone), then sweeps sGrid row by row and replaces
-// each cell that is exactly "." by the capital letter floor(r*26+65), one draw per empty cell and
-// no reseed. Returns the grid text of the finished grid.
+// each cell that is exactly "." by the character floor(r * n) of the fill alphabet (n
+// characters), one draw per empty cell and no reseed. A character that would complete a reading
+// of one of the listed words, forwards or backwards along any of the eight directions, is drawn
+// again from the characters not yet refused for that cell; when every one is refused, the last
+// draw stays. Returns the grid text of the finished grid.
 // Expects sGridTemp to have at least the shape of sGrid.
-QString CompleteGrid(Grid &sGrid, Grid &sGridTemp, RandomSource &random);
+QString CompleteGrid(Grid &sGrid, Grid &sGridTemp, RandomSource &random,
+                     const QStringList &listed = {});
 
 } // namespace vg

@@ -1,14 +1,16 @@
 #include "placement.h"
 
+#include "readings.h"
+
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <numeric>
+#include <unordered_map>
 
 namespace vg {
 
-namespace {
-
-// Inline, so that the placement loop gets it without a call; FitWord is its public face.
-inline bool fitWord(Grid &sGrid, WordView sWord, int iRow, int iCol, int iDirection)
+bool FitWord(Grid &sGrid, WordView sWord, int iRow, int iCol, int iDirection)
 {
     const Step step = DirectionStep(iDirection);
     if (step.row == 0 && step.col == 0)
@@ -35,13 +37,6 @@ inline bool fitWord(Grid &sGrid, WordView sWord, int iRow, int iCol, int iDirect
     for (int k = 0; k < n; ++k)
         start[k * delta] = sWord[std::size_t(k)];
     return true;
-}
-
-} // namespace
-
-bool FitWord(Grid &sGrid, WordView sWord, int iRow, int iCol, int iDirection)
-{
-    return fitWord(sGrid, sWord, iRow, iCol, iDirection);
 }
 
 namespace {
@@ -112,25 +107,258 @@ std::vector<int> UnplacedItems(const QStringList &items, const PlacementRun &run
 
 namespace {
 
-template<typename Source>
-PlacementRun runPlacement(Grid &sGrid, const QStringList &sWords, const PlacementBounds &bounds,
-                          Source &random)
+// A word laid by the run so far: where, and how long.
+struct Laid
 {
-    PlacementRun run;
-    const int last = static_cast<int>(std::min<qsizetype>(sWords.size() - 1, kMaxPlacedWords));
-    for (int i = 1; i <= last; ++i) {
-        ++run.attempted;
-        const Word word = ToWord(sWords[i]);
-        for (int attempt = 0; attempt < kTriesPerWord; ++attempt) {
-            ++run.tries;
-            const Position pos = randPos(random, bounds);
-            if (fitWord(sGrid, word, pos.iRow, pos.iCol, pos.iDirection)) {
-                run.placed.push_back({i, pos});
-                break;
-            }
+    Position position;
+    int length;
+};
+
+// One try of the run: FitWord's test, and two more that keep a listed word from reading twice.
+// A word whose every letter lands on the same letter already there adds nothing to the grid (it
+// lies on another word, or on an equal word listed twice); and a word may not make a listed word
+// read at a place where no word was laid, out of letters of the words that cross there.
+bool tryWord(Grid &sGrid, WordView word, const Position &pos, const ListedWords &listed,
+             const std::vector<Laid> &laid)
+{
+    const Step step = DirectionStep(pos.iDirection);
+    const auto n = static_cast<int>(word.size());
+    if ((step.row == 0 && step.col == 0) || n == 0)
+        return false;
+    if (!sGrid.isPuzzleCell(pos.iRow, pos.iCol)
+        || !sGrid.isPuzzleCell(pos.iRow + (n - 1) * step.row, pos.iCol + (n - 1) * step.col))
+        return false;
+
+    const std::ptrdiff_t delta = std::ptrdiff_t(step.row) * sGrid.stride() + step.col;
+    Cell *const start = sGrid.cellPointer(pos.iRow, pos.iCol);
+    int added = 0;
+    for (int k = 0; k < n; ++k) {
+        const Cell held = start[k * delta];
+        if (held == kEmptyCell)
+            ++added;
+        else if (held != word[std::size_t(k)])
+            return false;
+    }
+    if (added == 0)
+        return false;
+
+    // Laid, then read: a copy passes through a cell this word fills, since none stood before.
+    std::vector<int> filled;
+    filled.reserve(std::size_t(added));
+    for (int k = 0; k < n; ++k) {
+        if (start[k * delta] == kEmptyCell) {
+            start[k * delta] = word[std::size_t(k)];
+            filled.push_back(k);
         }
     }
+    const auto isCopy = [&](const Reading &reading) {
+        if (LiesWithin(reading, pos, n))
+            return false;
+        return std::none_of(laid.begin(), laid.end(), [&](const Laid &other) {
+            return LiesWithin(reading, other.position, other.length);
+        });
+    };
+    const bool copy = std::any_of(filled.begin(), filled.end(), [&](int k) {
+        return listed.readingsThrough(sGrid, pos.iRow + k * step.row, pos.iCol + k * step.col,
+                                      isCopy);
+    });
+    if (copy) {
+        for (const int back : filled)
+            start[back * delta] = kEmptyCell;
+    }
+    return !copy;
+}
+
+// Where each letter may go in the grid as it stands, as FitWord decides it (an empty cell, or one
+// holding that letter), one bit a column (bit c for column c), one mask a row. From them, the
+// start cells where a word fits in each direction come at a few operations a row, so that a try
+// is one bit to test: the grid does not change while a word is tried.
+class CellMasks
+{
+public:
+    using Mask = std::uint64_t;
+    // Wide enough for any grid the program makes, and far beyond.
+    static constexpr int kWidest = 62;
+
+    explicit CellMasks(const Grid &grid)
+        : m_rows(grid.rows()), m_cols(grid.cols()),
+          m_valid(m_cols >= 1 && m_cols <= kWidest ? ((Mask(1) << m_cols) - 1) << 1 : 0),
+          m_empty(std::size_t(m_rows) + 2, 0)
+    {
+        if (!usable())
+            return;
+        for (int row = 1; row <= m_rows; ++row) {
+            for (int col = 1; col <= m_cols; ++col)
+                set(row, col, grid.at(row, col));
+        }
+    }
+
+    bool usable() const { return m_valid != 0; }
+
+    void set(int row, int col, Cell cell)
+    {
+        const Mask bit = Mask(1) << col;
+        if (cell == kEmptyCell) {
+            m_empty[std::size_t(row)] |= bit;
+            return;
+        }
+        m_empty[std::size_t(row)] &= ~bit;
+        std::vector<Mask> &held = m_held[cell];
+        if (held.empty())
+            held.assign(std::size_t(m_rows) + 2, 0);
+        held[std::size_t(row)] |= bit;
+    }
+
+    // The start cells where the word fits along the direction, by rows 1..rows (index 0 unused).
+    void fits(WordView word, int direction, std::vector<Mask> &byRow) const
+    {
+        byRow.assign(std::size_t(m_rows) + 1, 0);
+        const Step step = DirectionStep(direction);
+        const auto n = static_cast<int>(word.size());
+        m_letters.resize(word.size());
+        for (std::size_t k = 0; k < word.size(); ++k) {
+            const auto found = m_held.find(word[k]);
+            m_letters[k] = found == m_held.end() ? nullptr : &found->second;
+        }
+        for (int row = 1; row <= m_rows; ++row) {
+            const int lastRow = row + (n - 1) * step.row;
+            if (lastRow < 1 || lastRow > m_rows)
+                continue;
+            Mask fit = m_valid;
+            for (int k = 0; k < n && fit != 0; ++k) {
+                const auto r = std::size_t(row + k * step.row);
+                const std::vector<Mask> *held = m_letters[std::size_t(k)];
+                Mask allowed = m_empty[r] | (held ? (*held)[r] : 0);
+                // Bit c of the result for letter k's cell in column c + k * step.col.
+                if (step.col > 0)
+                    allowed >>= k;
+                else if (step.col < 0)
+                    allowed <<= k;
+                fit &= allowed;
+            }
+            byRow[std::size_t(row)] = fit & m_valid;
+        }
+    }
+
+private:
+    int m_rows;
+    int m_cols;
+    Mask m_valid;
+    std::vector<Mask> m_empty;
+    std::unordered_map<Cell, std::vector<Mask>> m_held;
+    // The masks of a word's letters, kept between calls so as not to allocate at every word.
+    mutable std::vector<const std::vector<Mask> *> m_letters;
+};
+
+// One run over the placement list. It gives up, leaving the rest untried, once it has left out
+// giveUpAt words.
+//
+// A word's tries test its start cells in the masks first, and only a start cell that FitWord
+// would take goes through the whole try; a start cell that failed it is taken out. A word that
+// fits nowhere in the grid as it stands is given up at once: every one of its tries left could
+// only fail, and the draws they would have used are left to the next word.
+template<typename Source>
+PlacementRun runPlacement(Grid &sGrid, const std::vector<Word> &words,
+                          const PlacementBounds &bounds, Source &random, const ListedWords &listed,
+                          int giveUpAt)
+{
+    using Mask = CellMasks::Mask;
+    PlacementRun run;
+    std::vector<Laid> laid;
+    CellMasks masks(sGrid);
+    std::vector<Mask> fit[kLastDirection + 1];
+    const int lastDirection = bounds.easy ? kLastEasyDirection : kLastDirection;
+    const auto anyStart = [&fit, lastDirection] {
+        return std::any_of(fit + kFirstDirection, fit + lastDirection + 1, [](const auto &byRow) {
+            return std::any_of(byRow.begin(), byRow.end(), [](Mask m) { return m != 0; });
+        });
+    };
+    const int last = std::min(static_cast<int>(words.size()) - 1, kMaxPlacedWords);
+    int leftOut = 0;
+    for (int i = 1; i <= last && leftOut < giveUpAt; ++i) {
+        ++run.attempted;
+        const Word &word = words[std::size_t(i)];
+        bool fitsSomewhere = true;
+        if (masks.usable()) {
+            for (int d = kFirstDirection; d <= lastDirection; ++d)
+                masks.fits(word, d, fit[d]);
+            fitsSomewhere = anyStart();
+        }
+        bool placed = false;
+        for (int attempt = 0; attempt < kTriesPerWord && fitsSomewhere && !placed; ++attempt) {
+            ++run.tries;
+            const Position pos = randPos(random, bounds);
+            if (masks.usable()
+                && (pos.iDirection < kFirstDirection || pos.iDirection > lastDirection
+                    || pos.iRow < 1 || pos.iRow > sGrid.rows() || pos.iCol < 1
+                    || pos.iCol > sGrid.cols()
+                    || ((fit[pos.iDirection][std::size_t(pos.iRow)] >> pos.iCol) & 1) == 0))
+                continue;
+            if (!tryWord(sGrid, word, pos, listed, laid)) {
+                // The same start fails the same way while the grid stands as it is.
+                if (masks.usable()) {
+                    fit[pos.iDirection][std::size_t(pos.iRow)] &= ~(Mask(1) << pos.iCol);
+                    fitsSomewhere = anyStart();
+                }
+                continue;
+            }
+            run.placed.push_back({i, pos});
+            laid.push_back({pos, static_cast<int>(word.size())});
+            if (masks.usable()) {
+                const Step step = DirectionStep(pos.iDirection);
+                for (std::size_t k = 0; k < word.size(); ++k) {
+                    const int r = pos.iRow + int(k) * step.row;
+                    const int c = pos.iCol + int(k) * step.col;
+                    masks.set(r, c, sGrid.at(r, c));
+                }
+            }
+            placed = true;
+        }
+        leftOut += placed ? 0 : 1;
+    }
     return run;
+}
+
+std::vector<Word> wordsOf(const QStringList &sWords)
+{
+    std::vector<Word> words;
+    words.reserve(std::size_t(sWords.size()));
+    for (const QString &text : sWords)
+        words.push_back(ToWord(text));
+    return words;
+}
+
+template<typename Source>
+PlacementRun runOnce(Grid &sGrid, const QStringList &sWords, const PlacementBounds &bounds,
+                     Source &random)
+{
+    return runPlacement(sGrid, wordsOf(sWords), bounds, random, ListedWords(sWords),
+                        std::numeric_limits<int>::max());
+}
+
+template<typename Source>
+Arrangement arrange(int rows, int cols, const QStringList &sWords, const PlacementBounds &bounds,
+                    Source &random)
+{
+    const ListedWords listed(sWords);
+    const std::vector<Word> words = wordsOf(sWords);
+    Arrangement best;
+    for (int r = 0; r < kMaxRuns; ++r) {
+        Grid grid(rows, cols, kEmptyCell);
+        // A run that leaves out as many words as the best one cannot take its place.
+        const int giveUpAt = r == 0 ? std::numeric_limits<int>::max()
+                                    : best.run.attempted - int(best.run.placed.size());
+        PlacementRun run = runPlacement(grid, words, bounds, random, listed, giveUpAt);
+        ++best.runs;
+        best.tries += run.tries;
+        if (r == 0 || run.placed.size() > best.run.placed.size()) {
+            best.grid = std::move(grid);
+            best.run = std::move(run);
+        }
+        if (int(best.run.placed.size()) == best.run.attempted)
+            break;
+    }
+    return best;
 }
 
 } // namespace
@@ -139,8 +367,16 @@ PlacementRun FitWordOnGrid(Grid &sGrid, const QStringList &sWords, const Placeme
                            RandomSource &random)
 {
     if (auto *clock = dynamic_cast<ClockRandom *>(&random))
-        return runPlacement(sGrid, sWords, bounds, *clock);
-    return runPlacement(sGrid, sWords, bounds, random);
+        return runOnce(sGrid, sWords, bounds, *clock);
+    return runOnce(sGrid, sWords, bounds, random);
+}
+
+Arrangement ArrangeWords(int rows, int cols, const QStringList &sWords,
+                         const PlacementBounds &bounds, RandomSource &random)
+{
+    if (auto *clock = dynamic_cast<ClockRandom *>(&random))
+        return arrange(rows, cols, sWords, bounds, *clock);
+    return arrange(rows, cols, sWords, bounds, random);
 }
 
 } // namespace vg

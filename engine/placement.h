@@ -78,10 +78,29 @@ struct PlacementRun
     int attempted = 0; // words tried: min(N, 100)
 };
 
-// Tries sWords(1..min(N, 100)) in order, each up to 1001 times at RandPos positions; a word that
-// never fits is given up, and the words past the 100th are never tried. sWords(0) is never read.
+// One placement run: tries sWords(1..min(N, 100)) in order, each up to 1001 times at RandPos
+// positions; a word that never fits is given up, and the words past the 100th are never tried.
+// sWords(0) is never read. A try fits as FitWord has it, and besides it fails when every letter of
+// the word would land on the same letter already there, or when laying the word would make a
+// word of sWords read (forwards or backwards, along any of the eight directions) at a place where
+// no word was laid; a reading within the cells of one laid word (ORO inside TESORO) is no copy.
 PlacementRun FitWordOnGrid(Grid &sGrid, const QStringList &sWords, const PlacementBounds &bounds,
                            RandomSource &random);
+
+// The grid of the run that set-up keeps, and what the runs cost.
+struct Arrangement
+{
+    Grid grid;
+    PlacementRun run;
+    int runs = 0;   // made
+    long tries = 0; // over every run
+};
+
+// Placement runs from an empty grid of rows x cols cells, with fresh draws each, up to kMaxRuns:
+// the first run that places every word it tries is kept, else the first of the runs that placed
+// the most. A run is given up as soon as it has left out as many words as the best one so far.
+Arrangement ArrangeWords(int rows, int cols, const QStringList &sWords,
+                         const PlacementBounds &bounds, RandomSource &random);
 
 // The positions, in list order, of the list's items (given in list order, as SortForPlacement
 // took them) that a run over their placement list left out of the grid. By what the run placed,

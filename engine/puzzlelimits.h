@@ -1,7 +1,6 @@
 #pragma once
 
-// The program's limits, in one place: the grid's side, the shortest word, and how much one
-// placement run tries.
+// The program's limits, in one place: the grid's side, the words, and how much set-up tries.
 
 namespace vg {
 
@@ -14,5 +13,9 @@ inline constexpr int kMinWordLength = 3;
 // kTriesPerWord times.
 inline constexpr int kMaxPlacedWords = 100;
 inline constexpr int kTriesPerWord = 1001;
+// Set-up makes up to this many runs, until one places every word.
+inline constexpr int kMaxRuns = 100;
+// The list holds at most this many words, so that every one is tried.
+inline constexpr int kMaxListedWords = kMaxPlacedWords;
 
 } // namespace vg

@@ -1,6 +1,7 @@
 #include "puzzle.h"
 
 #include "completion.h"
+#include "texts.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -10,7 +11,7 @@
 namespace vg {
 
 Puzzle::Puzzle()
-    : m_title(QStringLiteral("NUOVO VERBAGRILLO")),
+    : m_title(kNewPuzzleTitle),
       m_size(SizeRule(QString::number(kMaxGridSize), QString::number(kMaxGridSize)))
 { }
 
@@ -41,8 +42,16 @@ WordAdded Puzzle::addWord(QStringView typed)
     if (!entryOpen())
         return added;
     const WordEntry entry = DecideWordEntry(typed, m_size);
+    if (entry.outcome != WordEntry::Outcome::Empty && m_words.size() >= kMaxListedWords) {
+        // Every listed word is tried at set-up, and a run tries no more than these.
+        added.outcome = WordAdded::Outcome::TooMany;
+        return added;
+    }
     switch (entry.outcome) {
     case WordEntry::Outcome::Empty: added.outcome = WordAdded::Outcome::Empty; return added;
+    case WordEntry::Outcome::UnfitCharacter:
+        added.outcome = WordAdded::Outcome::UnfitCharacter;
+        return added;
     case WordEntry::Outcome::TooShort: added.outcome = WordAdded::Outcome::TooShort; return added;
     case WordEntry::Outcome::TooLong: added.outcome = WordAdded::Outcome::TooLong; return added;
     case WordEntry::Outcome::Accepted: break;
@@ -104,18 +113,18 @@ SetUpDone Puzzle::setUp(RandomSource &random)
     if (m_words.isEmpty())
         return result;
     sGridTemp = Grid(m_size.rows, m_size.cols, kNoCell);
-    sGrid = Grid(m_size.rows, m_size.cols, kEmptyCell);
     sortForPlacement();
-    // The size is fixed and was clamped to 10..21 when its field was left; the whole-text
-    // readings bound the draws, the size readings where the texts are not plain numbers.
+    // The whole-text readings bound the draws (the window keeps them within 10..21), the size
+    // readings where the texts are not plain numbers.
     const PlacementBounds bounds{
         std::clamp(m_size.rowsBounds.value_or(m_size.rows), 0.0, 32767.0),
         std::clamp(m_size.colsBounds.value_or(m_size.cols), 0.0, 32767.0),
         m_easy,
     };
-    const PlacementRun run = FitWordOnGrid(sGrid, sWords, bounds, random);
+    Arrangement kept = ArrangeWords(m_size.rows, m_size.cols, sWords, bounds, random);
+    sGrid = std::move(kept.grid);
     result.done = true;
-    result.unplaced = UnplacedItems(m_words, run);
+    result.unplaced = UnplacedItems(m_words, kept.run);
     m_inGrid.assign(std::size_t(m_words.size()), true);
     for (const int i : result.unplaced)
         m_inGrid[std::size_t(i)] = false;
@@ -128,7 +137,7 @@ bool Puzzle::complete(RandomSource &random)
 {
     if (m_stage != Stage::SetUp)
         return false;
-    CompleteGrid(sGrid, sGridTemp, random);
+    CompleteGrid(sGrid, sGridTemp, random, m_words);
     m_stage = Stage::Completed;
     return true;
 }

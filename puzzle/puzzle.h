@@ -29,10 +29,12 @@ struct WordAdded
 {
     enum class Outcome {
         Accepted,
-        Empty,    // nothing but blanks: ignored without a message
-        TooShort, // fewer than kMinWordLength characters
-        TooLong,  // longer than the rows or the columns
-        Closed,   // entry is stopped: the available characters are used up
+        Empty,          // nothing but blanks: ignored without a message
+        TooShort,       // fewer than kMinWordLength characters
+        TooLong,        // longer than the rows or the columns
+        UnfitCharacter, // holds a character that cannot stand alone in a cell
+        TooMany,        // the list holds kMaxListedWords words already
+        Closed,         // entry is stopped: the available characters are used up
     };
     Outcome outcome = Outcome::Closed;
     // The accepted word as listed, and its place in the list.
@@ -87,15 +89,17 @@ public:
     // added after that set-up. False while no grid is laid.
     bool notInGrid(int index) const;
 
-    // Lays the listed words into a new grid of the size, at positions drawn from random.
+    // Lays the listed words into a new grid of the size, at positions drawn from random: run
+    // after run until one places every word, else the fullest of kMaxRuns runs.
     SetUpDone setUp(RandomSource &random);
-    // Fills the empty cells with random letters, keeping the solution. Only once a grid is set
-    // up and not yet completed; returns whether it ran.
+    // Fills the empty cells with random characters, keeping the solution; no fill character
+    // completes a second reading of a listed word. Only once a grid is set up and not yet
+    // completed; returns whether it ran.
     bool complete(RandomSource &random);
     // Completed, and no word added since: what is printed is what the grid holds.
     bool printable() const { return m_stage == Stage::Completed && !m_wordAddedSinceCompletion; }
 
-    // The placement order of the last set-up: sWords(0) empty, then the words longest first.
+    // The placement order (set-up makes it anew): sWords(0) empty, then the words longest first.
     const QStringList &placementList() const { return sWords; }
     void sortForPlacement();
     // The grid: the placed words among "." cells after set-up, every cell a letter after

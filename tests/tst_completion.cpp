@@ -17,6 +17,10 @@ private slots:
     void fillLetterFromDraw_data();
     void fillLetterFromDraw();
     void keepsSolutionAndPlacedLetters();
+    void fillAlphabet_data();
+    void fillAlphabet();
+    void noFillLetterCompletesAListedWord_data();
+    void noFillLetterCompletesAListedWord();
 };
 
 void TestCompletion::gridText_data()
@@ -68,8 +72,9 @@ void TestCompletion::fillLetterFromDraw()
     QCOMPARE(text, QStringLiteral("C %1 \r\n%1 Z \r\n").arg(letter));
 }
 
-// Completion keeps every placed character, fills only "." cells and only with A-Z, and the
-// solution holds what the grid held before.
+// Completion keeps every placed character, fills only "." cells and only from the fill alphabet
+// (A-Z, and here the x and Ü of the placed words), and the solution holds what the grid held
+// before.
 void TestCompletion::keepsSolutionAndPlacedLetters()
 {
     const QString before = QStringLiteral("CASA.\n"
@@ -88,13 +93,88 @@ void TestCompletion::keepsSolutionAndPlacedLetters()
     for (int r = 1; r <= grid.rows(); ++r) {
         for (int c = 1; c <= grid.cols(); ++c) {
             if (original.at(r, c) == kEmptyCell)
-                QVERIFY(grid.at(r, c) >= U'A' && grid.at(r, c) <= U'Z');
+                QVERIFY((grid.at(r, c) >= U'A' && grid.at(r, c) <= U'Z') || grid.at(r, c) == U'x'
+                        || grid.at(r, c) == U'Ü');
             else
                 QCOMPARE(grid.at(r, c), original.at(r, c));
         }
     }
     QCOMPARE(grid.at(0, 0), kEmptyCell);
     QCOMPARE(text, GridText(grid));
+}
+
+void TestCompletion::fillAlphabet_data()
+{
+    QTest::addColumn<QString>("placed"); // one row
+    QTest::addColumn<double>("draw");
+    QTest::addColumn<QString>("fill"); // of the one empty cell
+    QTest::addColumn<int>("size");     // of the alphabet
+
+    // Only A-Z in the words: 26 characters, and the draw picks as it always has.
+    QTest::newRow("A-Z only, 0") << "CASA ." << 0.0 << "A" << 26;
+    QTest::newRow("A-Z only, largest") << "CASA ." << kLargestDraw << "Z" << 26;
+    // CITTÀ and L'APE add the apostrophe and À, after Z in code point order; the blank and "."
+    // never come in.
+    QTest::newRow("k = 2, 0") << "CITTÀL'APE." << 0.0 << "A" << 28;
+    QTest::newRow("k = 2, index 26") << "CITTÀL'APE." << 26.5 / 28 << "'" << 28;
+    QTest::newRow("k = 2, largest") << "CITTÀL'APE." << kLargestDraw << "À" << 28;
+    QTest::newRow("a digit") << "ROMA2.." << 26.5 / 27 << "2" << 27;
+}
+
+void TestCompletion::fillAlphabet()
+{
+    QFETCH(QString, placed);
+    QFETCH(double, draw);
+    QFETCH(QString, fill);
+    QFETCH(int, size);
+
+    Grid grid = GridFromRows(placed);
+    QCOMPARE(int(FillAlphabet(grid).size()), size);
+    Grid temp(grid.rows(), grid.cols(), kNoCell);
+    ScriptedRandom random({draw});
+    CompleteGrid(grid, temp, random);
+    QCOMPARE(FromCell(grid.at(1, grid.cols())), fill);
+}
+
+void TestCompletion::noFillLetterCompletesAListedWord_data()
+{
+    QTest::addColumn<QString>("placed");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("finished");
+    QTest::addColumn<long>("draws");
+
+    // Every draw is 0: A, unless A is refused, then B (the first of the 25 left).
+    QTest::newRow("forwards") << "CAS." << QStringList{"CASA"} << "CASB" << 2L;
+    QTest::newRow("backwards") << ".SAC" << QStringList{"CASA"} << "BSAC" << 2L;
+    QTest::newRow("on a diagonal")
+        << "C...\n.A..\n..S.\n...." << QStringList{"CASA"} << "CAAA\nAAAA\nAASA\nAAAB" << 14L;
+    QTest::newRow("a word not listed may form") << "CAS." << QStringList{"CASO"} << "CASA" << 1L;
+    // A refused letter is not drawn again: A then B are refused, C stays.
+    QTest::newRow("two refused") << "CAS." << QStringList{"CASA", "CASB"} << "CASC" << 3L;
+    // Every letter refused: the last draw stays.
+    QStringList everyLetter;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        everyLetter << QStringLiteral("CAS") + QLatin1Char(c);
+    QTest::newRow("every letter refused") << "CAS." << everyLetter << "CASZ" << 26L;
+    // ORO inside TESORO was laid: the fill only keeps from making another one.
+    QTest::newRow("a word inside a laid word")
+        << "TESORO.\n...ORO." << QStringList{"TESORO", "ORO"} << "TESOROA\nAAAOROA" << 5L;
+}
+
+void TestCompletion::noFillLetterCompletesAListedWord()
+{
+    QFETCH(QString, placed);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, finished);
+    QFETCH(long, draws);
+
+    Grid grid = GridFromRows(placed);
+    Grid temp(grid.rows(), grid.cols(), kNoCell);
+    ScriptedRandom random({0.0});
+    CompleteGrid(grid, temp, random, listed);
+    QCOMPARE(RowsOf(grid), finished);
+    QCOMPARE(random.draws(), draws);
+    QCOMPARE(RowsOf(temp), placed);
 }
 
 QTEST_GUILESS_MAIN(TestCompletion)

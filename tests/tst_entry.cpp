@@ -74,6 +74,24 @@ void TestEntry::decide_data()
         << QString(13, u'a') << "12.5" << Outcome::TooLong << "" << 0;
     // The length check comes before the others: on an empty size field everything is too long,
     // a word of blanks (length 0) is not.
+    // Only visible characters reach a cell.
+    QTest::newRow("decomposed città is five letters")
+        << QStringLiteral("citta\u0300") << "21" << Outcome::Accepted << QStringLiteral("CITTÀ")
+        << 5;
+    QTest::newRow("soft hyphen removed")
+        << QStringLiteral("farfal\u00ADla") << "21" << Outcome::Accepted << "FARFALLA" << 8;
+    QTest::newRow("zero-width space removed")
+        << QStringLiteral("ca\u200Bsa") << "21" << Outcome::Accepted << "CASA" << 4;
+    QTest::newRow("direction mark and byte-order mark removed")
+        << QStringLiteral("\uFEFFsole\u200E") << "21" << Outcome::Accepted << "SOLE" << 4;
+    QTest::newRow("format characters only")
+        << QStringLiteral("\u200B\u00AD") << "21" << Outcome::Empty << "" << 0;
+    QTest::newRow("a combining mark left over")
+        << QStringLiteral("x\u0301yz") << "21" << Outcome::UnfitCharacter << "" << 0;
+    QTest::newRow("a Hebrew word")
+        << QStringLiteral("\u05E9\u05DC\u05D5\u05DD") << "21" << Outcome::UnfitCharacter << "" << 0;
+    QTest::newRow("an Arabic word")
+        << QStringLiteral("\u0628\u064A\u062A") << "21" << Outcome::UnfitCharacter << "" << 0;
     QTest::newRow("short word on empty size") << "ab"
                                               << "" << Outcome::TooLong << "" << 0;
     QTest::newRow("blanks on empty size") << "  "
@@ -107,7 +125,9 @@ void TestEntry::entryLines_data()
     QTest::newRow("empty lines and blanks kept") << "a\n\n  b \n"
                                                  << QStringList{"a", "", "  b ", ""};
     QTest::newRow("LF CR is two breaks") << "a\n\rb" << QStringList{"a", "", "b"};
-    QTest::newRow("tab is a blank") << "gatto\tnero" << QStringList{"gatto nero"};
+    // A table pasted from a spreadsheet: each cell a word.
+    QTest::newRow("tab is a break")
+        << "gatto\tcat\ncane\tdog" << QStringList{"gatto", "cat", "cane", "dog"};
     QTest::newRow("other control characters are blanks")
         << QStringLiteral("a\u0001b\u007Fc\u0085d") << QStringList{"a b c d"};
 }
@@ -190,6 +210,13 @@ void TestEntry::messages_data()
                           "\r\nPremi di nuovo \"IMPOSTA IL VERBAGRILLO\" per un'altra "
                           "disposizione, oppure cancellale dalla lista o scegli una griglia più "
                           "grande.");
+    QTest::newRow("unfit character")
+        << UnfitCharacterText()
+        << QStringLiteral("Questa parola contiene un carattere che non può stare da solo in una "
+                          "casella della griglia.");
+    QTest::newRow("too many words")
+        << TooManyWordsText()
+        << QStringLiteral("Un VerbaGrillo può contenere al massimo 100 parole.");
     QTest::newRow("used up")
         << UsedUpText()
         << QStringLiteral("Non è possibile immettere altre parole,\r\nprocedi con il "

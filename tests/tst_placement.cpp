@@ -22,10 +22,15 @@ private slots:
     void reseedsWithinOneTickStillMoveOn();
     void onlyTheFirstHundredWordsAreTried();
     void wordThatNeverFitsIsTried1001Times();
+    void noListedWordReadsTwice_data();
+    void noListedWordReadsTwice();
+    void keptRun_data();
+    void keptRun();
     void placedWordsReadAlongTheirPath_data();
     void placedWordsReadAlongTheirPath();
     void unplacedItems_data();
     void unplacedItems();
+    void unplacedPastTheHundredth();
 };
 
 void TestPlacement::sortForPlacement_data()
@@ -133,29 +138,28 @@ void TestPlacement::reseedsWithinOneTickStillMoveOn()
 
 void TestPlacement::onlyTheFirstHundredWordsAreTried()
 {
-    // 100 words of four A's and one of three: all fit over each other at (1, 1), so only the cut
-    // at 100 can keep the 101st (the shortest) out.
-    QStringList items(100, QStringLiteral("AAAA"));
-    items << QStringLiteral("AAA");
+    // Every try lands on (1, 1) left to right: XXXX takes it and every YYY clashes there, 1001
+    // times. Of the 101 words only the first 100 are tried.
+    QStringList items(100, QStringLiteral("YYY"));
+    items << QStringLiteral("XXXX");
     const QStringList sWords = SortForPlacement(items);
     QCOMPARE(sWords.size(), 102);
-    QCOMPARE(sWords.last(), QStringLiteral("AAA"));
+    QCOMPARE(sWords[1], QStringLiteral("XXXX"));
 
     Grid grid(10, 10, kEmptyCell);
     ScriptedRandom random({0.0});
     const PlacementRun run = FitWordOnGrid(grid, sWords, {10, 10, true}, random);
     QCOMPARE(run.attempted, 100);
-    QCOMPARE(run.tries, 100L);
-    QCOMPARE(random.reseeds(), 100L);
-    QCOMPARE(int(run.placed.size()), 100);
-    QCOMPARE(run.placed.back().index, 100);
+    QCOMPARE(run.tries, 1L + 99L * 1001L);
+    QCOMPARE(random.reseeds(), 1L + 99L * 1001L);
+    QCOMPARE(int(run.placed.size()), 1);
 }
 
 void TestPlacement::wordThatNeverFitsIsTried1001Times()
 {
-    // Every try lands on (1, 1) left to right: XXXX takes it, YYY clashes every time, XX... the
-    // third word fits over the first.
-    const QStringList sWords{"", "XXXX", "YYY", "XXX"};
+    // Every try lands on (1, 1) left to right: XXXX takes it, YYY clashes every time, XXXXX fits
+    // over the first and one cell more.
+    const QStringList sWords{"", "XXXX", "YYY", "XXXXX"};
     Grid grid(10, 10, kEmptyCell);
     ScriptedRandom random({0.0});
     const PlacementRun run = FitWordOnGrid(grid, sWords, {10, 10, true}, random);
@@ -164,7 +168,63 @@ void TestPlacement::wordThatNeverFitsIsTried1001Times()
     QCOMPARE(int(run.placed.size()), 2);
     QCOMPARE(run.placed[0].index, 1);
     QCOMPARE(run.placed[1].index, 3);
-    QCOMPARE(RowsOf(grid).section(QLatin1Char('\n'), 0, 0), QStringLiteral("XXXX......"));
+    QCOMPARE(RowsOf(grid).section(QLatin1Char('\n'), 0, 0), QStringLiteral("XXXXX....."));
+}
+
+// Three draws a try on a 10 x 10 grid: row floor(10 r) + 1, column likewise, direction
+// floor(4 r) + 1 (8 r in hard).
+void TestPlacement::noListedWordReadsTwice_data()
+{
+    QTest::addColumn<QStringList>("sWords");
+    QTest::addColumn<std::vector<double>>("draws");
+    QTest::addColumn<bool>("easy");
+    QTest::addColumn<QString>("grid");      // the first rows after the run
+    QTest::addColumn<QList<int>>("placed"); // indexes in sWords
+
+    // CASA at (1, 1); PANE tried at (1, 5), then at (3, 1): both left to right.
+    const std::vector<double> row{0, 0, 0, 0, 0.4, 0, 0.2, 0, 0};
+    // SAP itself then goes to (1, 5), where it makes no copy.
+    QTest::newRow("a copy forwards across two words")
+        << QStringList{"", "CASA", "PANE", "SAP"} << row << true
+        << "CASASAP...\n..........\nPANE......" << QList<int>{1, 2, 3};
+    QTest::newRow("a copy backwards across two words")
+        << QStringList{"", "CASA", "PANE", "PAS"} << row << true
+        << "CASA......\n..........\nPANE......" << QList<int>{1, 2};
+    QTest::newRow("no copy: laid side by side")
+        << QStringList{"", "CASA", "PANE"} << row << true << "CASAPANE.." << QList<int>{1, 2};
+    // CASA at (1, 1), AXE down from (2, 2); PIU down from (3, 3) would read CAP on the diagonal
+    // out of the letters of three words, so it goes down from (6, 6), and CAP down from (3, 3).
+    QTest::newRow("a copy on a diagonal out of three words")
+        << QStringList{"", "CASA", "AXE", "PIU", "CAP"}
+        << std::vector<double>{0, 0, 0, 0.1, 0.1, 0.5, 0.2, 0.2, 0.5, 0.5, 0.5, 0.5} << true
+        << "CASA......\n.A........\n.XC.......\n.EA.......\n..P.......\n.....P...."
+        << QList<int>{1, 2, 3, 4};
+    // TESORO at (1, 1) holds ORO, which is no second copy; ORO itself goes to (3, 1).
+    QTest::newRow("a word inside another is laid")
+        << QStringList{"", "TESORO", "ORO"} << row << true << "TESORO....\n..........\nORO......."
+        << QList<int>{1, 2};
+    QTest::newRow("a word over the same letters of another is not laid")
+        << QStringList{"", "TESORO", "ORO"} << std::vector<double>{0, 0, 0, 0, 0.3, 0} << true
+        << "TESORO...." << QList<int>{1};
+}
+
+void TestPlacement::noListedWordReadsTwice()
+{
+    QFETCH(QStringList, sWords);
+    QFETCH(std::vector<double>, draws);
+    QFETCH(bool, easy);
+    QFETCH(QString, grid);
+    QFETCH(QList<int>, placed);
+
+    Grid laid(10, 10, kEmptyCell);
+    ScriptedRandom random(draws);
+    const PlacementRun run = FitWordOnGrid(laid, sWords, {10, 10, easy}, random);
+    const QStringList rows = RowsOf(laid).split(QLatin1Char('\n'));
+    QCOMPARE(rows.mid(0, int(grid.count(QLatin1Char('\n'))) + 1).join(QLatin1Char('\n')), grid);
+    QList<int> indexes;
+    for (const PlacedWord &word : run.placed)
+        indexes << word.index;
+    QCOMPARE(indexes, placed);
 }
 
 void TestPlacement::placedWordsReadAlongTheirPath_data()
@@ -189,7 +249,7 @@ void TestPlacement::placedWordsReadAlongTheirPath()
             const int length = std::uniform_int_distribution<int>(3, size)(make);
             QString word;
             for (int k = 0; k < length; ++k)
-                word += QChar(u'A' + std::uniform_int_distribution<int>(0, 5)(make));
+                word += QChar(u'A' + std::uniform_int_distribution<int>(0, 9)(make));
             items << word;
         }
         const QStringList sWords = SortForPlacement(items);
@@ -229,13 +289,12 @@ void TestPlacement::unplacedItems_data()
     // and a later word fits only where it reads the same.
     QTest::newRow("clashing words, by list position")
         << QStringList{"CANE", "ELEFANTE", "GATTO", "TOPO"} << QList<int>{0, 2, 3};
-    QTest::newRow("a word over the same letters is placed")
-        << QStringList{"XXX", "XXXX", "YYY"} << QList<int>{2};
+    QTest::newRow("a word wholly over the same letters is left out")
+        << QStringList{"XXX", "XXXX", "YYY"} << QList<int>{0, 2};
     QTest::newRow("each of a repeated word counts")
         << QStringList{"ORO", "ORO", "PANE"} << QList<int>{0, 1};
-    QTest::newRow("a repeated word over itself") << QStringList{"ORO", "ORO"} << QList<int>{};
-    QTest::newRow("the 101st is never tried")
-        << (QStringList(100, QStringLiteral("AAAA")) << QStringLiteral("AAA")) << QList<int>{100};
+    QTest::newRow("a repeated word never lies over itself")
+        << QStringList{"ORO", "ORO"} << QList<int>{1};
 }
 
 void TestPlacement::unplacedItems()
@@ -248,6 +307,61 @@ void TestPlacement::unplacedItems()
     const PlacementRun run = FitWordOnGrid(grid, SortForPlacement(items), {10, 10, true}, random);
     const std::vector<int> found = UnplacedItems(items, run);
     QCOMPARE(QList<int>(found.begin(), found.end()), unplaced);
+}
+
+// The words past the hundredth of the placement order are never tried, and so never placed.
+void TestPlacement::unplacedPastTheHundredth()
+{
+    QStringList items;
+    for (int i = 0; i < 101; ++i)
+        items << QStringLiteral("W%1").arg(i, 3, 10, QLatin1Char('0'));
+    PlacementRun run;
+    run.attempted = 100;
+    for (int i = 1; i <= 100; ++i)
+        run.placed.push_back({i, {1, 1, 1}});
+    QCOMPARE(UnplacedItems(items, run), std::vector<int>{100});
+}
+
+void TestPlacement::keptRun_data()
+{
+    QTest::addColumn<QStringList>("sWords");
+    QTest::addColumn<int>("zeros");    // tries at (1, 1) before one at (4, 1), in a loop
+    QTest::addColumn<int>("runs");     // made
+    QTest::addColumn<QString>("rows"); // rows 1 to 4 of the kept grid
+    QTest::addColumn<int>("placed");
+
+    // Run 1 places XXXX at (1, 1), and YYY clashes there 1001 times; run 2 starts at (4, 1),
+    // where XXXX goes, and YYY takes (1, 1): the first run that places every word is kept.
+    QTest::newRow("the first complete run")
+        << QStringList{"", "XXXX", "YYY"} << 1002 << 2
+        << "YYY.......\n..........\n..........\nXXXX......" << 2;
+    // Every try at (4, 1): every run leaves YYY out, and the first of them is kept.
+    QTest::newRow("none complete: the first of equals")
+        << QStringList{"", "XXXX", "YYY"} << 0 << 100
+        << "..........\n..........\n..........\nXXXX......" << 1;
+    // Run 1 places XXXX only; run 2 places XXXX at (4, 1) and YYY at (1, 1), ZZZ clashing; run 3
+    // places two as well (XXXX at (1, 1), YYY at (4, 1)) and does not replace it.
+    QTest::newRow("none complete: the fullest")
+        << QStringList{"", "XXXX", "YYY", "ZZZ"} << 2003 << 100
+        << "YYY.......\n..........\n..........\nXXXX......" << 2;
+}
+
+void TestPlacement::keptRun()
+{
+    QFETCH(QStringList, sWords);
+    QFETCH(int, zeros);
+    QFETCH(int, runs);
+    QFETCH(QString, rows);
+    QFETCH(int, placed);
+
+    std::vector<double> draws(std::size_t(zeros) * 3, 0.0);
+    draws.insert(draws.end(), {0.3, 0.0, 0.0});
+    ScriptedRandom random(draws);
+    const Arrangement kept = ArrangeWords(10, 10, sWords, {10, 10, true}, random);
+    QCOMPARE(kept.runs, runs);
+    QCOMPARE(RowsOf(kept.grid).section(QLatin1Char('\n'), 0, 3), rows);
+    QCOMPARE(int(kept.run.placed.size()), placed);
+    QCOMPARE(random.reseeds(), kept.tries);
 }
 
 QTEST_GUILESS_MAIN(TestPlacement)

@@ -3,8 +3,14 @@
 #include "puzzle.h"
 #include "scriptedrandom.h"
 
+#include "completion.h"
+
 #include <QLocale>
 #include <QTest>
+
+#include <random>
+#include <set>
+#include <utility>
 
 using namespace vg;
 
@@ -15,6 +21,40 @@ namespace {
 const std::vector<double> kOnlyRowOne{0.0};
 // Tries at (1, 1) and (4, 1) in turn, left to right: two words of different letters fit.
 const std::vector<double> kRowsOneAndFour{0.0, 0.0, 0.0, 0.3, 0.0, 0.0};
+
+// The places where a word reads in a grid, forwards or backwards along any of the eight
+// directions: each as its two end cells, in order, so that a palindrome's two readings are one.
+std::set<std::pair<int, int>> placesOf(const Grid &grid, const Word &word)
+{
+    std::set<std::pair<int, int>> places;
+    const auto n = static_cast<int>(word.size());
+    for (int row = 1; row <= grid.rows(); ++row) {
+        for (int col = 1; col <= grid.cols(); ++col) {
+            for (int direction = kFirstDirection; direction <= kLastDirection; ++direction) {
+                const Step step = DirectionStep(direction);
+                int k = 0;
+                while (k < n && grid.isPuzzleCell(row + k * step.row, col + k * step.col)
+                       && grid.at(row + k * step.row, col + k * step.col) == word[std::size_t(k)])
+                    ++k;
+                if (k < n)
+                    continue;
+                const int first = row * 100 + col;
+                const int last = (row + (n - 1) * step.row) * 100 + col + (n - 1) * step.col;
+                places.insert({std::min(first, last), std::max(first, last)});
+            }
+        }
+    }
+    return places;
+}
+
+// How often a word reads inside another word's own letters, forwards or backwards.
+int readingsInside(const Word &word, const Word &other)
+{
+    Grid line(1, int(other.size()), kEmptyCell);
+    for (std::size_t k = 0; k < other.size(); ++k)
+        line.set(1, int(k) + 1, other[k]);
+    return int(placesOf(line, word).size());
+}
 
 enum class Operation { SetSize, AddWord, RemoveWord, Clear, SetUp, Complete };
 
@@ -54,11 +94,15 @@ private slots:
     void availableCharsAndEntry();
     void refusedWordsChangeNothing_data();
     void refusedWordsChangeNothing();
+    void aHundredWordsAtMost();
+    void removeOutOfRange();
     void wordsInCollationOrder();
     void clearKeepsTitleModeAndSize();
     void wordsNotInTheGrid();
     void setUpUsesTheSizeAndMode_data();
     void setUpUsesTheSizeAndMode();
+    void fairPuzzles_data();
+    void fairPuzzles();
 };
 
 void TestPuzzle::initTestCase()
@@ -112,6 +156,8 @@ void TestPuzzle::operations_data()
         {"completed: clear", S::Completed, O::Clear, true, S::Sizing, false},
         {"completed: set-up", S::Completed, O::SetUp, true, S::SetUp, false},
         {"completed: complete once only", S::Completed, O::Complete, false, S::Completed, true},
+        {"completed, a word added: remove keeps it unprintable", S::Completed, O::RemoveWord, true,
+         S::Completed, false},
     };
     for (const auto &row : rows) {
         QTest::newRow(row.name) << row.stage << row.operation << row.done << row.after
@@ -129,6 +175,8 @@ void TestPuzzle::operations()
 
     Puzzle puzzle = puzzleAt(stage);
     QCOMPARE(puzzle.stage(), stage);
+    if (QByteArray(QTest::currentDataTag()).contains("a word added"))
+        puzzle.addWord(u"topo");
     const QStringList wordsBefore = puzzle.words();
     const Grid gridBefore = puzzle.grid();
     ScriptedRandom random(kRowsOneAndFour);
@@ -155,8 +203,10 @@ void TestPuzzle::operations()
     case Operation::Complete:
         ran = puzzle.complete(random);
         // Completion fills the grid and keeps what it was as the solution.
-        if (ran)
+        if (ran) {
             QCOMPARE(GridText(puzzle.solution()), GridText(gridBefore));
+            QVERIFY(!GridText(puzzle.grid()).contains(QLatin1Char('.')));
+        }
         break;
     }
     QCOMPARE(ran, done);
@@ -217,6 +267,12 @@ void TestPuzzle::stagesReachTheirControls()
     Puzzle added = puzzleAt(Stage::Completed);
     added.addWord(u"topo");
     QCOMPARE(ControlsFor(added), ControlsFor(Stage::Completed, true, true));
+    // 100 cells, 9 of them for the two words: ten words of 10 letters use the rest up.
+    Puzzle usedUp = puzzleAt(Stage::SetUp);
+    for (int i = 0; i < 10; ++i)
+        usedUp.addWord(u"abcdefghij");
+    QVERIFY(!usedUp.entryOpen());
+    QCOMPARE(ControlsFor(usedUp), ControlsFor(Stage::SetUp, false, false));
 }
 
 // The count is always the cells less the letters of the listed words: a word that overruns the
@@ -269,6 +325,8 @@ void TestPuzzle::refusedWordsChangeNothing_data()
         << "12.5" << QString(13, u'a') << WordAdded::Outcome::TooLong;
     QTest::newRow("anything on size 0") << "0"
                                         << "abc" << WordAdded::Outcome::TooLong;
+    QTest::newRow("a letter apart from its accent")
+        << "21" << QStringLiteral("x\u0301yz") << WordAdded::Outcome::UnfitCharacter;
 }
 
 void TestPuzzle::refusedWordsChangeNothing()
@@ -287,6 +345,33 @@ void TestPuzzle::refusedWordsChangeNothing()
     // The size stays open: no word was accepted.
     QCOMPARE(puzzle.stage(), Stage::Sizing);
     QVERIFY(puzzle.setSize(u"15", u"15"));
+}
+
+// At most 100 words, so that set-up tries every one; removing one makes room again.
+void TestPuzzle::aHundredWordsAtMost()
+{
+    Puzzle puzzle;
+    for (int i = 0; i < 100; ++i) {
+        const QString word = QString(QChar(u'B' + i / 26)) + QChar(u'A' + i % 26) + u'X';
+        QCOMPARE(puzzle.addWord(word).outcome, WordAdded::Outcome::Accepted);
+    }
+    const long long available = puzzle.availableChars();
+    QCOMPARE(puzzle.addWord(u"zzz").outcome, WordAdded::Outcome::TooMany);
+    // A blank line is still no word at all.
+    QCOMPARE(puzzle.addWord(u"  ").outcome, WordAdded::Outcome::Empty);
+    QCOMPARE(puzzle.words().size(), 100);
+    QCOMPARE(puzzle.availableChars(), available);
+    QVERIFY(puzzle.removeWord(0));
+    QCOMPARE(puzzle.addWord(u"zzz").outcome, WordAdded::Outcome::Accepted);
+}
+
+void TestPuzzle::removeOutOfRange()
+{
+    Puzzle puzzle = puzzleAt(Stage::SetUp);
+    QVERIFY(!puzzle.removeWord(-1));
+    QVERIFY(!puzzle.removeWord(2));
+    QCOMPARE(puzzle.words().size(), 2);
+    QVERIFY(!puzzle.notInGrid(-1) && !puzzle.notInGrid(2));
 }
 
 void TestPuzzle::wordsInCollationOrder()
@@ -394,6 +479,68 @@ void TestPuzzle::setUpUsesTheSizeAndMode()
     QCOMPARE(!puzzle.notInGrid(0), placed);
     QCOMPARE(puzzle.grid().at(side, side), placed ? U'A' : kEmptyCell);
     QCOMPARE(puzzle.grid().at(side - 2, side), placed ? U'C' : kEmptyCell);
+}
+
+void TestPuzzle::fairPuzzles_data()
+{
+    QTest::addColumn<bool>("easy");
+    QTest::newRow("easy") << true;
+    QTest::newRow("hard") << false;
+}
+
+// Real puzzles of short Italian words, 10 to 21 a side: no listed word reads in the finished grid
+// more often than it was laid (counting those inside a longer listed word, as ORO in TESORO), and
+// every fill character comes from the fill's alphabet.
+void TestPuzzle::fairPuzzles()
+{
+    QFETCH(bool, easy);
+    const QStringList pool{
+        "ape",    "bue",   "oca",   "oro",    "sole", "mare", "casa",  "gatto", "cane",
+        "topo",   "luna",  "pane",  "vino",   "rana", "orso", "leone", "tigre", "zebra",
+        "mucca",  "capra", "asino", "gallo",  "rosa", "nave", "treno", "città", "caffè",
+        "perché", "virtù", "l'ape", "tesoro", "anna", "otto", "ala",   "era",   "remo",
+        "mela",   "pera",  "uva",   "sale",   "olio", "re2",
+    };
+    std::mt19937 make(easy ? 11 : 12);
+    for (int round = 0; round < 150; ++round) {
+        const int side = std::uniform_int_distribution<int>(kMinGridSize, kMaxGridSize)(make);
+        Puzzle puzzle;
+        puzzle.setSize(QString::number(side), QString::number(side));
+        puzzle.setEasy(easy);
+        const int count = std::uniform_int_distribution<int>(4, side)(make);
+        for (int i = 0; i < count; ++i)
+            puzzle.addWord(
+                pool[std::uniform_int_distribution<qsizetype>(0, pool.size() - 1)(make)]);
+        ClockRandom random(static_cast<std::uint64_t>(round));
+        QVERIFY(puzzle.setUp(random).done);
+        QVERIFY(puzzle.complete(random));
+
+        const QStringList listed = puzzle.words();
+        for (const QString &text : listed) {
+            const Word word = ToWord(text);
+            int allowed = 0;
+            for (int i = 0; i < listed.size(); ++i) {
+                if (listed[i] == text)
+                    allowed += puzzle.notInGrid(i) ? 0 : 1;
+                else if (!puzzle.notInGrid(i))
+                    allowed += readingsInside(word, ToWord(listed[i]));
+            }
+            const auto found = placesOf(puzzle.grid(), word);
+            QVERIFY2(int(found.size()) <= allowed,
+                     qPrintable(QStringLiteral("%1 reads %2 times in\n%3")
+                                    .arg(text)
+                                    .arg(found.size())
+                                    .arg(GridText(puzzle.grid()))));
+        }
+        const std::vector<Cell> alphabet = FillAlphabet(puzzle.solution());
+        for (int row = 1; row <= side; ++row) {
+            for (int col = 1; col <= side; ++col) {
+                if (puzzle.solution().at(row, col) == kEmptyCell)
+                    QVERIFY(std::find(alphabet.begin(), alphabet.end(), puzzle.grid().at(row, col))
+                            != alphabet.end());
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPuzzle)

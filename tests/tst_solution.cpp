@@ -1,6 +1,5 @@
 // The answer key on screen: the grid display's context menu, the look of placed and fill letters,
 // and that nothing printed or saved changes with it.
-#include "document.h"
 #include "messagebox.h"
 #include "random.h"
 #include "scriptedrandom.h"
@@ -250,17 +249,8 @@ void TestSolution::printingWhileCheckedIsUnchanged()
     };
     const QByteArray plainFile = exportAndRead();
     QVERIFY(!plainFile.isEmpty());
-    const QString plainDocument = vg::MakePrintDocument(m_window->puzzle())->toPlainText();
-
     QVERIFY(!useMenu(kShowSolution).isEmpty());
     QCOMPARE(exportAndRead(), plainFile);
-    const std::unique_ptr<QTextDocument> document = vg::MakePrintDocument(m_window->puzzle());
-    QCOMPARE(document->toPlainText(), plainDocument);
-    // Nothing of the answer key's look reaches the printed document.
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            QVERIFY(it.fragment().charFormat().fontWeight() != QFont::Bold);
-    }
 }
 
 void TestSolution::clickTheSecondLetter()

@@ -68,7 +68,7 @@ private slots:
     void wholeGridIsShown();
 
     void unplacedWordsAreSaidAndMarked();
-    void wordsPastTheHundredthAreNamed();
+    void theHundredAndFirstWordIsRefused();
     void marksFollowTheList();
     void pastedList_data();
     void pastedList();
@@ -771,27 +771,22 @@ void TestWindow::unplacedWordsAreSaidAndMarked()
     QCOMPARE(markedWords(), QStringList{});
 }
 
-// Only the first hundred words of the placement order are tried: the rest are named, whatever
-// room the grid has left.
-void TestWindow::wordsPastTheHundredthAreNamed()
+// The list holds at most a hundred words, so that set-up tries every one: the 101st of a pasted
+// list is refused, and stays in the field.
+void TestWindow::theHundredAndFirstWordIsRefused()
 {
     QStringList words;
     for (int i = 0; i < 101; ++i)
         words << QString(QChar(u'B' + i / 26)) + QChar(u'A' + i % 26) + QLatin1Char('X');
-    // One length: the placement order is the list's, and the last listed word is the 101st.
-    m_boxes.answer({Button::Ok});
+    m_boxes.answer({Button::Ok, Button::Ok});
     paste(entry(), words.join(QLatin1Char('\n')));
     QTest::keyClick(entry(), Qt::Key_Return);
-    QCOMPARE(listed(), words);
-    QCOMPARE(available()->text(), QString::number(441 - 3 * 101));
-
-    m_boxes.reset();
-    m_boxes.answer({Button::Ok});
-    click("cmdStart");
-    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
-    const QStringList marked = markedWords();
-    QVERIFY2(marked.contains(words.last()), qPrintable(marked.join(u' ')));
-    QCOMPARE(m_boxes.seen()[0].text, vg::UnplacedWordsText(marked));
+    QCOMPARE(m_boxes.seen().size(), std::size_t(2));
+    QCOMPARE(m_boxes.seen()[1].text, vg::TooManyWordsText());
+    QCOMPARE(m_boxes.seen()[1].icon, QMessageBox::Critical);
+    QCOMPARE(listed(), words.mid(0, 100));
+    QCOMPARE(entry()->text(), words.last());
+    QCOMPARE(available()->text(), QString::number(441 - 3 * 100));
 }
 
 void TestWindow::marksFollowTheList()
@@ -840,9 +835,9 @@ void TestWindow::pastedList_data()
     QTest::newRow("three lines") << "21"
                                  << "gatto\r\n  cane \n\ntopo\n"
                                  << QStringList{"CANE", "GATTO", "TOPO"} << "" << QStringList{};
-    QTest::newRow("a tab is a blank")
+    QTest::newRow("a tab is a break")
         << "21"
-        << "gatto\tnero\ncane" << QStringList{"CANE", "GATTO NERO"} << "" << QStringList{};
+        << "gatto\tnero\ncane" << QStringList{"CANE", "GATTO", "NERO"} << "" << QStringList{};
     QTest::newRow("a short line stays with the lines after it")
         << "21"
         << "gatto\nab\ntopo" << QStringList{"GATTO"} << "ab\ntopo"

@@ -199,14 +199,13 @@ void frmMain::inputWordEntered()
         case WordAdded::Outcome::Closed: return;
         case WordAdded::Outcome::TooLong:
         case WordAdded::Outcome::TooShort:
+        case WordAdded::Outcome::UnfitCharacter:
+        case WordAdded::Outcome::TooMany:
             // The refused line and those after it stay in the field for correction; a single
             // line stays exactly as typed.
             if (lines.size() > 1)
                 txtInputWord->setText(linesFrom(i));
-            ShowMessage(this,
-                        added.outcome == WordAdded::Outcome::TooLong ? TooLongText(m_puzzle.size())
-                                                                     : TooShortText(),
-                        QMessageBox::Critical, QMessageBox::Ok);
+            ShowMessage(this, refusalText(added.outcome), QMessageBox::Critical, QMessageBox::Ok);
             return;
         case WordAdded::Outcome::Accepted: break;
         }
@@ -222,6 +221,17 @@ void frmMain::inputWordEntered()
             return;
         }
         txtInputWord->setFocus();
+    }
+}
+
+QString frmMain::refusalText(WordAdded::Outcome outcome) const
+{
+    switch (outcome) {
+    case WordAdded::Outcome::TooLong: return TooLongText(m_puzzle.size());
+    case WordAdded::Outcome::TooShort: return TooShortText();
+    case WordAdded::Outcome::UnfitCharacter: return UnfitCharacterText();
+    case WordAdded::Outcome::TooMany: return TooManyWordsText();
+    default: return {};
     }
 }
 
@@ -287,7 +297,6 @@ void frmMain::ListBoxControl(const QString &sMode)
         showWordCount();
         showStage();
     } else if (mode == QLatin1String("CLEAR")) {
-        // Back to the start: the list, the display and the entry field emptied, the size open.
         closeSolution();
         m_puzzle.clear();
         {
@@ -297,8 +306,11 @@ void frmMain::ListBoxControl(const QString &sMode)
         txtWord->clear();
         txtInputWord->clear();
         showWordCount();
-        showStage();
+        // The keyboard goes to the entry field before the button that asked is disabled; Qt
+        // would otherwise pass it on to the next control in the tab order first.
+        txtInputWord->setEnabled(true);
         txtInputWord->setFocus();
+        showStage();
     }
 }
 

@@ -4,7 +4,6 @@
 #include "puzzlefile.h"
 #include "random.h"
 
-#include <QStringList>
 #include <QWidget>
 
 #include <map>
@@ -64,6 +63,8 @@ private:
 
     // Word entry and list
     void inputWordEntered();
+    // Why a word was refused, as the error box says it.
+    QString refusalText(vg::WordAdded::Outcome outcome) const;
     void inputWordListClicked();
     void removeClicked();
     // A listed word that is not in the grid reads dark red and italic, and its tooltip says why.

@@ -117,7 +117,7 @@ void frmMain::createControls()
                               5475, 30, 6495, 6690, verdana(9.75, true), kDarkBlue);
     TextTitolo
         = place<QLineEdit>(cornicePuzzle, "TextTitolo", 315, 330, 5850, 330, courierNew(12, true));
-    TextTitolo->setText(QStringLiteral("NUOVO VERBAGRILLO"));
+    TextTitolo->setText(kNewPuzzleTitle);
     TextTitolo->setAlignment(Qt::AlignHCenter);
     txtWord = place<GridDisplay>(cornicePuzzle, "txtWord", 90, 765, 6300, 5790, courierNew(12));
     // The grid display shows the grid only.
@@ -155,7 +155,7 @@ void frmMain::createControls()
         = place<QLineEdit>(fraGrid, "txtGridRows", 1080, 270, 720, 285, courierNew(12, true));
     txtGridCol = place<QLineEdit>(fraGrid, "txtGridCol", 1080, 555, 720, 285, courierNew(12, true));
     for (QLineEdit *field : {txtGridRows, txtGridCol}) {
-        field->setText(QStringLiteral("21"));
+        field->setText(QString::number(kMaxGridSize));
         field->setAlignment(Qt::AlignHCenter);
         field->installEventFilter(this);
     }

@@ -65,6 +65,18 @@ QString TooShortText()
         .arg(NumberInWords(kMinWordLength));
 }
 
+QString UnfitCharacterText()
+{
+    return QStringLiteral("Questa parola contiene un carattere che non può stare da solo in una "
+                          "casella della griglia.");
+}
+
+QString TooManyWordsText()
+{
+    return QStringLiteral("Un VerbaGrillo può contenere al massimo %1 parole.")
+        .arg(kMaxListedWords);
+}
+
 QString UsedUpText()
 {
     return QStringLiteral("Non è possibile immettere altre parole,%1"

@@ -16,6 +16,8 @@ inline const QString kProgramName = QStringLiteral("VerbaGrillo");
 // The maker's web address, at the end of the window caption and on the second line of every
 // printed and saved puzzle.
 inline const QString kMakerAddress = QStringLiteral("www.verbagrillo.it");
+// The title a new puzzle has until the user types one.
+inline const QString kNewPuzzleTitle = QStringLiteral("NUOVO VERBAGRILLO");
 // The window's caption.
 QString WindowCaption();
 
@@ -30,6 +32,8 @@ QString InstructionsText(const QString &puzzleFolder);
 QString SizeConfirmationText(const GridSize &size);
 QString TooLongText(const GridSize &size);
 QString TooShortText();
+QString UnfitCharacterText();
+QString TooManyWordsText();
 QString UsedUpText();
 
 // The three labels that read as one sentence around the word count.

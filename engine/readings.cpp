@@ -1,0 +1,56 @@
+#include "readings.h"
+
+#include <algorithm>
+
+namespace vg {
+
+ListedWords::ListedWords(const QStringList &words)
+{
+    for (const QString &text : words) {
+        const Word word = ToWord(text);
+        // An empty cell is no letter, so a word that holds "." never reads in a grid; a word
+        // listed twice reads where the other does.
+        if (word.empty() || word.find(kEmptyCell) != Word::npos
+            || std::find(m_words.begin(), m_words.end(), word) != m_words.end())
+            continue;
+        const auto index = static_cast<int>(m_words.size());
+        m_words.push_back(word);
+        m_longest = std::max(m_longest, static_cast<int>(word.size()));
+        for (std::size_t k = 0; k < word.size(); ++k)
+            m_byLetter[word[k]].push_back({index, static_cast<int>(k)});
+    }
+}
+
+namespace {
+
+// The place of a cell along a laid word: its letter number from 0, or -1 when the cell is not
+// one of the word's.
+int placeAlong(int row, int col, const Position &laid, int length)
+{
+    const Step step = DirectionStep(laid.iDirection);
+    const int dr = row - laid.iRow;
+    const int dc = col - laid.iCol;
+    // Along the word's line, the offsets in rows and columns are the same multiple of the step.
+    const int k = step.row != 0 ? dr * step.row : dc * step.col;
+    if (k < 0 || k >= length || dr != k * step.row || dc != k * step.col)
+        return -1;
+    return k;
+}
+
+} // namespace
+
+bool LiesWithin(const Reading &reading, const Position &laid, int laidLength)
+{
+    const Step step = DirectionStep(reading.direction);
+    const int endRow = reading.row + (reading.length - 1) * step.row;
+    const int endCol = reading.col + (reading.length - 1) * step.col;
+    // Both ends on the word's cells, and the reading along the word's own line: every cell between
+    // the ends is one of the word's.
+    const Step along = DirectionStep(laid.iDirection);
+    const bool sameLine = (step.row == along.row && step.col == along.col)
+                       || (step.row == -along.row && step.col == -along.col);
+    return sameLine && placeAlong(reading.row, reading.col, laid, laidLength) >= 0
+        && placeAlong(endRow, endCol, laid, laidLength) >= 0;
+}
+
+} // namespace vg
