@@ -79,6 +79,24 @@ QStringList listW3()
     return items;
 }
 
+// Lists as a teacher types them: 20 animals for a 12 x 12 grid, the 12 months for 10 x 10. One
+// run places every word only now and then, so set-up makes a few.
+QStringList animals()
+{
+    return QStringLiteral("ape asino balena cammello cane capra cavallo cervo civetta coniglio "
+                          "delfino elefante foca gatto giraffa leone lupo mucca orso pecora")
+        .toUpper()
+        .split(QLatin1Char(' '));
+}
+
+QStringList months()
+{
+    return QStringLiteral("gennaio febbraio marzo aprile maggio giugno luglio agosto settembre "
+                          "ottobre novembre dicembre")
+        .toUpper()
+        .split(QLatin1Char(' '));
+}
+
 void setUp(benchmark::State &state, QStringList items, int size, bool easy)
 {
     std::sort(items.begin(), items.end()); // the word list keeps its items sorted
@@ -171,6 +189,9 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark("setup/W1/hard", setUp, listW1(), 21, false);
         benchmark::RegisterBenchmark("setup/W2/hard", setUp, listW2(), 21, false);
         benchmark::RegisterBenchmark("setup/W3/hard", setUp, listW3(), 21, false);
+        benchmark::RegisterBenchmark("setup/animals12/easy", setUp, animals(), 12, true);
+        benchmark::RegisterBenchmark("setup/animals12/hard", setUp, animals(), 12, false);
+        benchmark::RegisterBenchmark("setup/months10/easy", setUp, months(), 10, true);
         benchmark::RegisterBenchmark("completion/W1/hard", completion, listW1(), 21, false);
         benchmark::RegisterBenchmark("completion/W2/hard", completion, listW2(), 21, false);
     }

@@ -15,7 +15,6 @@ ListedWords::ListedWords(const QStringList &words)
             continue;
         const auto index = static_cast<int>(m_words.size());
         m_words.push_back(word);
-        m_longest = std::max(m_longest, static_cast<int>(word.size()));
         for (std::size_t k = 0; k < word.size(); ++k)
             m_byLetter[word[k]].push_back({index, static_cast<int>(k)});
     }

@@ -40,7 +40,6 @@ private:
         int position; // of the letter in the word
     };
     std::vector<Word> m_words;
-    int m_longest = 0;
     std::unordered_map<Cell, std::vector<Letter>> m_byLetter;
 };
 
@@ -54,19 +53,14 @@ bool ListedWords::readingsThrough(const Grid &grid, int row, int col, Visit visi
     const auto found = m_byLetter.find(grid.at(row, col));
     if (found == m_byLetter.end())
         return false;
-    // How many cells holding a character follow this one along each direction: a reading can
-    // only lie within them, which rules out most candidates without a look at their letters.
-    int reach[kLastDirection + 1] = {};
+    // The neighbours along each direction: a reading must go on through them with its own next
+    // and previous letters, which rules out nearly every candidate at a glance.
+    Cell next[kLastDirection + 1] = {};
     for (int direction = kFirstDirection; direction <= kLastDirection; ++direction) {
         const Step step = DirectionStep(direction);
-        int r = row + step.row;
-        int c = col + step.col;
-        while (reach[direction] < m_longest && grid.isPuzzleCell(r, c)
-               && grid.at(r, c) != kEmptyCell) {
-            ++reach[direction];
-            r += step.row;
-            c += step.col;
-        }
+        next[direction] = grid.isPuzzleCell(row + step.row, col + step.col)
+                            ? grid.at(row + step.row, col + step.col)
+                            : kEmptyCell;
     }
     for (const Letter &letter : found->second) {
         const Word &word = m_words[std::size_t(letter.word)];
@@ -74,12 +68,17 @@ bool ListedWords::readingsThrough(const Grid &grid, int row, int col, Visit visi
         for (int direction = kFirstDirection; direction <= kLastDirection; ++direction) {
             // Codes come in opposite pairs: 1 and 2, 3 and 4, 5 and 6, 7 and 8.
             const int opposite = direction % 2 == 1 ? direction + 1 : direction - 1;
-            if (reach[opposite] < letter.position
-                || reach[direction] < length - 1 - letter.position)
+            const std::size_t at = std::size_t(letter.position);
+            if ((letter.position + 1 < length && next[direction] != word[at + 1])
+                || (letter.position > 0 && next[opposite] != word[at - 1]))
                 continue;
             const Step step = DirectionStep(direction);
             const int startRow = row - letter.position * step.row;
             const int startCol = col - letter.position * step.col;
+            if (!grid.isPuzzleCell(startRow, startCol)
+                || !grid.isPuzzleCell(startRow + (length - 1) * step.row,
+                                      startCol + (length - 1) * step.col))
+                continue;
             int k = 0;
             while (k < length
                    && grid.at(startRow + k * step.row, startCol + k * step.col)

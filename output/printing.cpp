@@ -35,16 +35,16 @@ bool PrintDocument(const QTextDocument &document, QPrinter &printer)
     return painter.end() && printer.printerState() != QPrinter::Error;
 }
 
-bool PrintOnDefaultPrinter(const QTextDocument &document, const QString &jobName)
+PrintOutcome PrintOnDefaultPrinter(const QTextDocument &document, const QString &jobName)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        return false;
+        return PrintOutcome::NoDefaultPrinter;
     QPrinter printer(info, QPrinter::HighResolution);
     if (!printer.isValid())
-        return false;
+        return PrintOutcome::Failed;
     printer.setDocName(jobName);
-    return PrintDocument(document, printer);
+    return PrintDocument(document, printer) ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
 } // namespace vg

@@ -11,8 +11,14 @@ namespace vg {
 // number, no header). Returns false when the printer cannot be painted on or reports an error.
 bool PrintDocument(const QTextDocument &document, QPrinter &printer);
 
-// Prints the document on the system's default printer under the job name. Returns false when
-// there is no default printer or the print fails; never falls back on another printer.
-bool PrintOnDefaultPrinter(const QTextDocument &document, const QString &jobName);
+enum class PrintOutcome {
+    Printed,
+    NoDefaultPrinter,
+    Failed,
+};
+
+// Prints the document on the system's default printer under the job name; never falls back on
+// another printer.
+PrintOutcome PrintOnDefaultPrinter(const QTextDocument &document, const QString &jobName);
 
 } // namespace vg

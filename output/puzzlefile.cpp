@@ -1,11 +1,23 @@
 #include "puzzlefile.h"
 
+#include "texts.h"
+
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cerrno>
 #include <string_view>
+
+#ifdef Q_OS_WIN
+#include "winapi.h"
+#else
+#include <climits>
+#include <unistd.h>
+#endif
 
 namespace vg {
 
@@ -21,25 +33,70 @@ QString DefaultPuzzleFolder()
 #endif
 }
 
-bool IsPlainFileName(const QString &title)
+namespace {
+
+// The character as the message quotes it: itself, or its code where it would not show.
+QString quoted(char32_t c)
 {
-    if (title.isEmpty())
-        return false;
+    if (QChar::category(c) == QChar::Other_Control || QChar::category(c) == QChar::Other_Format
+        || QChar::category(c) == QChar::Separator_Line
+        || QChar::category(c) == QChar::Separator_Paragraph)
+        return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+    return QString::fromUcs4(&c, 1);
+}
+
+// The longest name of a file in the folder: in bytes of the file system's encoding on Unix, in
+// UTF-16 units on Windows.
+bool nameTooLong(const QString &folder, const QString &name)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(folder)
+    return name.size() > 255;
+#else
+    long longest = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    if (longest <= 0)
+        longest = NAME_MAX;
+    return QFile::encodeName(name).size() > longest;
+#endif
+}
+
+} // namespace
+
+std::optional<QString> TitleFileNameProblem(const QString &folder, const QString &title)
+{
     for (const char32_t c : title.toUcs4()) {
-        if (c == U'/' || c == U'\\')
-            return false;
+        bool refused = c == U'/' || c == U'\\';
         switch (QChar::category(c)) {
         case QChar::Other_Control:
         case QChar::Separator_Line:
-        case QChar::Separator_Paragraph: return false;
+        case QChar::Separator_Paragraph: refused = true; break;
         default: break;
         }
 #ifdef Q_OS_WIN
-        if (std::u32string_view(U"<>:\"|?*").find(c) != std::u32string_view::npos)
-            return false;
+        refused = refused || std::u32string_view(U"<>:\"|?*").find(c) != std::u32string_view::npos;
 #endif
+        if (refused)
+            return TitleCharacterReason(quoted(c));
     }
-    return true;
+#ifdef Q_OS_WIN
+    // The devices of DOS: a file of that name, whatever its extension, is the device.
+    const QString stem = title.section(QLatin1Char('.'), 0, 0).trimmed().toUpper();
+    static const QStringList reserved = [] {
+        QStringList names{QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
+                          QStringLiteral("NUL")};
+        for (int i = 1; i <= 9; ++i)
+            names << QStringLiteral("COM%1").arg(i) << QStringLiteral("LPT%1").arg(i);
+        return names;
+    }();
+    if (reserved.contains(stem))
+        return TitleReservedReason();
+    // Windows drops a blank or a full stop at the end of a name: the file would have another.
+    if (!title.isEmpty() && (title.endsWith(u' ') || title.endsWith(u'.')))
+        return TitleEndReason();
+#endif
+    if (nameTooLong(folder, title + QStringLiteral(".txt")))
+        return TitleTooLongReason();
+    return std::nullopt;
 }
 
 QString PuzzleFilePath(const QString &folder, const QString &title)
@@ -47,28 +104,70 @@ QString PuzzleFilePath(const QString &folder, const QString &title)
     return folder + title + QStringLiteral(".txt");
 }
 
-bool SavePuzzleFile(const QString &folder, const QString &title, const QString &text)
+namespace {
+
+// Whether the last failing call ran out of room: the disk, a quota, or a limit on file sizes.
+bool outOfRoom(const QString &folder, qint64 needed)
 {
+#ifdef Q_OS_WIN
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL)
+        return true;
+#else
+    if (errno == ENOSPC || errno == EFBIG || errno == EDQUOT)
+        return true;
+#endif
+    const QStorageInfo storage(folder);
+    return storage.isValid() && storage.bytesAvailable() < needed;
+}
+
+} // namespace
+
+SaveOutcome SavePuzzleFile(const QString &folder, const QString &title, const QString &text)
+{
+    using Failure = SaveOutcome::Failure;
+    SaveOutcome outcome;
+    const auto fail = [&outcome](Failure failure, const QString &message = {}) {
+        outcome.failure = failure;
+        outcome.message = message;
+        outcome.bytes.clear();
+        return outcome;
+    };
     // The title is only ever the name of a file in the folder, never a way out of it.
-    if (!IsPlainFileName(title))
-        return false;
+    if (title.isEmpty() || TitleFileNameProblem(folder, title))
+        return fail(Failure::Title);
     QStringEncoder encoder(QStringConverter::System);
-    const QByteArray bytes = encoder.encode(text);
+    outcome.bytes = encoder.encode(text);
     // A character that the system's code page lacks would go out as a stand-in (a question
     // mark), and the file would not hold the puzzle that was printed: nothing is written.
     if (encoder.hasError()
-        || QString(QStringDecoder(QStringConverter::System).decode(bytes)) != text)
-        return false;
+        || QString(QStringDecoder(QStringConverter::System).decode(outcome.bytes)) != text)
+        return fail(Failure::CodePage);
+    const QFileInfo place(folder);
+    if (!place.isDir())
+        return fail(Failure::FolderMissing);
+    if (!place.isWritable())
+        return fail(Failure::FolderReadOnly);
+
     // Written beside the target and renamed over it at commit, so a failure anywhere leaves the
-    // older file whole.
+    // older file whole. Unbuffered, so that the call that fails is the write itself, and the
+    // system's reason is still there to read.
     QSaveFile file(PuzzleFilePath(folder, title));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (outOfRoom(folder, outcome.bytes.size()))
+            return fail(Failure::DiskFull);
+        return fail(Failure::Other, file.errorString());
+    }
     // commit() renames even when the flush inside it fails (a full disk, a size limit), so the
-    // last bytes are flushed and checked first. An uncommitted file is removed on destruction.
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return false;
-    return file.commit();
+    // bytes are written and checked first. An uncommitted file is removed on destruction.
+    if (file.write(outcome.bytes) != outcome.bytes.size() || !file.flush()) {
+        if (outOfRoom(folder, outcome.bytes.size()))
+            return fail(Failure::DiskFull);
+        return fail(Failure::Other, file.errorString());
+    }
+    if (!file.commit())
+        return fail(Failure::Other, file.errorString());
+    return outcome;
 }
 
 } // namespace vg

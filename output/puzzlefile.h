@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace vg {
 
@@ -9,17 +12,40 @@ namespace vg {
 // never creates it.
 QString DefaultPuzzleFolder();
 
-// True when the title can stand as the name of a file inside the folder, as it is: not empty,
-// no "/" or "\", no control or line-separator character (and, on Windows, none of <>:"|?*).
-// Anything else the file system refuses shows when the file is written.
-bool IsPlainFileName(const QString &title);
+// Why the title cannot be the name of the puzzle's file in the folder, as the user is told it:
+// a character that a file name cannot hold ("/" and "\" everywhere, a control character, and on
+// Windows <>:"|?*), a name too long for the file system, and on Windows a name the system keeps
+// for itself (CON, NUL, COM1...) or one that ends with a blank or a full stop. Nothing when the
+// title can be the name; an empty title is for the caller to refuse first.
+std::optional<QString> TitleFileNameProblem(const QString &folder, const QString &title);
 
 // The path of a puzzle's file: folder + title + ".txt".
 QString PuzzleFilePath(const QString &folder, const QString &title);
 
+// What saving came to.
+struct SaveOutcome
+{
+    enum class Failure {
+        None,
+        Title,          // the title cannot be the file's name
+        CodePage,       // a character that the system's 8-bit encoding lacks
+        FolderMissing,  // the folder is not there
+        FolderReadOnly, // the user may not write in it
+        DiskFull,       // no room left for the file (or a size limit reached)
+        Other,          // see message
+    };
+    Failure failure = Failure::None;
+    // The system's own words for a failure of another kind, as Qt gives them.
+    QString message;
+    // What was written, when it was.
+    QByteArray bytes;
+
+    bool saved() const { return failure == Failure::None; }
+};
+
 // Writes the text, in the system's 8-bit encoding, as the puzzle file of the title in the folder,
 // replacing a file of that name. All or nothing: on any failure no file is left half written and
-// an older file of that name stays as it was. Returns whether the file was written.
-bool SavePuzzleFile(const QString &folder, const QString &title, const QString &text);
+// an older file of that name stays as it was.
+SaveOutcome SavePuzzleFile(const QString &folder, const QString &title, const QString &text);
 
 } // namespace vg

@@ -138,6 +138,15 @@ bool PrivateCups::run(const QString &program, const QStringList &arguments, QStr
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
+int PrivateCups::jobCount()
+{
+    QString jobs;
+    if (!run(QStringLiteral("lpstat"),
+             {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")}, &jobs))
+        return -1;
+    return static_cast<int>(jobs.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
+}
+
 bool PrivateCups::waitForCompletedJobs(int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);

@@ -24,6 +24,8 @@ public:
     QString socketPath() const { return m_dir.filePath(QStringLiteral("cups.sock")); }
     // Where the queue's device writes each job.
     QString outputPath() const { return m_dir.filePath(QStringLiteral("out/printed.pdf")); }
+    // Every job the scheduler has had, printed or not; -1 when it does not answer.
+    int jobCount();
     // Waits until at least one job has completed and none is pending.
     bool waitForCompletedJobs(int timeoutMs);
     QString errorLog() const;

@@ -2,6 +2,7 @@
 // default queue writes a PDF; the PDF is read back with poppler's tools.
 #include "messagebox.h"
 #include "privatecups.h"
+#include "texts.h"
 #include "windowdriver.h"
 
 #include <QDir>
@@ -69,6 +70,8 @@ class TestPrint : public QObject, public WindowDriver
 
 private slots:
     void initTestCase();
+    void refusalsPrintNothing_data();
+    void refusalsPrintNothing();
     void printsTheDocumentOnTheDefaultPrinter();
 
 private:
@@ -88,6 +91,72 @@ void TestPrint::initTestCase()
     qputenv("HOME", m_home.path().toUtf8());
     QVERIFY2(m_cups.start(), qPrintable(m_cups.error()));
     qputenv("CUPS_SERVER", m_cups.socketPath().toUtf8());
+}
+
+void TestPrint::refusalsPrintNothing_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("addAfterSetUp"); // a word the grid lacks
+    QTest::addColumn<bool>("olderFile");     // another puzzle's file under the title
+    QTest::addColumn<QString>("box");        // the one box
+    QTest::addColumn<Button>("answer");
+
+    QTest::newRow("a slash") << "Classe 3/A" << false << false
+                             << vg::TitleNotAFileNameText(vg::TitleCharacterReason("/"))
+                             << Button::Ok;
+    QTest::newRow("too long") << QString(276, u'x') << false << false
+                              << vg::TitleNotAFileNameText(vg::TitleTooLongReason()) << Button::Ok;
+    QTest::newRow("a word not in the grid, no")
+        << "ANIMALI" << true << false << vg::MissingWordsQuestionText({QStringLiteral("ELEFANTE")})
+        << Button::No;
+    QTest::newRow("another puzzle's file, no")
+        << "ANIMALI" << false << true << vg::ReplaceQuestionText(QStringLiteral("ANIMALI"))
+        << Button::No;
+}
+
+// Whatever stops print-and-save stops it before the printout: no job reaches the queue, and no
+// file is written.
+void TestPrint::refusalsPrintNothing()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, addAfterSetUp);
+    QFETCH(bool, olderFile);
+    QFETCH(QString, box);
+    QFETCH(Button, answer);
+
+    QTemporaryDir root;
+    const QString folder = root.path() + QStringLiteral("/VerbaGrillo/");
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray older = "an older puzzle\r\n";
+    if (olderFile) {
+        QFile file(folder + title + QStringLiteral(".txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(older);
+    }
+    QVERIFY(open(std::make_unique<frmMain>(nullptr, folder)));
+    QVERIFY(enterWords({QStringLiteral("gatto"), QStringLiteral("cane")}));
+    click("cmdStart");
+    if (addAfterSetUp)
+        QVERIFY(enterWords({QStringLiteral("elefante")}));
+    click("cmdFinish");
+    const int jobs = m_cups.jobCount();
+    QVERIFY(jobs >= 0);
+
+    control<QLineEdit>("TextTitolo")->setText(title);
+    m_boxes.reset();
+    m_boxes.answer({answer});
+    click("cmdExport");
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen()[0].text, box);
+    QCOMPARE(m_cups.jobCount(), jobs);
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    QCOMPARE(files, olderFile ? QStringList{title + QStringLiteral(".txt")} : QStringList{});
+    if (olderFile) {
+        QFile file(folder + files.first());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), older);
+    }
+    m_window.reset();
 }
 
 void TestPrint::printsTheDocumentOnTheDefaultPrinter()

@@ -7,6 +7,7 @@
 #include "texts.h"
 #include "windowdriver.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -19,13 +20,13 @@
 #ifdef Q_OS_LINUX
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kNoPrinter = vg::PrintFailedText();
-const QString kNotSaved = vg::SaveFailedText();
+const QString kNoPrinter = vg::PrintFailedText(vg::NoDefaultPrinterText());
 
 // Every try of the placement lands at column 1, left to right, in row 1, 4 or 7 in turn (three
 // draws a try: row, column, direction); so on a 10 x 10 grid the three longest words go into
@@ -69,9 +70,14 @@ private slots:
     void emptyTitleDoesNothing();
     void titles_data();
     void titles();
+    void aPastedTitleKeepsToOneLine();
+    void missingWords_data();
+    void missingWords();
+    void replacingAnotherPuzzle();
     void missingFolder();
 #ifdef Q_OS_LINUX
     void olderFileSurvivesAFailedSave();
+    void readOnlyFolder();
 #endif
 #ifdef Q_OS_WIN
     void theFixedFolderInTheSystemCodePage();
@@ -86,8 +92,10 @@ private:
     // Makes a 10 x 10 puzzle of the words and completes it; false (and the test failed) when
     // something on the way was not as expected.
     bool makePuzzle(const QStringList &words);
-    // Presses print-and-save and answers the boxes with OK: the print failure, then the save's.
-    void exportPuzzle(const QString &title);
+    // Sets the title, presses print-and-save and answers the boxes: by default with OK, the
+    // print failure, then the save's.
+    void exportPuzzle(const QString &title,
+                      std::initializer_list<Button> answers = {Button::Ok, Button::Ok});
     QStringList fileLines(const QString &title);
 
     std::unique_ptr<QTemporaryDir> m_root;
@@ -134,12 +142,12 @@ bool TestSave::makePuzzle(const QStringList &words)
     return !QTest::currentTestFailed();
 }
 
-void TestSave::exportPuzzle(const QString &title)
+void TestSave::exportPuzzle(const QString &title, std::initializer_list<Button> answers)
 {
     QApplication::setActiveWindow(m_window.get());
     control<QLineEdit>("TextTitolo")->setText(title);
     m_boxes.reset();
-    m_boxes.answer({Button::Ok, Button::Ok});
+    m_boxes.answer(answers);
     click("cmdExport");
 }
 
@@ -168,16 +176,21 @@ void TestSave::fileOfAFixedPuzzle()
 {
     QVERIFY(makePuzzle({QStringLiteral("ZAINETTONE"), QStringLiteral("elefante"),
                         QStringLiteral("gatto"), QStringLiteral("cane")}));
-    exportPuzzle(QStringLiteral("ZOO"));
+    // CANE found no place: printed and saved all the same, once the user says so.
+    exportPuzzle(QStringLiteral("ZOO"), {Button::Yes, Button::Ok, Button::Ok});
 
     // No printer here: that is said first, and the save follows.
-    QCOMPARE(m_boxes.seen().size(), std::size_t(2));
-    const MessageBoxAnswerer::Box &printBox = m_boxes.seen()[0];
+    QCOMPARE(m_boxes.seen().size(), std::size_t(3));
+    QCOMPARE(m_boxes.seen()[0].text, vg::MissingWordsQuestionText({QStringLiteral("CANE")}));
+    m_boxes.reset();
+    exportPuzzle(QStringLiteral("ZOO"), {Button::Yes, Button::Ok, Button::Ok});
+    QCOMPARE(m_boxes.seen().size(), std::size_t(3));
+    const MessageBoxAnswerer::Box &printBox = m_boxes.seen()[1];
     QCOMPARE(printBox.title, QStringLiteral("VerbaGrillo"));
     QCOMPARE(printBox.text, kNoPrinter);
     QCOMPARE(printBox.icon, QMessageBox::Critical);
     QCOMPARE(printBox.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    const MessageBoxAnswerer::Box &saveBox = m_boxes.seen()[1];
+    const MessageBoxAnswerer::Box &saveBox = m_boxes.seen()[2];
     QCOMPARE(saveBox.title, QStringLiteral("Verbagrillo"));
     QCOMPARE(saveBox.icon, QMessageBox::Information);
     QCOMPARE(saveBox.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -321,59 +334,224 @@ void TestSave::emptyTitleDoesNothing()
 
 void TestSave::titles_data()
 {
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("title");  // as the field holds it
+    QTest::addColumn<QString>("reason"); // why it cannot be a file's name; empty: saved
 
-    QTest::newRow("preset") << "NUOVO VERBAGRILLO" << true;
-    QTest::newRow("blanks") << "   " << true;
-    QTest::newRow("dots") << ".." << true;
-    QTest::newRow("accents") << QStringLiteral("Città è più") << true;
+    const auto character = [](const char *c) { return vg::TitleCharacterReason(QLatin1String(c)); };
+    QTest::newRow("preset") << "NUOVO VERBAGRILLO"
+                            << "NUOVO VERBAGRILLO" << QString();
+    QTest::newRow("accents") << QStringLiteral("Città è più") << QStringLiteral("Città è più")
+                             << QString();
 #ifdef Q_OS_WIN
-    // What a Windows file name cannot hold.
+    // What a Windows file name cannot hold, or what Windows would make of it.
     for (const char *c : {"<", ">", ":", "\"", "|", "?", "*"})
-        QTest::addRow("a%sb", c) << QStringLiteral("a%1b").arg(QLatin1String(c)) << false;
-    QTest::newRow("markup is text") << "Zoo &amp; co" << true;
+        QTest::addRow("a%sb", c) << QStringLiteral("a%1b").arg(QLatin1String(c))
+                                 << QStringLiteral("a%1b").arg(QLatin1String(c)) << character(c);
+    QTest::newRow("markup is text") << "Zoo &amp; co"
+                                    << "Zoo &amp; co" << QString();
+    for (const char *name : {"CON", "nul", "Aux.txt", "COM1", "lpt9.abc", "PRN "})
+        QTest::addRow("reserved %s", name) << name << name << vg::TitleReservedReason();
+    QTest::newRow("a blank at the end") << "Zoo "
+                                        << "Zoo " << vg::TitleEndReason();
+    QTest::newRow("a full stop at the end") << "Zoo."
+                                            << "Zoo." << vg::TitleEndReason();
+    QTest::newRow("blanks") << "   "
+                            << "   " << vg::TitleEndReason();
+    QTest::newRow("dots") << ".."
+                          << ".." << vg::TitleEndReason();
+    QTest::newRow("COM10 is no device") << "COM10"
+                                        << "COM10" << QString();
 #else
-    QTest::newRow("markup is text") << "Zoo <b>" << true;
+    QTest::newRow("markup is text") << "Zoo <b>"
+                                    << "Zoo <b>" << QString();
+    QTest::newRow("blanks") << "   "
+                            << "   " << QString();
+    QTest::newRow("dots") << ".."
+                          << ".." << QString();
 #endif
-    QTest::newRow("slash") << "a/b" << false;
-    QTest::newRow("backslash") << "a\\b" << false;
-    QTest::newRow("parent folder") << "../x" << false;
-    QTest::newRow("absolute") << "/tmp/x" << false;
-    QTest::newRow("newline") << "due\nrighe" << false;
-    QTest::newRow("tab") << "a\tb" << false;
-    QTest::newRow("line separator") << QStringLiteral("a\u2028b") << false;
-    QTest::newRow("too long for a name") << QString(300, QLatin1Char('x')) << false;
+    QTest::newRow("slash") << "Classe 3/A"
+                           << "Classe 3/A" << character("/");
+    QTest::newRow("backslash") << "a\\b"
+                               << "a\\b" << character("\\");
+    QTest::newRow("parent folder") << "../x"
+                                   << "../x" << character("/");
+    QTest::newRow("absolute") << "/tmp/x"
+                              << "/tmp/x" << character("/");
+    // The field takes no line break: it becomes a blank.
+    QTest::newRow("newline") << "due\nrighe"
+                             << "due righe" << QString();
+    QTest::newRow("tab") << "a\tb"
+                         << "a b" << QString();
+    QTest::newRow("line separator") << QStringLiteral("a\u2028b") << "a b" << QString();
+    QTest::newRow("too long for a name")
+        << QString(276, QLatin1Char('x')) << QString(276, QLatin1Char('x'))
+        << vg::TitleTooLongReason();
+    // With ".txt", the longest name most file systems take: 255.
+    QTest::newRow("just fits") << QString(251, QLatin1Char('x')) << QString(251, QLatin1Char('x'))
+                               << QString();
+#ifdef Q_OS_LINUX
+    // Bytes, not characters: 126 accented letters are 252 bytes, and ".txt" makes 256.
+    QTest::newRow("too long in bytes")
+        << QString(126, QChar(u'à')) << QString(126, QChar(u'à')) << vg::TitleTooLongReason();
+#endif
 }
 
 void TestSave::titles()
 {
+    QFETCH(QString, typed);
     QFETCH(QString, title);
-    QFETCH(bool, saved);
+    QFETCH(QString, reason);
 
     QVERIFY(makePuzzle({QStringLiteral("gatto")}));
-    exportPuzzle(title);
-    QCOMPARE(m_boxes.seen().size(), std::size_t(2));
-    const MessageBoxAnswerer::Box &box = m_boxes.seen()[1];
-    QCOMPARE(box.title, QStringLiteral("Verbagrillo"));
+    exportPuzzle(typed, reason.isEmpty() ? std::initializer_list<Button>{Button::Ok, Button::Ok}
+                                         : std::initializer_list<Button>{Button::Ok});
+    QCOMPARE(control<QLineEdit>("TextTitolo")->text(), title);
+    QCOMPARE(m_boxes.pending(), std::size_t(0));
+    const MessageBoxAnswerer::Box &box = m_boxes.seen().back();
     // The title the user typed is shown as it stands, never read as markup.
     QCOMPARE(box.format, Qt::PlainText);
-    if (saved) {
+    if (reason.isEmpty()) {
+        QCOMPARE(m_boxes.seen().size(), std::size_t(2));
+        QCOMPARE(box.title, QStringLiteral("Verbagrillo"));
         QCOMPARE(box.icon, QMessageBox::Information);
-        QVERIFY(box.text.startsWith(QStringLiteral("Il VerbaGrillo ") + title
-                                    + QStringLiteral(" è stato salvato")));
-        QVERIFY(box.text.contains(folder() + title + QStringLiteral(".txt\r\n")));
+        QCOMPARE(box.text, vg::SavedText(title, folder() + title + QStringLiteral(".txt")));
         QCOMPARE(filesBelow(m_root->path()),
                  (QStringList{QStringLiteral("VerbaGrillo"),
                               QStringLiteral("VerbaGrillo/") + title + QStringLiteral(".txt")}));
         QCOMPARE(fileLines(title).value(0), title);
     } else {
-        QCOMPARE(box.text, kNotSaved);
+        // Said before anything is printed: the one box, and nothing written anywhere.
+        QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+        QCOMPARE(box.title, QStringLiteral("VerbaGrillo"));
+        QCOMPARE(box.text, vg::TitleNotAFileNameText(reason));
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        // Nothing written, in the folder or anywhere around it.
         QCOMPARE(filesBelow(m_root->path()), QStringList{QStringLiteral("VerbaGrillo")});
     }
+}
+
+// A title pasted with its line break, as it comes from a document: the break becomes a blank as
+// it is pasted, and the title stays on one line.
+void TestSave::aPastedTitleKeepsToOneLine()
+{
+    QVERIFY(makePuzzle({QStringLiteral("gatto")}));
+    QLineEdit *title = control<QLineEdit>("TextTitolo");
+    title->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Animali della fattoria\r\n"));
+    title->setFocus();
+    QTest::keyClick(title, Qt::Key_V, Qt::ControlModifier);
+    const QString pasted = QStringLiteral("Animali della fattoria  ");
+    QCOMPARE(title->text(), pasted);
+    QCOMPARE(vg::MakePrintDocument(m_window->puzzle())->toPlainText().section(u'\n', 0, 0), pasted);
+    m_boxes.reset();
+#ifdef Q_OS_WIN
+    m_boxes.answer({Button::Ok});
+    click("cmdExport");
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen()[0].text, vg::TitleNotAFileNameText(vg::TitleEndReason()));
+    QCOMPARE(filesBelow(folder()), QStringList{});
+#else
+    m_boxes.answer({Button::Ok, Button::Ok});
+    click("cmdExport");
+    QCOMPARE(m_boxes.seen().size(), std::size_t(2));
+    QCOMPARE(fileLines(pasted).value(0), pasted);
+#endif
+}
+
+void TestSave::missingWords_data()
+{
+    QTest::addColumn<Button>("answer");
+    QTest::newRow("no") << Button::No;
+    QTest::newRow("yes") << Button::Yes;
+}
+
+// A word the grid lacks would be asked for on paper: the user is asked first.
+void TestSave::missingWords()
+{
+    QFETCH(Button, answer);
+    QVERIFY(setSize(QStringLiteral("10")));
+    QVERIFY(enterWords({QStringLiteral("gatto"), QStringLiteral("cane")}));
+    click("cmdStart");
+    // Words added after set-up are not in the grid; completion goes on all the same.
+    QVERIFY(enterWords({QStringLiteral("topo"), QStringLiteral("ape")}));
+    click("cmdFinish");
+    QVERIFY(button("cmdExport")->isEnabled());
+
+    if (answer == Button::Yes)
+        exportPuzzle(QStringLiteral("ZOO"), {Button::Yes, Button::Ok, Button::Ok});
+    else
+        exportPuzzle(QStringLiteral("ZOO"), {Button::No});
+    QCOMPARE(m_boxes.pending(), std::size_t(0));
+    const MessageBoxAnswerer::Box &question = m_boxes.seen().front();
+    QCOMPARE(question.text,
+             vg::MissingWordsQuestionText({QStringLiteral("APE"), QStringLiteral("TOPO")}));
+    QCOMPARE(question.icon, QMessageBox::Question);
+    QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(question.title, QStringLiteral("VerbaGrillo"));
+    if (answer == Button::No) {
+        QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+        QCOMPARE(filesBelow(folder()), QStringList{});
+    } else {
+        QCOMPARE(m_boxes.seen().size(), std::size_t(3));
+        QCOMPARE(m_boxes.seen()[1].text, kNoPrinter);
+        QCOMPARE(fileLines(QStringLiteral("ZOO")).value(16),
+                 QStringLiteral("APE, CANE, GATTO, TOPO."));
+    }
+}
+
+// The file of another puzzle under the same title is replaced only when the user says so; the
+// file this window saved for the puzzle on show is replaced without a question.
+void TestSave::replacingAnotherPuzzle()
+{
+    const QString path = folder() + QStringLiteral("ZOO.txt");
+    const QByteArray older = "last week's puzzle\r\n";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(older);
+    }
+    QVERIFY(makePuzzle({QStringLiteral("gatto"), QStringLiteral("cane")}));
+
+    exportPuzzle(QStringLiteral("ZOO"), {Button::No});
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    const MessageBoxAnswerer::Box &question = m_boxes.seen()[0];
+    QCOMPARE(question.text, vg::ReplaceQuestionText(QStringLiteral("ZOO")));
+    QCOMPARE(question.icon, QMessageBox::Question);
+    QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(readAll(path), older);
+
+    exportPuzzle(QStringLiteral("ZOO"), {Button::Yes, Button::Ok, Button::Ok});
+    QCOMPARE(m_boxes.seen().size(), std::size_t(3));
+    QCOMPARE(m_boxes.seen()[2].icon, QMessageBox::Information);
+    const QByteArray ours = readAll(path);
+    QVERIFY(ours.startsWith("ZOO\r\n"));
+
+    // Again for the same puzzle: no question.
+    exportPuzzle(QStringLiteral("ZOO"));
+    QCOMPARE(m_boxes.seen().size(), std::size_t(2));
+    QCOMPARE(readAll(path), ours);
+
+    // Another program wrote it meanwhile: asked again.
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(older);
+    }
+    exportPuzzle(QStringLiteral("ZOO"), {Button::No});
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen()[0].text, vg::ReplaceQuestionText(QStringLiteral("ZOO")));
+    exportPuzzle(QStringLiteral("ZOO"), {Button::Yes, Button::Ok, Button::Ok});
+
+    // After clear-all, the next puzzle under the same title is another puzzle: asked.
+    m_boxes.reset();
+    m_boxes.answer({Button::Yes});
+    click("cmdNew");
+    QVERIFY(makePuzzle({QStringLiteral("topo")}));
+    exportPuzzle(QStringLiteral("ZOO"), {Button::No});
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen()[0].text, vg::ReplaceQuestionText(QStringLiteral("ZOO")));
+    QVERIFY(readAll(path).contains("GATTO"));
 }
 
 void TestSave::missingFolder()
@@ -382,7 +560,7 @@ void TestSave::missingFolder()
     QVERIFY(makePuzzle({QStringLiteral("gatto")}));
     exportPuzzle(QStringLiteral("ZOO"));
     QCOMPARE(m_boxes.seen().size(), std::size_t(2));
-    QCOMPARE(m_boxes.seen()[1].text, kNotSaved);
+    QCOMPARE(m_boxes.seen()[1].text, vg::SaveFailedText(vg::FolderMissingText(folder())));
     QCOMPARE(m_boxes.seen()[1].title, QStringLiteral("Verbagrillo"));
     QCOMPARE(filesBelow(m_root->path()), QStringList{});
 }
@@ -407,19 +585,47 @@ void TestSave::olderFileSurvivesAFailedSave()
     small.rlim_cur = 100;
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    exportPuzzle(QStringLiteral("ZOO"));
+    // The older file is another puzzle's: the user agrees to replace it.
+    exportPuzzle(QStringLiteral("ZOO"), {Button::Yes, Button::Ok, Button::Ok});
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
-    QCOMPARE(m_boxes.seen().size(), std::size_t(2));
-    QCOMPARE(m_boxes.seen()[1].text, kNotSaved);
+    QCOMPARE(m_boxes.seen().size(), std::size_t(3));
+    QCOMPARE(m_boxes.seen()[2].text, vg::SaveFailedText(vg::DiskFullText()));
     QCOMPARE(readAll(folder() + QStringLiteral("ZOO.txt")), older);
     QCOMPARE(filesBelow(folder()), QStringList{QStringLiteral("ZOO.txt")});
 
     // Once the disk takes it again, the same command replaces the older file.
-    exportPuzzle(QStringLiteral("ZOO"));
-    QCOMPARE(m_boxes.seen()[1].title, QStringLiteral("Verbagrillo"));
+    exportPuzzle(QStringLiteral("ZOO"), {Button::Yes, Button::Ok, Button::Ok});
+    QCOMPARE(m_boxes.seen()[2].title, QStringLiteral("Verbagrillo"));
     QCOMPARE(fileLines(QStringLiteral("ZOO")).size(), 29);
+}
+
+// A folder the user may not write in. As root, which writes anywhere, the test takes another
+// user's rights, real and effective, for the save; the saved user lets it take root's back.
+void TestSave::readOnlyFolder()
+{
+    const auto readAndEnter = QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                            | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                            | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(m_root->path(), readAndEnter | QFileDevice::WriteOwner));
+    QVERIFY(QFile::setPermissions(folder(), readAndEnter));
+    QVERIFY(makePuzzle({QStringLiteral("gatto")}));
+    const bool root = ::geteuid() == 0;
+    constexpr uid_t kNobody = 65534;
+    if (root) {
+        QCOMPARE(::setresgid(kNobody, kNobody, 0), 0);
+        QCOMPARE(::setresuid(kNobody, kNobody, 0), 0);
+    }
+    exportPuzzle(QStringLiteral("ZOO"));
+    if (root) {
+        QCOMPARE(::setresuid(0, 0, 0), 0);
+        QCOMPARE(::setresgid(0, 0, 0), 0);
+    }
+    QVERIFY(QFile::setPermissions(folder(), readAndEnter | QFileDevice::WriteOwner));
+    QCOMPARE(m_boxes.seen().size(), std::size_t(2));
+    QCOMPARE(m_boxes.seen()[1].text, vg::SaveFailedText(vg::FolderReadOnlyText(folder())));
+    QCOMPARE(filesBelow(folder()), QStringList{});
 }
 #endif
 
@@ -469,7 +675,7 @@ void TestSave::aCharacterTheCodePageLacks()
     QVERIFY(makePuzzle({QStringLiteral("gatto"), QStringLiteral("\u03C9mega")}));
     exportPuzzle(QStringLiteral("OMEGA"));
     QCOMPARE(m_boxes.seen().size(), std::size_t(2));
-    QCOMPARE(m_boxes.seen()[1].text, kNotSaved);
+    QCOMPARE(m_boxes.seen()[1].text, vg::SaveFailedText(vg::CodePageText()));
     QCOMPARE(m_boxes.seen()[1].icon, QMessageBox::Critical);
     QCOMPARE(filesBelow(folder()), QStringList{});
 }

@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "document.h"
+#include "entry.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -81,4 +82,10 @@ void GridDisplay::showGrid(const QString &gridText, double lineHeight)
     all.setCharFormat(QTextCharFormat());
     setCurrentCharFormat(QTextCharFormat());
     vg::CentreParagraphs(*document(), lineHeight);
+}
+
+QValidator::State TitleValidator::validate(QString &input, int &) const
+{
+    input = vg::TitleText(input);
+    return Acceptable;
 }

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QValidator>
 
 // A command button of the graphical style: its back colour, flat, in a raised bevel, and a caption
 // that wraps onto as many lines as the width asks for (a plain QPushButton keeps one line and
@@ -33,6 +34,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+};
+
+// The title field's rule: a line break or another control character becomes a blank as it is typed
+// or pasted.
+class TitleValidator : public QValidator
+{
+    Q_OBJECT
+
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &position) const override;
 };
 
 // The grid display: a text box whose context menu (right click, or the menu key) holds the

@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -339,6 +341,7 @@ void frmMain::finishClicked()
 {
     if (!m_puzzle.complete(*m_random))
         return;
+    ++m_completions;
     ShowFinishedWord();
     showStage();
 }
@@ -373,23 +376,85 @@ void frmMain::closeEvent(QCloseEvent *event)
 
 void frmMain::exportClicked()
 {
-    if (m_puzzle.title().isEmpty()) {
-        ShowMessage(this, EmptyTitleText(), QMessageBox::Critical, QMessageBox::Ok);
+    if (!readyToPrintAndSave())
         return;
-    }
     // A print that cannot go out is said, and the puzzle is still saved.
-    if (!PrintOnDefaultPrinter(*MakePrintDocument(m_puzzle), m_puzzle.title()))
+    switch (PrintOnDefaultPrinter(*MakePrintDocument(m_puzzle), m_puzzle.title())) {
+    case PrintOutcome::Printed: break;
+    case PrintOutcome::NoDefaultPrinter:
+        ShowMessage(this, PrintFailedText(NoDefaultPrinterText()), QMessageBox::Critical,
+                    QMessageBox::Ok);
+        break;
+    case PrintOutcome::Failed:
         ShowMessage(this, PrintFailedText(), QMessageBox::Critical, QMessageBox::Ok);
+        break;
+    }
     SalvaPuzzle();
+}
+
+bool frmMain::readyToPrintAndSave()
+{
+    // Everything that would stop the save is asked or said before the printout goes out: a
+    // puzzle printed and not saved loses its solution.
+    const QString &title = m_puzzle.title();
+    if (title.isEmpty()) {
+        ShowMessage(this, EmptyTitleText(), QMessageBox::Critical, QMessageBox::Ok);
+        return false;
+    }
+    if (const std::optional<QString> problem = TitleFileNameProblem(m_puzzleFolder, title)) {
+        ShowMessage(this, TitleNotAFileNameText(*problem), QMessageBox::Critical, QMessageBox::Ok);
+        return false;
+    }
+    QStringList missing;
+    for (int i = 0; i < m_puzzle.words().size(); ++i) {
+        if (m_puzzle.notInGrid(i))
+            missing << m_puzzle.words().at(i);
+    }
+    if (!missing.isEmpty()
+        && ShowMessage(this, MissingWordsQuestionText(missing), QMessageBox::Question,
+                       QMessageBox::Yes | QMessageBox::No, kProgramName, QMessageBox::No)
+               != QMessageBox::Yes)
+        return false;
+    const QString path = PuzzleFilePath(m_puzzleFolder, title);
+    if (QFileInfo::exists(path) && !savedHereForThisPuzzle(path)
+        && ShowMessage(this, ReplaceQuestionText(title), QMessageBox::Question,
+                       QMessageBox::Yes | QMessageBox::No, kProgramName, QMessageBox::No)
+               != QMessageBox::Yes)
+        return false;
+    return true;
+}
+
+bool frmMain::savedHereForThisPuzzle(const QString &path) const
+{
+    if (m_saved.path != path || m_saved.completion != m_completions)
+        return false;
+    // Another window, or another program, may have written it since.
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == m_saved.bytes;
 }
 
 void frmMain::SalvaPuzzle()
 {
     const QString &title = m_puzzle.title();
-    if (!SavePuzzleFile(m_puzzleFolder, title, PuzzleFileText(m_puzzle))) {
-        ShowMessage(this, SaveFailedText(), QMessageBox::Critical, QMessageBox::Ok, kSaveBoxTitle);
+    const SaveOutcome saved = SavePuzzleFile(m_puzzleFolder, title, PuzzleFileText(m_puzzle));
+    if (!saved.saved()) {
+        QString cause;
+        switch (saved.failure) {
+        case SaveOutcome::Failure::FolderMissing: cause = FolderMissingText(m_puzzleFolder); break;
+        case SaveOutcome::Failure::FolderReadOnly:
+            cause = FolderReadOnlyText(m_puzzleFolder);
+            break;
+        case SaveOutcome::Failure::DiskFull: cause = DiskFullText(); break;
+        case SaveOutcome::Failure::CodePage: cause = CodePageText(); break;
+        case SaveOutcome::Failure::Title:
+        case SaveOutcome::Failure::Other:
+        case SaveOutcome::Failure::None: cause = saved.message; break;
+        }
+        ShowMessage(this, SaveFailedText(cause), QMessageBox::Critical, QMessageBox::Ok,
+                    kSaveBoxTitle);
         return;
     }
+    m_saved = {PuzzleFilePath(m_puzzleFolder, title), saved.bytes, m_completions};
     ShowMessage(this, SavedText(title, PuzzleFilePath(m_puzzleFolder, title)),
                 QMessageBox::Information, QMessageBox::Ok, kSaveBoxTitle);
 }

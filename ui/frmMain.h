@@ -82,6 +82,11 @@ private:
     void newClicked();
     void exitClicked();
     void exportClicked();
+    // The checks before anything is printed: false when the user is told why not, or says no.
+    bool readyToPrintAndSave();
+    // Whether the file at the path is the one this window saved for the puzzle on show, as it
+    // saved it.
+    bool savedHereForThisPuzzle(const QString &path) const;
     void SalvaPuzzle();
 
     void ShowWordOnWordText();
@@ -121,6 +126,15 @@ private:
     QAction *actShowSolution = nullptr;
 
     vg::Puzzle m_puzzle;
+    // Counts the completions: each one puts another puzzle on show.
+    int m_completions = 0;
+    struct SavedFile
+    {
+        QString path;
+        QByteArray bytes;
+        int completion = -1;
+    };
+    SavedFile m_saved;
     std::unique_ptr<vg::RandomSource> m_random;
     QString m_puzzleFolder;
 };

@@ -119,6 +119,7 @@ void frmMain::createControls()
         = place<QLineEdit>(cornicePuzzle, "TextTitolo", 315, 330, 5850, 330, courierNew(12, true));
     TextTitolo->setText(kNewPuzzleTitle);
     TextTitolo->setAlignment(Qt::AlignHCenter);
+    TextTitolo->setValidator(new TitleValidator(TextTitolo));
     txtWord = place<GridDisplay>(cornicePuzzle, "txtWord", 90, 765, 6300, 5790, courierNew(12));
     // The grid display shows the grid only.
     txtWord->setReadOnly(true);

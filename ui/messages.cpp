@@ -11,9 +11,12 @@ namespace vg {
 
 QMessageBox::StandardButton ShowMessage(QWidget *parent, const QString &text,
                                         QMessageBox::Icon icon,
-                                        QMessageBox::StandardButtons buttons, const QString &title)
+                                        QMessageBox::StandardButtons buttons, const QString &title,
+                                        QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, title, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     // Texts carry what the user typed (a title, a word): never read as markup.
     box.setTextFormat(Qt::PlainText);
     // Qt names the buttons through its own translation; without it they would read in English.

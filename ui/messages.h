@@ -14,10 +14,10 @@ namespace vg {
 
 // Shows a modal message box and returns the button pressed. The standard buttons read in Italian:
 // from Qt's own translation when it is installed, otherwise set here.
-QMessageBox::StandardButton ShowMessage(QWidget *parent, const QString &text,
-                                        QMessageBox::Icon icon,
-                                        QMessageBox::StandardButtons buttons,
-                                        const QString &title = kProgramName);
+QMessageBox::StandardButton
+ShowMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon,
+            QMessageBox::StandardButtons buttons, const QString &title = kProgramName,
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
 // Loads Qt's Italian translation (dialog buttons, context menus) into the application.
 // Returns false when the translation is not installed.

@@ -60,6 +60,17 @@ WordEntry DecideWordEntry(QStringView typed, const GridSize &size)
     return entry;
 }
 
+QString TitleText(QStringView typed)
+{
+    QString title = typed.toString();
+    for (QChar &c : title) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            c = u' ';
+    }
+    return title;
+}
+
 QStringList EntryLines(QStringView text)
 {
     QStringList lines{QString()};

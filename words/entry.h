@@ -41,4 +41,9 @@ WordEntry DecideWordEntry(QStringView typed, const GridSize &size);
 // a blank. A text without a break gives one line.
 QStringList EntryLines(QStringView text);
 
+// The title as its field holds it: a line break or another control character (pasted with the
+// title) becomes a blank, as it would otherwise print as a line of its own and could never be
+// part of a file's name.
+QString TitleText(QStringView typed);
+
 } // namespace vg

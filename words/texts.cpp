@@ -9,6 +9,19 @@
 
 namespace vg {
 
+namespace {
+
+// A folder as the messages name it: the system's separators, none at the end.
+QString shownFolder(const QString &folder)
+{
+    QString shown = QDir::toNativeSeparators(folder);
+    if (shown.endsWith(QDir::separator()))
+        shown.chop(1);
+    return shown;
+}
+
+} // namespace
+
 QString WindowCaption()
 {
     return QStringLiteral("VerbaGrillo, versione 1, ") + kMakerAddress;
@@ -25,9 +38,7 @@ QString NumberInWords(int number)
 
 QString InstructionsText(const QString &puzzleFolder)
 {
-    QString folder = QDir::toNativeSeparators(puzzleFolder);
-    if (folder.endsWith(QDir::separator()))
-        folder.chop(1);
+    const QString folder = shownFolder(puzzleFolder);
     return QStringList{
         QStringLiteral("Prima di iniziare, scrivi il numero delle righe e delle colonne del tuo "
                        "VerbaGrillo (minimo %1, massimo %2), poi:")
@@ -117,14 +128,87 @@ QString EmptyTitleText()
         .arg(kCrLf);
 }
 
-QString PrintFailedText()
+QString TitleNotAFileNameText(const QString &reason)
 {
-    return QStringLiteral("Non è stato possibile stampare questo VerbaGrillo");
+    return QStringLiteral("Il titolo non può essere il nome di un file:") + kCrLf + reason;
 }
 
-QString SaveFailedText()
+QString TitleCharacterReason(const QString &character)
 {
-    return QStringLiteral("Non è stato possibile salvare questo VerbaGrillo");
+    return QStringLiteral("contiene il carattere \"%1\".").arg(character);
+}
+
+QString TitleTooLongReason()
+{
+    return QStringLiteral("è troppo lungo.");
+}
+
+QString TitleReservedReason()
+{
+    return QStringLiteral("è un nome che il sistema riserva a sé.");
+}
+
+QString TitleEndReason()
+{
+    return QStringLiteral("finisce con uno spazio o con un punto.");
+}
+
+QString MissingWordsQuestionText(const QStringList &words)
+{
+    return QStringLiteral("Queste parole della lista non sono nella griglia:%1%1%2%1%1"
+                          "Vuoi stampare e salvare lo stesso?")
+        .arg(kCrLf, words.join(QStringLiteral(", ")));
+}
+
+QString ReplaceQuestionText(const QString &title)
+{
+    return QStringLiteral("Esiste già un VerbaGrillo con il titolo \"%1\".%2Vuoi sostituirlo?")
+        .arg(title, kCrLf);
+}
+
+namespace {
+
+QString withCause(const QString &failure, const QString &cause)
+{
+    return cause.isEmpty() ? failure : failure + kCrLf + kCrLf + cause;
+}
+
+} // namespace
+
+QString PrintFailedText(const QString &cause)
+{
+    return withCause(QStringLiteral("Non è stato possibile stampare questo VerbaGrillo"), cause);
+}
+
+QString NoDefaultPrinterText()
+{
+    return QStringLiteral(
+        "Non c'è una stampante predefinita: sceglila nelle impostazioni del sistema.");
+}
+
+QString SaveFailedText(const QString &cause)
+{
+    return withCause(QStringLiteral("Non è stato possibile salvare questo VerbaGrillo"), cause);
+}
+
+QString FolderMissingText(const QString &folder)
+{
+    return QStringLiteral("La cartella %1 non esiste.").arg(shownFolder(folder));
+}
+
+QString FolderReadOnlyText(const QString &folder)
+{
+    return QStringLiteral("Non puoi scrivere nella cartella %1.").arg(shownFolder(folder));
+}
+
+QString DiskFullText()
+{
+    return QStringLiteral("Il disco è pieno.");
+}
+
+QString CodePageText()
+{
+    return QStringLiteral("Alcune lettere non si possono scrivere in un file di questo sistema.");
 }
 
 QString SavedText(const QString &title, const QString &path)

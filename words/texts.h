@@ -55,10 +55,26 @@ inline const QString kUnplacedWordTip
 QString ClearAllQuestionText();
 QString ExitQuestionText();
 
-// Print and save.
+// Print and save, and the checks before them.
 QString EmptyTitleText();
-QString PrintFailedText();
-QString SaveFailedText();
+// A title that cannot be the name of the puzzle's file, and why (the reasons below).
+QString TitleNotAFileNameText(const QString &reason);
+QString TitleCharacterReason(const QString &character);
+QString TitleTooLongReason();
+QString TitleReservedReason();
+QString TitleEndReason();
+// The listed words that the grid lacks, in list order: print and save all the same?
+QString MissingWordsQuestionText(const QStringList &words);
+// Another puzzle's file has the title: replace it?
+QString ReplaceQuestionText(const QString &title);
+// Each failure, then its cause when there is one to tell.
+QString PrintFailedText(const QString &cause = {});
+QString NoDefaultPrinterText();
+QString SaveFailedText(const QString &cause = {});
+QString FolderMissingText(const QString &folder);
+QString FolderReadOnlyText(const QString &folder);
+QString DiskFullText();
+QString CodePageText();
 QString SavedText(const QString &title, const QString &path);
 // The title of the two boxes that report the outcome of saving.
 inline const QString kSaveBoxTitle = QStringLiteral("Verbagrillo");
