@@ -80,12 +80,13 @@ case "$mode" in
     echo "formatting ok"
     ;;
 --screenshot)
-    vg_need_packages "${VG_BASE_PACKAGES[@]}" xvfb xauth openbox xdotool x11-utils xclip imagemagick
+    vg_need_packages "${VG_BASE_PACKAGES[@]}" xvfb xauth openbox xdotool x11-utils xclip imagemagick \
+        poppler-utils
     VG_TARGET=verbagrillo vg_build "$VG_ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
     pictures=${2:-$VG_ROOT/docs}
     mkdir -p "$pictures"
     "$VG_ROOT/scripts/screenshot.sh" "$VG_ROOT/build/app/verbagrillo" "$pictures/screenshot.png" \
-        "$pictures/solution.png"
+        "$pictures/solution.png" "$pictures/answerkey.png"
     ;;
 --package)
     vg_need_packages "${VG_BASE_PACKAGES[@]}" dpkg-dev file lintian desktop-file-utils appstream
@@ -122,7 +123,7 @@ case "$mode" in
     vg_say "desktop-file-validate, appstreamcli and lintian: no problem"
 
     if [ "${2:-}" = --install ]; then
-        vg_need_packages xvfb xauth openbox xdotool x11-utils xclip imagemagick
+        vg_need_packages xvfb xauth openbox xdotool x11-utils xclip imagemagick poppler-utils
         "$VG_ROOT/scripts/package-install-check.sh" "$deb"
     fi
     ;;

@@ -2,19 +2,43 @@
 
 #include "texts.h"
 
+#include <QTextBlock>
 #include <QTextBlockFormat>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
 namespace vg {
 
-QString PrintDocumentText(const Puzzle &puzzle)
+namespace {
+
+QString documentText(const Puzzle &puzzle, const QString &firstLine)
 {
-    QString text = puzzle.title() + kCrLf + kMakerAddress + kCrLf + kCrLf + GridText(puzzle.grid())
+    QString text = firstLine + kCrLf + kMakerAddress + kCrLf + kCrLf + GridText(puzzle.grid())
                  + kCrLf + kWordListHeading + kCrLf + kCrLf;
     if (!puzzle.words().isEmpty())
         text += puzzle.words().join(QStringLiteral(", ")) + QLatin1Char('.');
     return text;
+}
+
+// The grid's first line is the document's fourth: after the title, the address and a blank line.
+constexpr int kGridFirstBlock = 3;
+
+std::unique_ptr<QTextDocument> makeDocument(const QString &text)
+{
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(PrintFont());
+    // CR LF is one paragraph break.
+    document->setPlainText(text);
+    CentreParagraphs(*document);
+    return document;
+}
+
+} // namespace
+
+QString PrintDocumentText(const Puzzle &puzzle)
+{
+    return documentText(puzzle, puzzle.title());
 }
 
 QString PuzzleFileText(const Puzzle &puzzle)
@@ -33,12 +57,43 @@ QFont PrintFont()
 
 std::unique_ptr<QTextDocument> MakePrintDocument(const Puzzle &puzzle)
 {
-    auto document = std::make_unique<QTextDocument>();
-    document->setDefaultFont(PrintFont());
-    // CR LF is one paragraph break.
-    document->setPlainText(PrintDocumentText(puzzle));
-    CentreParagraphs(*document);
+    return makeDocument(PrintDocumentText(puzzle));
+}
+
+std::unique_ptr<QTextDocument> MakeSolutionDocument(const Puzzle &puzzle)
+{
+    auto document = makeDocument(documentText(puzzle, puzzle.title() + kSolutionTitleEnd));
+    ColourSolution(*document, kGridFirstBlock, puzzle.grid(), puzzle.solution(), Qt::black,
+                   kFillGrey);
     return document;
+}
+
+void ColourSolution(QTextDocument &document, int firstBlock, const Grid &grid, const Grid &solution,
+                    const QColor &placed, const QColor &fill)
+{
+    QTextCharFormat placedLetter;
+    placedLetter.setFontWeight(QFont::Bold);
+    placedLetter.setForeground(placed);
+    QTextCharFormat fillLetter;
+    fillLetter.setForeground(fill);
+
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    QTextBlock line = document.findBlockByNumber(firstBlock);
+    for (int r = 1; r <= grid.rows() && line.isValid(); ++r, line = line.next()) {
+        int position = line.position();
+        for (int c = 1; c <= grid.cols(); ++c) {
+            // A cell beyond the BMP takes two UTF-16 units; a blank follows every cell.
+            const auto length = static_cast<int>(FromCell(grid.at(r, c)).size());
+            cursor.setPosition(position);
+            cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+            const Cell answer = solution.at(r, c);
+            cursor.mergeCharFormat(answer != kEmptyCell && answer != kNoCell ? placedLetter
+                                                                             : fillLetter);
+            position += length + 1;
+        }
+    }
+    cursor.endEditBlock();
 }
 
 void CentreParagraphs(QTextDocument &document, double lineHeight)

@@ -1,7 +1,12 @@
 #include "printing.h"
 
+#include "document.h"
+
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
@@ -10,29 +15,39 @@
 
 namespace vg {
 
+bool DrawDocuments(const std::vector<const QTextDocument *> &documents, QPagedPaintDevice &device,
+                   int resolution)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    bool firstPage = true;
+    for (const QTextDocument *document : documents) {
+        // QTextDocument::print would put a page number at the foot of every page of a document
+        // that has no page size. A copy laid out on the device itself, with the printable area
+        // as its page, prints as it is: fonts measured at the device's resolution, nothing added.
+        const std::unique_ptr<QTextDocument> copy(document->clone());
+        copy->documentLayout()->setPaintDevice(&device);
+        const QSizeF page = device.pageLayout().paintRectPixels(resolution).size();
+        copy->setPageSize(page);
+        for (int i = 0; i < copy->pageCount(); ++i) {
+            if (!firstPage && !device.newPage())
+                return false;
+            firstPage = false;
+            const QRectF shown(QPointF(0, i * page.height()), page);
+            painter.save();
+            painter.translate(0, -shown.top());
+            copy->drawContents(&painter, shown);
+            painter.restore();
+        }
+    }
+    return painter.end();
+}
+
 bool PrintDocument(const QTextDocument &document, QPrinter &printer)
 {
-    // QTextDocument::print would put a page number at the foot of every page of a document that
-    // has no page size. A copy laid out on the printer itself, with the printable area as its
-    // page, prints as it is: fonts measured at the printer's resolution, nothing added.
-    const std::unique_ptr<QTextDocument> copy(document.clone());
-    copy->documentLayout()->setPaintDevice(&printer);
-    const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-    copy->setPageSize(page);
-
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    for (int i = 0; i < copy->pageCount(); ++i) {
-        if (i > 0 && !printer.newPage())
-            return false;
-        const QRectF shown(QPointF(0, i * page.height()), page);
-        painter.save();
-        painter.translate(0, -shown.top());
-        copy->drawContents(&painter, shown);
-        painter.restore();
-    }
-    return painter.end() && printer.printerState() != QPrinter::Error;
+    return DrawDocuments({&document}, printer, printer.resolution())
+        && printer.printerState() != QPrinter::Error;
 }
 
 PrintOutcome PrintOnDefaultPrinter(const QTextDocument &document, const QString &jobName)
@@ -45,6 +60,30 @@ PrintOutcome PrintOnDefaultPrinter(const QTextDocument &document, const QString 
         return PrintOutcome::Failed;
     printer.setDocName(jobName);
     return PrintDocument(document, printer) ? PrintOutcome::Printed : PrintOutcome::Failed;
+}
+
+QByteArray PuzzlePdf(const Puzzle &puzzle)
+{
+    const std::unique_ptr<QTextDocument> printed = MakePrintDocument(puzzle);
+    const std::unique_ptr<QTextDocument> key = MakeSolutionDocument(puzzle);
+    // The page the puzzle would be printed on; the margins too, where a printer gives them.
+    QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Millimeter);
+    if (const QPrinterInfo info = QPrinterInfo::defaultPrinter(); !info.isNull())
+        layout = QPrinter(info, QPrinter::HighResolution).pageLayout();
+
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setTitle(puzzle.title());
+        writer.setCreator(QStringLiteral("VerbaGrillo"));
+        writer.setPageLayout(layout);
+        if (!DrawDocuments({printed.get(), key.get()}, writer, writer.resolution()))
+            return {};
+    }
+    return pdf;
 }
 
 } // namespace vg

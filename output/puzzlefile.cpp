@@ -45,18 +45,21 @@ QString quoted(char32_t c)
     return QString::fromUcs4(&c, 1);
 }
 
-// The longest name of a file in the folder: in bytes of the file system's encoding on Unix, in
-// UTF-16 units on Windows.
+// Whether the name is longer than a file's name in the folder may be: in bytes of the file
+// system's encoding on Unix, in UTF-16 units on Windows. The file is first written under a
+// temporary name seven characters longer (".XXXXXX"), which must fit too; and on Windows the whole
+// path must stay below MAX_PATH.
 bool nameTooLong(const QString &folder, const QString &name)
 {
+    constexpr int kTemporaryEnd = 7;
 #ifdef Q_OS_WIN
-    Q_UNUSED(folder)
-    return name.size() > 255;
+    const QString path = QFileInfo(folder).absoluteFilePath() + u'/' + name;
+    return name.size() + kTemporaryEnd > 255 || path.size() + kTemporaryEnd >= MAX_PATH;
 #else
     long longest = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
     if (longest <= 0)
         longest = NAME_MAX;
-    return QFile::encodeName(name).size() > longest;
+    return QFile::encodeName(name).size() + kTemporaryEnd > longest;
 #endif
 }
 
@@ -123,26 +126,16 @@ bool outOfRoom(const QString &folder, qint64 needed)
 
 } // namespace
 
-SaveOutcome SavePuzzleFile(const QString &folder, const QString &title, const QString &text)
+SaveOutcome WriteFile(const QString &path, const QByteArray &bytes)
 {
     using Failure = SaveOutcome::Failure;
     SaveOutcome outcome;
     const auto fail = [&outcome](Failure failure, const QString &message = {}) {
         outcome.failure = failure;
         outcome.message = message;
-        outcome.bytes.clear();
         return outcome;
     };
-    // The title is only ever the name of a file in the folder, never a way out of it.
-    if (title.isEmpty() || TitleFileNameProblem(folder, title))
-        return fail(Failure::Title);
-    QStringEncoder encoder(QStringConverter::System);
-    outcome.bytes = encoder.encode(text);
-    // A character that the system's code page lacks would go out as a stand-in (a question
-    // mark), and the file would not hold the puzzle that was printed: nothing is written.
-    if (encoder.hasError()
-        || QString(QStringDecoder(QStringConverter::System).decode(outcome.bytes)) != text)
-        return fail(Failure::CodePage);
+    const QString folder = QFileInfo(path).absolutePath();
     const QFileInfo place(folder);
     if (!place.isDir())
         return fail(Failure::FolderMissing);
@@ -152,22 +145,43 @@ SaveOutcome SavePuzzleFile(const QString &folder, const QString &title, const QS
     // Written beside the target and renamed over it at commit, so a failure anywhere leaves the
     // older file whole. Unbuffered, so that the call that fails is the write itself, and the
     // system's reason is still there to read.
-    QSaveFile file(PuzzleFilePath(folder, title));
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (outOfRoom(folder, outcome.bytes.size()))
+        if (outOfRoom(folder, bytes.size()))
             return fail(Failure::DiskFull);
         return fail(Failure::Other, file.errorString());
     }
     // commit() renames even when the flush inside it fails (a full disk, a size limit), so the
     // bytes are written and checked first. An uncommitted file is removed on destruction.
-    if (file.write(outcome.bytes) != outcome.bytes.size() || !file.flush()) {
-        if (outOfRoom(folder, outcome.bytes.size()))
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        if (outOfRoom(folder, bytes.size()))
             return fail(Failure::DiskFull);
         return fail(Failure::Other, file.errorString());
     }
     if (!file.commit())
         return fail(Failure::Other, file.errorString());
+    outcome.bytes = bytes;
     return outcome;
+}
+
+SaveOutcome SavePuzzleFile(const QString &folder, const QString &title, const QString &text)
+{
+    SaveOutcome outcome;
+    // The title is only ever the name of a file in the folder, never a way out of it.
+    if (title.isEmpty() || TitleFileNameProblem(folder, title)) {
+        outcome.failure = SaveOutcome::Failure::Title;
+        return outcome;
+    }
+    QStringEncoder encoder(QStringConverter::System);
+    const QByteArray bytes = encoder.encode(text);
+    // A character that the system's code page lacks would go out as a stand-in (a question
+    // mark), and the file would not hold the puzzle that was printed: nothing is written.
+    if (encoder.hasError()
+        || QString(QStringDecoder(QStringConverter::System).decode(bytes)) != text) {
+        outcome.failure = SaveOutcome::Failure::CodePage;
+        return outcome;
+    }
+    return WriteFile(PuzzleFilePath(folder, title), bytes);
 }
 
 } // namespace vg

@@ -43,6 +43,10 @@ struct SaveOutcome
     bool saved() const { return failure == Failure::None; }
 };
 
+// Writes the bytes as the file at the path, replacing a file of that name. All or nothing: on any
+// failure no file is left half written and an older file of that name stays as it was.
+SaveOutcome WriteFile(const QString &path, const QByteArray &bytes);
+
 // Writes the text, in the system's 8-bit encoding, as the puzzle file of the title in the folder,
 // replacing a file of that name. All or nothing: on any failure no file is left half written and
 // an older file of that name stays as it was.

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Runs the real program on a virtual X display with a small window manager (openbox), types a few
 # words, sets up and completes a puzzle, and writes a PNG of the whole screen; then shows the
-# solution through the grid's context menu and writes a second PNG. Checks on the way that the
-# window is maximized, has no frame, stays out of the task bar and takes the keyboard by itself.
+# solution through the grid's context menu and writes a second PNG; then exports the puzzle as a
+# PDF through the same menu and, given a third PNG, writes its answer key page there. Checks on
+# the way that the window is maximized, has no frame, stays out of the task bar and takes the
+# keyboard by itself, and that the PDF has its two pages.
 #
-#   scripts/screenshot.sh PROGRAM PNG SOLUTION_PNG
+#   scripts/screenshot.sh PROGRAM PNG SOLUTION_PNG [ANSWER_KEY_PNG]
 #
 # With VG_CHECK_FOLDER=1 it also checks that the folder for the puzzles (VerbaGrillo/ in the
 # documents folder of its own temporary home) is there once the window is: the installed
@@ -17,11 +19,14 @@ if [ "${1:-}" != --inside ]; then
     program=$(realpath "$(command -v "$1")")
     png=$(realpath -m "$2")
     solution_png=$(realpath -m "$3")
-    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inside "$program" "$png" "$solution_png"
+    answer_key_png=${4:+$(realpath -m "$4")}
+    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inside "$program" "$png" "$solution_png" \
+        "$answer_key_png"
 fi
 program=$2
 png=$3
 solution_png=$4
+answer_key_png=${5:-}
 
 fail() {
     printf 'screenshot: %s\n' "$*" >&2
@@ -76,12 +81,20 @@ xdotool type --delay 40 "15"
 xdotool key Tab
 # The message boxes are titled "VerbaGrillo" alone.
 box_shown() { xdotool search --onlyvisible --name '^VerbaGrillo$' >/dev/null 2>&1; }
+# Waits up to 20 s for a window of that name. (xdotool's own --sync gives up with an X error when
+# another window goes away while it looks.)
+wait_for_window() {
+    for _ in $(seq 200); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
 for word in elefante giraffa gatto cane topo; do
     xdotool type --delay 40 "$word"
     xdotool key Return
     if [ "$word" = elefante ]; then
-        timeout 20 xdotool search --sync --onlyvisible --name '^VerbaGrillo$' >/dev/null ||
-            fail "the size confirmation did not come"
+        wait_for_window '^VerbaGrillo$' || fail "the size confirmation did not come"
         xdotool key Return
         for _ in $(seq 100); do box_shown || break; sleep 0.1; done
         box_shown && fail "the size confirmation did not close"
@@ -104,11 +117,31 @@ sleep 0.5
 import -window root "$png"
 printf 'screenshot: %s\n' "$png"
 
-# The answer key: right click on the grid, the last entry of its menu.
+# The answer key: right click on the grid, the third entry from the end of its menu (the print
+# and PDF entries follow it).
 xdotool mousemove 580 250 click 3
 sleep 0.5
-xdotool key Up Return
+xdotool key Up Up Up Return
 xdotool mousemove 700 790
 sleep 0.5
 import -window root "$solution_png"
 printf 'screenshot: %s\n' "$solution_png"
+
+# The PDF: the last entry of the same menu; the save dialog proposes the title in the puzzles'
+# folder, and Enter takes it; then the box that says where it went.
+pdf="$HOME/Documents/VerbaGrillo/NUOVO VERBAGRILLO.pdf"
+mkdir -p "$(dirname "$pdf")"
+xdotool mousemove 580 250 click 3
+sleep 0.5
+xdotool key Up Return
+wait_for_window '^Esporta in PDF$' || fail "the PDF dialog did not come"
+sleep 0.5
+xdotool key Return
+wait_for_window '^VerbaGrillo$' || fail "the PDF was not said to be written"
+xdotool key Return
+[ -s "$pdf" ] || fail "no PDF at $pdf"
+pdfinfo "$pdf" | grep -Eq '^Pages: +2$' || fail "the PDF has not two pages"
+if [ -n "$answer_key_png" ]; then
+    pdftoppm -f 2 -l 2 -r 60 -png -singlefile "$pdf" "${answer_key_png%.png}"
+    printf 'screenshot: %s\n' "$answer_key_png"
+fi

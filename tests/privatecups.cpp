@@ -147,7 +147,7 @@ int PrivateCups::jobCount()
     return static_cast<int>(jobs.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
 }
 
-bool PrivateCups::waitForCompletedJobs(int timeoutMs)
+bool PrivateCups::waitForCompletedJobs(int timeoutMs, int atLeast)
 {
     const QDeadlineTimer deadline(timeoutMs);
     QString pending;
@@ -160,7 +160,7 @@ bool PrivateCups::waitForCompletedJobs(int timeoutMs)
             && run(QStringLiteral("lpstat"),
                    {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")},
                    &completed)
-            && !completed.trimmed().isEmpty())
+            && completed.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size() >= atLeast)
             return true;
         QThread::msleep(200);
     }

@@ -26,8 +26,8 @@ public:
     QString outputPath() const { return m_dir.filePath(QStringLiteral("out/printed.pdf")); }
     // Every job the scheduler has had, printed or not; -1 when it does not answer.
     int jobCount();
-    // Waits until at least one job has completed and none is pending.
-    bool waitForCompletedJobs(int timeoutMs);
+    // Waits until at least that many jobs have completed and none is pending.
+    bool waitForCompletedJobs(int timeoutMs, int atLeast = 1);
     QString errorLog() const;
 
 private:

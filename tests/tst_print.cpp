@@ -1,5 +1,7 @@
 // Real printing, end to end: the window prints through a CUPS scheduler of the test's own, whose
 // default queue writes a PDF; the PDF is read back with poppler's tools.
+#include "document.h"
+#include "filedialog.h"
 #include "messagebox.h"
 #include "privatecups.h"
 #include "texts.h"
@@ -11,6 +13,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+
+#include <unistd.h>
 
 namespace {
 
@@ -31,12 +35,16 @@ QString runTool(const QString &program, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The text lines of a PDF page by page, with their boxes (points, from the page's top left).
-QList<PrintedLine> printedLines(const QString &pdf)
+// The text lines of a PDF page by page (or of one page), with their boxes (points, from the page's
+// top left).
+QList<PrintedLine> printedLines(const QString &pdf, int page = 0)
 {
     QList<PrintedLine> lines;
-    QXmlStreamReader xml(runTool(QStringLiteral("pdftotext"),
-                                 {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")}));
+    QStringList arguments{QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")};
+    if (page > 0)
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+                  << QString::number(page);
+    QXmlStreamReader xml(runTool(QStringLiteral("pdftotext"), arguments));
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
@@ -50,6 +58,41 @@ QList<PrintedLine> printedLines(const QString &pdf)
             QString &text = lines.last().text;
             text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + xml.readElementText();
         }
+    }
+    return lines;
+}
+
+QStringList textsOf(const QList<PrintedLine> &lines)
+{
+    QStringList texts;
+    for (const PrintedLine &line : lines)
+        texts << line.text;
+    return texts;
+}
+
+// The names of the fonts a page of a PDF uses.
+QStringList fontsOf(const QString &pdf, int page)
+{
+    QStringList names;
+    const QStringList rows
+        = runTool(QStringLiteral("pdffonts"), {QStringLiteral("-f"), QString::number(page),
+                                               QStringLiteral("-l"), QString::number(page), pdf})
+              .split(QLatin1Char('\n'))
+              .mid(2);
+    for (const QString &row : rows) {
+        if (!row.trimmed().isEmpty())
+            names << row.section(QLatin1Char(' '), 0, 0);
+    }
+    return names;
+}
+
+// A document's non-empty lines as pdftotext gives them: the blanks at both ends left out.
+QStringList shownLines(const QString &text)
+{
+    QStringList lines;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
     }
     return lines;
 }
@@ -73,8 +116,14 @@ private slots:
     void refusalsPrintNothing_data();
     void refusalsPrintNothing();
     void printsTheDocumentOnTheDefaultPrinter();
+    void printsTheAnswerKey();
+    void exportsThePuzzleAsPdf();
+    void aFailedExportKeepsTheOlderPdf();
 
 private:
+    // A finished 21 x 21 puzzle titled ANIMALI in a window that saves into folder.
+    bool openFinishedPuzzle(const QString &folder);
+
     QTemporaryDir m_home;
     QTemporaryDir m_folders;
     PrivateCups m_cups;
@@ -239,6 +288,131 @@ void TestPrint::printsTheDocumentOnTheDefaultPrinter()
         const bool twoLines = i == 1 || i == rows + 1 || i == rows + 2;
         QVERIFY2(qAbs(gapAfter(i) - (twoLines ? 2 : 1)) < 0.05, qPrintable(printed[i].text));
     }
+}
+
+bool TestPrint::openFinishedPuzzle(const QString &folder)
+{
+    if (!QDir().mkpath(folder) || !open(std::make_unique<frmMain>(nullptr, folder))
+        || !enterWords(
+            {QStringLiteral("elefante"), QStringLiteral("gatto"), QStringLiteral("cane")}))
+        return false;
+    click("cmdStart");
+    click("cmdFinish");
+    control<QLineEdit>("TextTitolo")->setText(QStringLiteral("ANIMALI"));
+    return !QTest::currentTestFailed();
+}
+
+// The answer key on paper: the printout with " - Soluzione" after the title, its placed letters
+// bold; nothing saved.
+void TestPrint::printsTheAnswerKey()
+{
+    QTemporaryDir root;
+    const QString folder = root.path() + QStringLiteral("/VerbaGrillo/");
+    QVERIFY(openFinishedPuzzle(folder));
+    const int jobs = m_cups.jobCount();
+    m_boxes.reset();
+    QVERIFY(!useMenu(QStringLiteral("Stampa la soluzione")).isEmpty());
+    QVERIFY(m_boxes.seen().empty());
+    QVERIFY2(m_cups.waitForCompletedJobs(60000, jobs + 1), qPrintable(m_cups.errorLog()));
+
+    const QString pdf = m_cups.outputPath();
+    QStringList expected = shownLines(vg::PrintDocumentText(m_window->puzzle())
+                                          .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    expected[0] += QStringLiteral(" - Soluzione");
+    QCOMPARE(textsOf(printedLines(pdf)), expected);
+    QVERIFY(runTool(QStringLiteral("pdfinfo"), {pdf})
+                .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    const QStringList fonts = fontsOf(pdf, 1);
+    QVERIFY2(fonts.filter(QStringLiteral("Bold")).size() == 1, qPrintable(fonts.join(u' ')));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{});
+    m_window.reset();
+}
+
+// One PDF of the puzzle and its answer key, where the user says, as the save dialog proposes it.
+void TestPrint::exportsThePuzzleAsPdf()
+{
+    QTemporaryDir root;
+    const QString folder = root.path() + QStringLiteral("/VerbaGrillo/");
+    QVERIFY(openFinishedPuzzle(folder));
+    const QString path = folder + QStringLiteral("ANIMALI.pdf");
+    FileDialogAnswerer dialog(path);
+    m_boxes.reset();
+    m_boxes.answer({Button::Ok});
+    QVERIFY(!useMenu(QStringLiteral("Esporta in PDF\u2026")).isEmpty());
+    QVERIFY(dialog.seen);
+    QCOMPARE(dialog.title, QStringLiteral("Esporta in PDF"));
+    QCOMPARE(dialog.filters, QStringList{QStringLiteral("PDF (*.pdf)")});
+    QCOMPARE(dialog.folder, QDir(folder).absolutePath());
+    QCOMPARE(dialog.proposed, path);
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen()[0].text, vg::ExportedPdfText(QDir::toNativeSeparators(path)));
+    QCOMPARE(m_boxes.seen()[0].icon, QMessageBox::Information);
+
+    const QString info = runTool(QStringLiteral("pdfinfo"), {path});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+ANIMALI\\n"))),
+             qPrintable(info));
+    // Page 1 is the printout, page 2 the answer key: its title, and its letters bold where the
+    // words lie.
+    const QStringList printed
+        = shownLines(vg::PrintDocumentText(m_window->puzzle())
+                         .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QCOMPARE(textsOf(printedLines(path, 1)), printed);
+    QStringList key = printed;
+    key[0] += QStringLiteral(" - Soluzione");
+    QCOMPARE(textsOf(printedLines(path, 2)), key);
+    QCOMPARE(fontsOf(path, 1).filter(QStringLiteral("Bold")), QStringList{});
+    QCOMPARE(fontsOf(path, 2).filter(QStringLiteral("Bold")).size(), 1);
+    // Embedded: the page reads the same on a machine without the fonts.
+    QVERIFY(!runTool(QStringLiteral("pdffonts"), {path})
+                 .contains(QRegularExpression(QStringLiteral(" no +no +no "))));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("ANIMALI.pdf")});
+    m_window.reset();
+}
+
+// A PDF that cannot be written leaves the older one of that name whole, and the user is told why.
+// As root, which writes anywhere, the test takes another user's rights for the export.
+void TestPrint::aFailedExportKeepsTheOlderPdf()
+{
+    QTemporaryDir root;
+    const QString folder = root.path() + QStringLiteral("/VerbaGrillo/");
+    QVERIFY(openFinishedPuzzle(folder));
+    const QString path = folder + QStringLiteral("ANIMALI.pdf");
+    const QByteArray older = "%PDF-1.4 an older one\n";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(older);
+    }
+    const auto readAndEnter = QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                            | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                            | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(root.path(), readAndEnter | QFileDevice::WriteOwner));
+    QVERIFY(QFile::setPermissions(folder, readAndEnter));
+    const bool asRoot = ::geteuid() == 0;
+    constexpr uid_t kNobody = 65534;
+    if (asRoot) {
+        QCOMPARE(::setresgid(kNobody, kNobody, 0), 0);
+        QCOMPARE(::setresuid(kNobody, kNobody, 0), 0);
+    }
+    FileDialogAnswerer dialog(path);
+    m_boxes.reset();
+    // The dialog asks before it replaces the file; then the export fails.
+    m_boxes.answer({Button::Yes, Button::Ok});
+    useMenu(QStringLiteral("Esporta in PDF\u2026"));
+    if (asRoot) {
+        QCOMPARE(::setresuid(0, 0, 0), 0);
+        QCOMPARE(::setresgid(0, 0, 0), 0);
+    }
+    QVERIFY(QFile::setPermissions(folder, readAndEnter | QFileDevice::WriteOwner));
+    QCOMPARE(m_boxes.pending(), std::size_t(0));
+    QCOMPARE(m_boxes.seen().back().text,
+             vg::ExportFailedText(vg::FolderReadOnlyText(QFileInfo(path).path())));
+    QCOMPARE(m_boxes.seen().back().icon, QMessageBox::Critical);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), older);
+    m_window.reset();
 }
 
 QTEST_MAIN(TestPrint)

@@ -387,13 +387,16 @@ void TestSave::titles_data()
     QTest::newRow("too long for a name")
         << QString(276, QLatin1Char('x')) << QString(276, QLatin1Char('x'))
         << vg::TitleTooLongReason();
-    // With ".txt", the longest name most file systems take: 255.
-    QTest::newRow("just fits") << QString(251, QLatin1Char('x')) << QString(251, QLatin1Char('x'))
-                               << QString();
 #ifdef Q_OS_LINUX
-    // Bytes, not characters: 126 accented letters are 252 bytes, and ".txt" makes 256.
+    // With ".txt" and the seven characters of the file's temporary name, the longest name most
+    // file systems take: 255.
+    QTest::newRow("just fits") << QString(244, QLatin1Char('x')) << QString(244, QLatin1Char('x'))
+                               << QString();
+    QTest::newRow("one too many") << QString(245, QLatin1Char('x'))
+                                  << QString(245, QLatin1Char('x')) << vg::TitleTooLongReason();
+    // Bytes, not characters: 123 accented letters are 246 bytes.
     QTest::newRow("too long in bytes")
-        << QString(126, QChar(u'à')) << QString(126, QChar(u'à')) << vg::TitleTooLongReason();
+        << QString(123, QChar(u'à')) << QString(123, QChar(u'à')) << vg::TitleTooLongReason();
 #endif
 }
 

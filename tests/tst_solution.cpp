@@ -1,8 +1,10 @@
 // The answer key on screen: the grid display's context menu, the look of placed and fill letters,
 // and that nothing printed or saved changes with it.
+#include "document.h"
 #include "messagebox.h"
 #include "random.h"
 #include "scriptedrandom.h"
+#include "texts.h"
 #include "windowdriver.h"
 
 #include <QAction>
@@ -23,6 +25,17 @@ namespace {
 const std::vector<double> kRowsOneAndFour{0.0, 0.0, 0.0, 0.3, 0.0, 0.0};
 
 const QString kShowSolution = QStringLiteral("Mostra la soluzione");
+const QString kPrintSolution = QStringLiteral("Stampa la soluzione");
+const QString kExportPdf = QStringLiteral("Esporta in PDF\u2026");
+
+// The answer key's entries, last in the grid's context menu: all on or all off, the first checked
+// or not.
+QStringList answerKeyEntries(bool enabled, bool checked)
+{
+    const QString state = QStringLiteral("|%1|").arg(int(enabled));
+    return {kShowSolution + state + QString::number(int(checked)), QStringLiteral("-"),
+            kPrintSolution + state + QStringLiteral("0"), kExportPdf + state + QStringLiteral("0")};
+}
 const QString kCat = QStringLiteral("gatt\U0001F600");
 
 } // namespace
@@ -42,14 +55,13 @@ private slots:
     void eventsThatUncheckIt();
     void printingWhileCheckedIsUnchanged();
     void aClickOnTheGridLeavesNoColourBehind();
+    void answerKeyDocument();
+    void answerKeyNeedsATitle_data();
+    void answerKeyNeedsATitle();
 
 private:
     // A 10 x 10 puzzle of the word and LEONE, set up and completed.
     bool makePuzzle(const QString &firstWord = kCat);
-    // Opens the display's context menu as a right click does, and clicks the entry with that text
-    // (none: closes the menu). Returns the menu's entries as "text|enabled|checked", none when no
-    // menu came.
-    QStringList useMenu(const QString &choose = {});
     // Clicks between the second cell and its blank, as a user clicking a letter does.
     void clickTheSecondLetter();
     // One letter a cell, a row a line: B for bold dark blue, g for light grey, - for neither.
@@ -89,45 +101,6 @@ bool TestSolution::makePuzzle(const QString &firstWord)
     return !QTest::currentTestFailed();
 }
 
-QStringList TestSolution::useMenu(const QString &choose)
-{
-    QStringList entries;
-    QTimer poll;
-    poll.setInterval(5);
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        poll.stop();
-        QAction *chosen = nullptr;
-        for (QAction *action : menu->actions()) {
-            if (action->isSeparator())
-                continue;
-            const QString text = action->text().remove(QLatin1Char('&'));
-            entries << QStringLiteral("%1|%2|%3")
-                           .arg(text)
-                           .arg(action->isEnabled())
-                           .arg(action->isChecked());
-            if (text == choose && action->isEnabled())
-                chosen = action;
-        }
-        if (chosen)
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
-        else
-            menu->close();
-    });
-    poll.start();
-    const QPoint at = display()->viewport()->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, display()->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(display()->viewport(), &event);
-    if (!QTest::qWaitFor([&] { return !poll.isActive(); }, 2000))
-        return {};
-    // The chosen entry has done its work once the menu is gone.
-    if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 2000))
-        return {};
-    return entries;
-}
-
 QString TestSolution::cellLooks()
 {
     QStringList rows;
@@ -164,17 +137,17 @@ void TestSolution::menuOffersTheSolutionOnceCompleted()
     // The standard entries of the box come first, then the answer key, off until completion.
     QStringList entries = useMenu(kShowSolution);
     QVERIFY2(entries.size() >= 3, qPrintable(entries.join(u',')));
-    QCOMPARE(entries.last(), kShowSolution + QStringLiteral("|0|0"));
+    QCOMPARE(entries.mid(entries.size() - 4), answerKeyEntries(false, false));
 
     click("cmdFinish");
     const QString finished = display()->toPlainText();
     entries = useMenu();
     QVERIFY(!entries.isEmpty());
-    QCOMPARE(entries.last(), kShowSolution + QStringLiteral("|1|0"));
+    QCOMPARE(entries.mid(entries.size() - 4), answerKeyEntries(true, false));
     QVERIFY(!useMenu(kShowSolution).isEmpty());
     entries = useMenu();
     QVERIFY(!entries.isEmpty());
-    QCOMPARE(entries.last(), kShowSolution + QStringLiteral("|1|1"));
+    QCOMPARE(entries.mid(entries.size() - 4), answerKeyEntries(true, true));
     QCOMPARE(display()->toPlainText(), finished);
 }
 
@@ -222,14 +195,15 @@ void TestSolution::eventsThatUncheckIt()
     QCOMPARE(m_boxes.pending(), std::size_t(0));
     auto *action = m_window->findChild<QAction *>(QStringLiteral("actShowSolution"));
     QVERIFY(!action->isChecked());
-    QVERIFY(!action->isEnabled());
+    for (const char *name : {"actShowSolution", "actPrintSolution", "actExportPdf"})
+        QVERIFY2(!m_window->findChild<QAction *>(QLatin1String(name))->isEnabled(), name);
     if (event == QLatin1String("cmdStart")) {
         // The new arrangement is shown plain, and the key comes back with its completion.
         QVERIFY(!cellLooks().contains(u'B'));
         click("cmdFinish");
         const QStringList entries = useMenu();
         QVERIFY(!entries.isEmpty());
-        QCOMPARE(entries.last(), kShowSolution + QStringLiteral("|1|0"));
+        QCOMPARE(entries.mid(entries.size() - 4), answerKeyEntries(true, false));
     }
 }
 
@@ -277,6 +251,66 @@ void TestSolution::aClickOnTheGridLeavesNoColourBehind()
     clickTheSecondLetter();
     click("cmdStart");
     QVERIFY(!cellLooks().contains(u'B') && !cellLooks().contains(u'g'));
+}
+
+// The answer key as it is printed: the printout with " - Soluzione" after the title, and in the
+// grid the placed letters bold black, the fill light grey, as the screen shows them.
+void TestSolution::answerKeyDocument()
+{
+    QVERIFY(makePuzzle());
+    control<QLineEdit>("TextTitolo")->setText(QStringLiteral("ZOO"));
+    const std::unique_ptr<QTextDocument> key = vg::MakeSolutionDocument(m_window->puzzle());
+    QStringList expected = vg::PrintDocumentText(m_window->puzzle()).split(vg::kCrLf);
+    expected[0] = QStringLiteral("ZOO - Soluzione");
+    QCOMPARE(key->toPlainText().split(QLatin1Char('\n')), expected);
+    QCOMPARE(key->defaultFont().family(), QStringLiteral("Courier New"));
+
+    // Row 1 holds GATT and the emoji, row 4 LEONE; the rest is fill.
+    const vg::Grid &solution = m_window->puzzle().solution();
+    QTextBlock row = key->findBlockByNumber(3);
+    for (int r = 1; r <= 10; ++r, row = row.next()) {
+        QCOMPARE(row.blockFormat().alignment(), Qt::AlignHCenter);
+        int position = row.position();
+        for (int c = 1; c <= 10; ++c) {
+            QTextCursor cursor(key.get());
+            cursor.setPosition(position + 1);
+            const QTextCharFormat format = cursor.charFormat();
+            const bool placed = solution.at(r, c) != vg::kEmptyCell;
+            QCOMPARE(format.fontWeight() == QFont::Bold, placed);
+            QCOMPARE(format.foreground().color(), placed ? QColor(0, 0, 0) : QColor(160, 160, 160));
+            // The cell as the grid holds it: one character, one or two UTF-16 units.
+            position += int(vg::FromCell(m_window->puzzle().grid().at(r, c)).size()) + 1;
+        }
+    }
+    // The printout itself stays plain.
+    const std::unique_ptr<QTextDocument> printed = vg::MakePrintDocument(m_window->puzzle());
+    QTextCursor cursor(printed.get());
+    cursor.setPosition(printed->findBlockByNumber(3).position() + 1);
+    QVERIFY(cursor.charFormat().fontWeight() != QFont::Bold);
+}
+
+void TestSolution::answerKeyNeedsATitle_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("print") << kPrintSolution;
+    QTest::newRow("PDF") << kExportPdf;
+}
+
+// Without a title the answer key says so, as print-and-save does, and goes no further: no dialog,
+// no file.
+void TestSolution::answerKeyNeedsATitle()
+{
+    QFETCH(QString, entry);
+    QVERIFY(makePuzzle());
+    control<QLineEdit>("TextTitolo")->clear();
+    m_boxes.reset();
+    m_boxes.answer({Button::Ok});
+    QVERIFY(!useMenu(entry).isEmpty());
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen()[0].text, vg::EmptyTitleText());
+    QCOMPARE(m_boxes.seen()[0].icon, QMessageBox::Critical);
+    QCOMPARE(QDir(m_root->path() + QStringLiteral("/VerbaGrillo")).entryList(QDir::Files),
+             QStringList{});
 }
 
 QTEST_MAIN(TestSolution)

@@ -6,12 +6,15 @@
 #include "messagebox.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <memory>
 
@@ -59,6 +62,10 @@ protected:
     bool setSize(const QString &size);
     void click(const char *name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     void selectWord(int row);
+    // Opens the grid display's context menu as a right click does, and clicks the entry with that
+    // text (none: closes the menu). Returns the menu's entries as "text|enabled|checked" ("-" for
+    // a separator), none when no menu came.
+    QStringList useMenu(const QString &choose = {});
 
     std::unique_ptr<frmMain> m_window;
     MessageBoxAnswerer m_boxes;
@@ -152,4 +159,45 @@ inline void WindowDriver::selectWord(int row)
 {
     const QRect rect = list()->visualItemRect(list()->item(row));
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+inline QStringList WindowDriver::useMenu(const QString &choose)
+{
+    QStringList entries;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll.stop();
+        QAction *chosen = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->isSeparator()) {
+                entries << QStringLiteral("-");
+                continue;
+            }
+            const QString text = action->text().remove(QLatin1Char('&'));
+            entries << QStringLiteral("%1|%2|%3")
+                           .arg(text)
+                           .arg(action->isEnabled())
+                           .arg(action->isChecked());
+            if (text == choose && action->isEnabled())
+                chosen = action;
+        }
+        if (chosen)
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+        else
+            menu->close();
+    });
+    poll.start();
+    const QPoint at = display()->viewport()->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, display()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(display()->viewport(), &event);
+    if (!QTest::qWaitFor([&] { return !poll.isActive(); }, 2000))
+        return {};
+    // The chosen entry has done its work once the menu is gone.
+    if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 2000))
+        return {};
+    return entries;
 }

@@ -16,8 +16,6 @@ inline const QColor kLightYellow(255, 255, 128);
 inline const QColor kWhite(255, 255, 255);
 inline const QColor kRed(255, 0, 0);
 inline const QColor kBlack(0, 0, 0);
-// The random letters of the grid while the solution is shown.
-inline const QColor kFillGrey(160, 160, 160);
 
 // Sets a control's back and fore colours (an invalid colour leaves the platform's own): the
 // palette roles a control of that kind paints with, so that the containers' colours do not run

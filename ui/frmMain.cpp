@@ -11,8 +11,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -33,38 +35,6 @@
 #include <cmath>
 
 using namespace vg;
-
-namespace {
-
-// Colours the grid text that a box shows: every cell that holds a letter in the solution bold
-// dark blue, every other cell (a random fill letter) light grey.
-void colourSolution(QTextEdit &box, const Grid &grid, const Grid &solution)
-{
-    QTextCharFormat placed;
-    placed.setFontWeight(QFont::Bold);
-    placed.setForeground(kDarkBlue);
-    QTextCharFormat fill;
-    fill.setForeground(kFillGrey);
-
-    QTextCursor cursor(box.document());
-    cursor.beginEditBlock();
-    QTextBlock line = box.document()->begin();
-    for (int r = 1; r <= grid.rows() && line.isValid(); ++r, line = line.next()) {
-        int position = line.position();
-        for (int c = 1; c <= grid.cols(); ++c) {
-            // A cell beyond the BMP takes two UTF-16 units; a blank follows every cell.
-            const auto length = static_cast<int>(FromCell(grid.at(r, c)).size());
-            cursor.setPosition(position);
-            cursor.setPosition(position + length, QTextCursor::KeepAnchor);
-            const Cell answer = solution.at(r, c);
-            cursor.mergeCharFormat(answer != kEmptyCell && answer != kNoCell ? placed : fill);
-            position += length + 1;
-        }
-    }
-    cursor.endEditBlock();
-}
-
-} // namespace
 
 frmMain::frmMain(std::unique_ptr<RandomSource> random, QString puzzleFolder, QWidget *parent)
     : QWidget(parent), m_random(random ? std::move(random) : std::make_unique<ClockRandom>()),
@@ -94,6 +64,8 @@ void frmMain::connectWorkflow()
     connect(cmdExit, &QPushButton::clicked, this, &frmMain::exitClicked);
     connect(cmdExport, &QPushButton::clicked, this, &frmMain::exportClicked);
     connect(actShowSolution, &QAction::toggled, this, &frmMain::showSolution);
+    connect(actPrintSolution, &QAction::triggered, this, &frmMain::printSolutionClicked);
+    connect(actExportPdf, &QAction::triggered, this, &frmMain::exportPdfClicked);
     connect(TextTitolo, &QLineEdit::textChanged, this,
             [this](const QString &title) { m_puzzle.setTitle(title); });
     connect(optEasy, &QRadioButton::toggled, this, [this](bool easy) { m_puzzle.setEasy(easy); });
@@ -121,7 +93,8 @@ void frmMain::showStage()
     txtGridRows->setEnabled(states.sizeFields);
     txtInputWord->setEnabled(states.entry);
     txtWord->setVisible(states.gridShown);
-    actShowSolution->setEnabled(states.answerKey);
+    for (QAction *answerKey : {actShowSolution, actPrintSolution, actExportPdf})
+        answerKey->setEnabled(states.answerKey);
     showAvailable();
 }
 
@@ -397,10 +370,8 @@ bool frmMain::readyToPrintAndSave()
     // Everything that would stop the save is asked or said before the printout goes out: a
     // puzzle printed and not saved loses its solution.
     const QString &title = m_puzzle.title();
-    if (title.isEmpty()) {
-        ShowMessage(this, EmptyTitleText(), QMessageBox::Critical, QMessageBox::Ok);
+    if (!titleGiven())
         return false;
-    }
     if (const std::optional<QString> problem = TitleFileNameProblem(m_puzzleFolder, title)) {
         ShowMessage(this, TitleNotAFileNameText(*problem), QMessageBox::Critical, QMessageBox::Ok);
         return false;
@@ -433,30 +404,85 @@ bool frmMain::savedHereForThisPuzzle(const QString &path) const
     return file.open(QIODevice::ReadOnly) && file.readAll() == m_saved.bytes;
 }
 
+bool frmMain::titleGiven()
+{
+    if (!m_puzzle.title().isEmpty())
+        return true;
+    ShowMessage(this, EmptyTitleText(), QMessageBox::Critical, QMessageBox::Ok);
+    return false;
+}
+
+QString frmMain::saveCause(const SaveOutcome &outcome, const QString &folder) const
+{
+    switch (outcome.failure) {
+    case SaveOutcome::Failure::FolderMissing: return FolderMissingText(folder);
+    case SaveOutcome::Failure::FolderReadOnly: return FolderReadOnlyText(folder);
+    case SaveOutcome::Failure::DiskFull: return DiskFullText();
+    case SaveOutcome::Failure::CodePage: return CodePageText();
+    case SaveOutcome::Failure::Title:
+    case SaveOutcome::Failure::Other:
+    case SaveOutcome::Failure::None: break;
+    }
+    return outcome.message;
+}
+
 void frmMain::SalvaPuzzle()
 {
     const QString &title = m_puzzle.title();
     const SaveOutcome saved = SavePuzzleFile(m_puzzleFolder, title, PuzzleFileText(m_puzzle));
     if (!saved.saved()) {
-        QString cause;
-        switch (saved.failure) {
-        case SaveOutcome::Failure::FolderMissing: cause = FolderMissingText(m_puzzleFolder); break;
-        case SaveOutcome::Failure::FolderReadOnly:
-            cause = FolderReadOnlyText(m_puzzleFolder);
-            break;
-        case SaveOutcome::Failure::DiskFull: cause = DiskFullText(); break;
-        case SaveOutcome::Failure::CodePage: cause = CodePageText(); break;
-        case SaveOutcome::Failure::Title:
-        case SaveOutcome::Failure::Other:
-        case SaveOutcome::Failure::None: cause = saved.message; break;
-        }
-        ShowMessage(this, SaveFailedText(cause), QMessageBox::Critical, QMessageBox::Ok,
-                    kSaveBoxTitle);
+        ShowMessage(this, SaveFailedText(saveCause(saved, m_puzzleFolder)), QMessageBox::Critical,
+                    QMessageBox::Ok, kSaveBoxTitle);
         return;
     }
     m_saved = {PuzzleFilePath(m_puzzleFolder, title), saved.bytes, m_completions};
     ShowMessage(this, SavedText(title, PuzzleFilePath(m_puzzleFolder, title)),
                 QMessageBox::Information, QMessageBox::Ok, kSaveBoxTitle);
+}
+
+void frmMain::printSolutionClicked()
+{
+    // Nothing is saved: any title that is there will do.
+    if (!titleGiven())
+        return;
+    const QString jobName = m_puzzle.title() + kSolutionTitleEnd;
+    switch (PrintOnDefaultPrinter(*MakeSolutionDocument(m_puzzle), jobName)) {
+    case PrintOutcome::Printed: break;
+    case PrintOutcome::NoDefaultPrinter:
+        ShowMessage(this, PrintFailedText(NoDefaultPrinterText()), QMessageBox::Critical,
+                    QMessageBox::Ok);
+        break;
+    case PrintOutcome::Failed:
+        ShowMessage(this, PrintFailedText(), QMessageBox::Critical, QMessageBox::Ok);
+        break;
+    }
+}
+
+void frmMain::exportPdfClicked()
+{
+    if (!titleGiven())
+        return;
+    // A title that cannot be a file's name is only a name proposed: the user sees it and changes
+    // it in the dialog.
+    QFileDialog dialog(this, QStringLiteral("Esporta in PDF"), m_puzzleFolder,
+                       QStringLiteral("PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(m_puzzle.title() + QStringLiteral(".pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    const QByteArray pdf = PuzzlePdf(m_puzzle);
+    const SaveOutcome written
+        = pdf.isEmpty() ? SaveOutcome{SaveOutcome::Failure::Other, {}, {}} : WriteFile(path, pdf);
+    if (!written.saved()) {
+        ShowMessage(this, ExportFailedText(saveCause(written, QFileInfo(path).path())),
+                    QMessageBox::Critical, QMessageBox::Ok);
+        return;
+    }
+    ShowMessage(this, ExportedPdfText(QDir::toNativeSeparators(path)), QMessageBox::Information,
+                QMessageBox::Ok);
 }
 
 // --- Grid display ------------------------------------------------------------------------------
@@ -492,7 +518,8 @@ void frmMain::showSolution(bool shown)
     // letters look, never the text that is printed and saved.
     txtWord->showGrid(GridText(m_puzzle.grid()), gridLineHeight());
     if (shown)
-        colourSolution(*txtWord, m_puzzle.grid(), m_puzzle.solution());
+        ColourSolution(*txtWord->document(), 0, m_puzzle.grid(), m_puzzle.solution(), kDarkBlue,
+                       kFillGrey);
 }
 
 void frmMain::closeSolution()

@@ -88,6 +88,13 @@ private:
     // saved it.
     bool savedHereForThisPuzzle(const QString &path) const;
     void SalvaPuzzle();
+    // The answer key on the default printer, and the puzzle with its key as a PDF.
+    void printSolutionClicked();
+    void exportPdfClicked();
+    // Whether the title is there; says so when it is not.
+    bool titleGiven();
+    // Why a file could not be written, as the failure message goes on.
+    QString saveCause(const vg::SaveOutcome &outcome, const QString &folder) const;
 
     void ShowWordOnWordText();
     void ShowFinishedWord();
@@ -124,6 +131,8 @@ private:
     QLabel *lblNumeroParole = nullptr;
     QLabel *lblNumeroParole1 = nullptr;
     QAction *actShowSolution = nullptr;
+    QAction *actPrintSolution = nullptr;
+    QAction *actExportPdf = nullptr;
 
     vg::Puzzle m_puzzle;
     // Counts the completions: each one puts another puzzle on show.

@@ -137,6 +137,17 @@ void frmMain::createControls()
     actShowSolution->setCheckable(true);
     actShowSolution->setEnabled(false);
     txtWord->addAction(actShowSolution);
+    auto *separator = new QAction(this);
+    separator->setSeparator(true);
+    txtWord->addAction(separator);
+    actPrintSolution = new QAction(QStringLiteral("Stampa la soluzione"), this);
+    actPrintSolution->setObjectName(QStringLiteral("actPrintSolution"));
+    actPrintSolution->setEnabled(false);
+    txtWord->addAction(actPrintSolution);
+    actExportPdf = new QAction(QStringLiteral("Esporta in PDF\u2026"), this);
+    actExportPdf->setObjectName(QStringLiteral("actExportPdf"));
+    actExportPdf->setEnabled(false);
+    txtWord->addAction(actExportPdf);
 
     fraGrid = makeFrame(this, "fraGrid", QStringLiteral("Griglia:"), 30, 30, 5415, 1170,
                         verdana(9.75, true), kDarkBlue);

@@ -180,6 +180,17 @@ QString PrintFailedText(const QString &cause)
     return withCause(QStringLiteral("Non è stato possibile stampare questo VerbaGrillo"), cause);
 }
 
+QString ExportedPdfText(const QString &path)
+{
+    return QStringLiteral("Il VerbaGrillo è stato esportato in PDF:") + kCrLf + kCrLf + path;
+}
+
+QString ExportFailedText(const QString &cause)
+{
+    return withCause(QStringLiteral("Non è stato possibile esportare questo VerbaGrillo in PDF."),
+                     cause);
+}
+
 QString NoDefaultPrinterText()
 {
     return QStringLiteral(

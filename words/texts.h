@@ -81,5 +81,11 @@ inline const QString kSaveBoxTitle = QStringLiteral("Verbagrillo");
 // The headings of the printed word list and of the saved solution.
 inline const QString kWordListHeading = QStringLiteral("Lista delle parole:");
 inline const QString kSolutionHeading = QStringLiteral("Soluzione:");
+// After the title, on the answer key.
+inline const QString kSolutionTitleEnd = QStringLiteral(" - Soluzione");
+
+// The answer key and the PDF, from the grid's context menu.
+QString ExportedPdfText(const QString &path);
+QString ExportFailedText(const QString &cause = {});
 
 } // namespace vg
