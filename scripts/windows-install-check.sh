@@ -20,6 +20,9 @@ png=$3
 
 fail() {
     printf 'windows-install-check: %s\n' "$*" >&2
+    # What the screen showed, for whoever reads the failure.
+    [ -n "${DISPLAY:-}" ] && import -window root "${png%.png}-failure.png" 2>/dev/null &&
+        printf 'windows-install-check: the screen at the failure: %s\n' "${png%.png}-failure.png" >&2
     exit 1
 }
 say() { printf 'windows-install-check: %s\n' "$*"; }
@@ -77,12 +80,23 @@ eval "$geometry"
     fail "the window has a task bar button"
 
 box_shown() { xdotool search --onlyvisible --name '^Verba[Gg]rillo$' >/dev/null 2>&1; }
+# Answers the box on show with Enter, and waits until that box, not any other that follows it at
+# once, has gone.
 answer_box() {
-    timeout 20 xdotool search --sync --onlyvisible --name '^Verba[Gg]rillo$' >/dev/null ||
-        fail "$1 did not come"
+    local box=
+    for _ in $(seq 200); do
+        box=$(xdotool search --onlyvisible --name '^Verba[Gg]rillo$' 2>/dev/null | head -n 1)
+        [ -n "$box" ] && break
+        sleep 0.1
+    done
+    [ -n "$box" ] || fail "$1 did not come"
     sleep 0.3
     xdotool key Return
-    for _ in $(seq 100); do box_shown || return 0; sleep 0.1; done
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name '^Verba[Gg]rillo$' 2>/dev/null | grep -qx "$box" ||
+            return 0
+        sleep 0.1
+    done
     fail "$1 did not close"
 }
 
