@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTimer>
 
 #include <cstdio>
 #include <optional>
@@ -11,8 +12,9 @@
 namespace {
 
 // What the command line asks for, read before the window system is touched, so that --version
-// and --help work without a display. Returns the exit status when the program is not to start.
-std::optional<int> readCommandLine(int argc, char *argv[])
+// and --help work without a display. Returns the exit status when the program is not to start;
+// otherwise sets the file to open, if one is given.
+std::optional<int> readCommandLine(int argc, char *argv[], QString &file)
 {
     // The reader gets copies: an application object may take arguments out of what it is given,
     // and the window's application must see them all.
@@ -30,6 +32,9 @@ std::optional<int> readCommandLine(int argc, char *argv[])
     // Also adds --help-all, which is answered the same way.
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("A puzzle saved by the program, to open."),
+                                 QStringLiteral("[FILE]"));
     // Qt's options, which the application object takes for itself; not shown in the help.
     for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "display",
                              "geometry", "title", "style", "stylesheet", "qwindowgeometry",
@@ -48,16 +53,16 @@ std::optional<int> readCommandLine(int argc, char *argv[])
         std::fprintf(stderr, "verbagrillo: %s\n", qUtf8Printable(parser.errorText()));
         return 2;
     }
-    if (!parser.positionalArguments().isEmpty()) {
+    if (parser.positionalArguments().size() > 1) {
         std::fprintf(stderr, "verbagrillo: unexpected argument '%s'\n",
-                     qUtf8Printable(parser.positionalArguments().first()));
+                     qUtf8Printable(parser.positionalArguments().at(1)));
         return 2;
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         // The command's name, not the path of the program behind the launcher.
         QString text = parser.helpText();
         text.replace(0, text.indexOf(QLatin1Char('\n')),
-                     QStringLiteral("Usage: verbagrillo [options]"));
+                     QStringLiteral("Usage: verbagrillo [options] [FILE]"));
         std::fputs(qUtf8Printable(text), stdout);
         return 0;
     }
@@ -65,6 +70,7 @@ std::optional<int> readCommandLine(int argc, char *argv[])
         std::printf("VerbaGrillo %s\n", VG_VERSION);
         return 0;
     }
+    file = parser.positionalArguments().value(0);
     return std::nullopt;
 }
 
@@ -72,7 +78,8 @@ std::optional<int> readCommandLine(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    if (const std::optional<int> status = readCommandLine(argc, argv))
+    QString file;
+    if (const std::optional<int> status = readCommandLine(argc, argv, file))
         return *status;
 
     QApplication app(argc, argv);
@@ -82,5 +89,8 @@ int main(int argc, char *argv[])
 
     frmMain window;
     window.showMaximized();
+    // Once the window is up: a file that is no saved puzzle is said in a box over it.
+    if (!file.isEmpty())
+        QTimer::singleShot(0, &window, [&window, file] { window.openPuzzleFile(file); });
     return QApplication::exec();
 }

@@ -96,6 +96,12 @@ public:
     // completes a second reading of a listed word. Only once a grid is set up and not yet
     // completed; returns whether it ran.
     bool complete(RandomSource &random);
+    // A completed puzzle as it was saved: its title, size, words (in list order), finished grid
+    // and solution. The mode is hard when a word of the solution runs diagonally; a listed word
+    // that the solution does not hold is not in the grid.
+    void restore(const QString &title, int size, const QStringList &words, const Grid &grid,
+                 const Grid &solution);
+
     // Completed, and no word added since: what is printed is what the grid holds.
     bool printable() const { return m_stage == Stage::Completed && !m_wordAddedSinceCompletion; }
 

@@ -28,8 +28,10 @@ version=$(dpkg-deb --field "$deb" Version)
 
 # The menu entry's command, as the desktop starts it.
 desktop=/usr/share/applications/it.verbagrillo.VerbaGrillo.desktop
-command=$(sed -n 's/^Exec=//p' "$desktop")
-[ "$command" = verbagrillo ] || fail "unexpected Exec line in $desktop: $command"
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+# It takes the file that "Open with" gives it; started from the menu, it gets none.
+[ "$exec_line" = "verbagrillo %f" ] || fail "unexpected Exec line in $desktop: $exec_line"
+command=${exec_line% %f}
 pictures=$(mktemp -d)
 VG_CHECK_FOLDER=1 "$here/screenshot.sh" "$command" "$pictures/installed.png" \
     "$pictures/installed-solution.png"

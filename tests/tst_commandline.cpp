@@ -23,7 +23,7 @@ void TestCommandLine::options_data()
     QTest::newRow("--version") << QStringList{"--version"} << 0 << version << "";
     QTest::newRow("-v") << QStringList{"-v"} << 0 << version << "";
     // The command's name, not the path of the program behind the launcher.
-    const QString usage = QStringLiteral("Usage: verbagrillo [options]\n");
+    const QString usage = QStringLiteral("Usage: verbagrillo [options] [FILE]\n");
     QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << "";
     QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << "";
     QTest::newRow("--help-all") << QStringList{"--help-all"} << 0 << usage << "";
@@ -35,8 +35,8 @@ void TestCommandLine::options_data()
     QTest::newRow("unknown option before --version")
         << QStringList{"--colour", "--version"} << 2 << ""
         << "verbagrillo: Unknown option 'colour'.\n";
-    QTest::newRow("a file name") << QStringList{"puzzle.txt"} << 2 << ""
-                                 << "verbagrillo: unexpected argument 'puzzle.txt'\n";
+    QTest::newRow("two file names") << QStringList{"puzzle.txt", "other.txt"} << 2 << ""
+                                    << "verbagrillo: unexpected argument 'other.txt'\n";
 }
 
 void TestCommandLine::options()

@@ -4,6 +4,7 @@
 #include "entry.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QTextCharFormat>
@@ -38,6 +39,16 @@ void CaptionButton::paintEvent(QPaintEvent *)
         painter.setPen(QPen(colours.color(QPalette::ButtonText), 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(4, 4, -5, -5));
     }
+}
+
+void CaptionButton::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && event->modifiers() == Qt::NoModifier) {
+        animateClick();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void CaptionFrame::paintEvent(QPaintEvent *)
@@ -88,4 +99,26 @@ QValidator::State TitleValidator::validate(QString &input, int &) const
 {
     input = vg::TitleText(input);
     return Acceptable;
+}
+
+void GridDisplay::paintEvent(QPaintEvent *event)
+{
+    QTextEdit::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+    painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
+}
+
+void GridDisplay::focusInEvent(QFocusEvent *event)
+{
+    QTextEdit::focusInEvent(event);
+    viewport()->update();
+}
+
+void GridDisplay::focusOutEvent(QFocusEvent *event)
+{
+    QTextEdit::focusOutEvent(event);
+    viewport()->update();
 }

@@ -5,6 +5,7 @@
 #include "document.h"
 #include "messages.h"
 #include "printing.h"
+#include "puzzlereader.h"
 #include "sizefields.h"
 #include "taskbar.h"
 #include "texts.h"
@@ -12,15 +13,19 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -29,6 +34,8 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
+#include <QUrl>
 #include <QWindow>
 
 #include <algorithm>
@@ -66,6 +73,11 @@ void frmMain::connectWorkflow()
     connect(actShowSolution, &QAction::toggled, this, &frmMain::showSolution);
     connect(actPrintSolution, &QAction::triggered, this, &frmMain::printSolutionClicked);
     connect(actExportPdf, &QAction::triggered, this, &frmMain::exportPdfClicked);
+    auto *open = new QAction(this);
+    open->setShortcut(QKeySequence::Open);
+    open->setShortcutContext(Qt::WindowShortcut);
+    addAction(open);
+    connect(open, &QAction::triggered, this, &frmMain::openClicked);
     connect(TextTitolo, &QLineEdit::textChanged, this,
             [this](const QString &title) { m_puzzle.setTitle(title); });
     connect(optEasy, &QRadioButton::toggled, this, [this](bool easy) { m_puzzle.setEasy(easy); });
@@ -137,6 +149,13 @@ void frmMain::gridFieldLeft(QLineEdit *field)
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    // Delete on a word of the list removes it, as the button under it does.
+    if (watched == lstInputWord && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete
+        && !lstInputWord->selectedItems().isEmpty()) {
+        ListBoxControl(QStringLiteral("DELETE"));
+        return true;
+    }
     if (event->type() == QEvent::FocusOut && (watched == txtGridRows || watched == txtGridCol)) {
         // Only a move to another control of the window leaves the field: a context menu (to
         // paste, say) or another program taking the keyboard gives it back as it was.
@@ -483,6 +502,99 @@ void frmMain::exportPdfClicked()
     }
     ShowMessage(this, ExportedPdfText(QDir::toNativeSeparators(path)), QMessageBox::Information,
                 QMessageBox::Ok);
+}
+
+// --- Opening a saved puzzle -------------------------------------------------------------------
+
+bool frmMain::mayReplaceWork()
+{
+    return m_puzzle.words().isEmpty()
+        || ShowMessage(this, OpenQuestionText(), QMessageBox::Question,
+                       QMessageBox::Yes | QMessageBox::No, kProgramName, QMessageBox::No)
+               == QMessageBox::Yes;
+}
+
+void frmMain::openClicked()
+{
+    if (!mayReplaceWork())
+        return;
+    QFileDialog dialog(this, QStringLiteral("Apri un VerbaGrillo"), m_puzzleFolder,
+                       QStringLiteral("VerbaGrillo (*.txt)"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        openWithoutAsking(dialog.selectedFiles().constFirst());
+}
+
+void frmMain::openPuzzleFile(const QString &path)
+{
+    if (mayReplaceWork())
+        openWithoutAsking(path);
+}
+
+void frmMain::openWithoutAsking(const QString &path)
+{
+    QFile file(path);
+    QString problem;
+    QByteArray bytes;
+    if (!file.open(QIODevice::ReadOnly))
+        problem = file.errorString();
+    else
+        bytes = file.readAll();
+    const ReadOutcome read = problem.isEmpty() ? ReadPuzzleFile(bytes) : ReadOutcome{{}, problem};
+    if (!read.puzzle) {
+        ShowMessage(this, NotAPuzzleText(QDir::toNativeSeparators(path), read.problem),
+                    QMessageBox::Critical, QMessageBox::Ok);
+        return;
+    }
+    const SavedPuzzle &saved = *read.puzzle;
+    closeSolution();
+    m_puzzle.restore(saved.title, saved.size, saved.words, saved.grid, saved.solution);
+    showRestoredPuzzle(path, bytes);
+}
+
+void frmMain::showRestoredPuzzle(const QString &path, const QByteArray &bytes)
+{
+    {
+        // The size is the puzzle's: the fields show it without applying their own rules.
+        const QSignalBlocker rows(txtGridRows);
+        const QSignalBlocker cols(txtGridCol);
+        txtGridRows->setText(QString::number(m_puzzle.size().rows));
+        txtGridCol->setText(QString::number(m_puzzle.size().cols));
+    }
+    TextTitolo->setText(m_puzzle.title());
+    (m_puzzle.easy() ? optEasy : optHard)->setChecked(true);
+    {
+        const QSignalBlocker blocker(lstInputWord);
+        lstInputWord->clear();
+        lstInputWord->addItems(m_puzzle.words());
+    }
+    cmdRemove->setEnabled(false);
+    txtInputWord->clear();
+    showMarks();
+    showWordCount();
+    ShowWordOnWordText();
+    ++m_completions;
+    // Saving it again, unchanged, writes the file it came from: no question.
+    const QString savedPath = PuzzleFilePath(m_puzzleFolder, m_puzzle.title());
+    if (QFileInfo(savedPath).absoluteFilePath() == QFileInfo(path).absoluteFilePath())
+        m_saved = {savedPath, bytes, m_completions};
+    showStage();
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent *event)
+{
+    const QString path = event->mimeData()->urls().value(0).toLocalFile();
+    event->acceptProposedAction();
+    // After the drop has ended: the question and the messages are modal.
+    QTimer::singleShot(0, this, [this, path] { openPuzzleFile(path); });
 }
 
 // --- Grid display ------------------------------------------------------------------------------

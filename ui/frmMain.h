@@ -41,9 +41,16 @@ public:
     // The puzzle as it stands.
     const vg::Puzzle &puzzle() const { return m_puzzle; }
 
+    // Opens a saved puzzle, as if chosen in the open dialog: first the question when there is
+    // work in the list; a file that is not a saved puzzle is said, and the window stays as it
+    // was.
+    void openPuzzleFile(const QString &path);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -75,6 +82,14 @@ private:
     // The only writer of lblDisponibilita: the count, never below 0, on red while entry is
     // stopped because it is used up.
     void showAvailable();
+
+    // Opening a saved puzzle
+    void openClicked();
+    // Whether the work in the list may go: true at once when there is none.
+    bool mayReplaceWork();
+    void openWithoutAsking(const QString &path);
+    // Shows the puzzle just restored, as its completion left the window.
+    void showRestoredPuzzle(const QString &path, const QByteArray &bytes);
 
     // Commands
     void startClicked();

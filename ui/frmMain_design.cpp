@@ -92,6 +92,8 @@ void frmMain::createControls()
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(WindowCaption());
     setWindowIcon(ProgramIcon());
+    // A saved puzzle dropped on the window opens.
+    setAcceptDrops(true);
     SetColours(this, kDarkBlue);
     setMinimumSize(TwipsToPixels(12000), TwipsToPixels(9000));
 
@@ -195,6 +197,7 @@ void frmMain::createControls()
     lstInputWord
         = place<QListWidget>(fraInputWord, "lstInputWord", 120, 705, 2955, 4650, courierNew(12));
     lstInputWord->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstInputWord->installEventFilter(this);
     txtInputWord
         = place<QLineEdit>(fraInputWord, "txtInputWord", 120, 300, 2955, 315, courierNew(12));
     txtInputWord->setToolTip(QStringLiteral("Scrivi una parola e premi INVIO"));

@@ -180,6 +180,74 @@ QString PrintFailedText(const QString &cause)
     return withCause(QStringLiteral("Non è stato possibile stampare questo VerbaGrillo"), cause);
 }
 
+QString OpenQuestionText()
+{
+    return QStringLiteral("Vuoi aprire un VerbaGrillo salvato? Quello che stai preparando verrà "
+                          "cancellato.");
+}
+
+QString NotAPuzzleText(const QString &path, const QString &problem)
+{
+    return QStringLiteral("Questo file non è un VerbaGrillo salvato:%1%2%1%1%3")
+        .arg(kCrLf, path, problem);
+}
+
+QString UnreadableFileProblem()
+{
+    return QStringLiteral("Non è un testo in una codifica che questo sistema sa leggere.");
+}
+
+QString LineCountProblem(int count, int fewest, int most)
+{
+    return QStringLiteral("Ha %1 righe; un VerbaGrillo salvato ne ha un numero dispari da %2 a %3.")
+        .arg(count)
+        .arg(fewest)
+        .arg(most);
+}
+
+QString EmptyTitleProblem()
+{
+    return QStringLiteral("Riga 1: ci si aspettava il titolo, e la riga è vuota.");
+}
+
+QString GridRowProblem(int line, int size)
+{
+    return QStringLiteral("Riga %1: ci si aspettava una riga della griglia di %2 caselle, ciascuna "
+                          "una lettera seguita da uno spazio.")
+        .arg(line)
+        .arg(size);
+}
+
+QString FixedLineProblem(int line, const QString &expected)
+{
+    if (expected.isEmpty())
+        return QStringLiteral("Riga %1: ci si aspettava una riga vuota.").arg(line);
+    if (expected == QLatin1String(" "))
+        return QStringLiteral("Riga %1: ci si aspettava una riga con un solo spazio.").arg(line);
+    return QStringLiteral("Riga %1: ci si aspettava \"%2\".").arg(QString::number(line), expected);
+}
+
+QString WordListProblem(int line)
+{
+    return QStringLiteral("Riga %1: ci si aspettava la lista delle parole, separate da una virgola "
+                          "e uno spazio, con un punto dopo l'ultima.")
+        .arg(line);
+}
+
+QString SolutionRowProblem(int line, int size)
+{
+    return QStringLiteral("Riga %1: ci si aspettava una riga della soluzione di %2 caselle, "
+                          "ciascuna un punto o una lettera seguiti da uno spazio.")
+        .arg(line)
+        .arg(size);
+}
+
+QString SolutionCellProblem(int line, int column, const QString &found, const QString &grid)
+{
+    return QStringLiteral("Riga %1, casella %2: la soluzione ha \"%3\" dove la griglia ha \"%4\".")
+        .arg(QString::number(line), QString::number(column), found, grid);
+}
+
 QString ExportedPdfText(const QString &path)
 {
     return QStringLiteral("Il VerbaGrillo è stato esportato in PDF:") + kCrLf + kCrLf + path;

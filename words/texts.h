@@ -84,6 +84,19 @@ inline const QString kSolutionHeading = QStringLiteral("Soluzione:");
 // After the title, on the answer key.
 inline const QString kSolutionTitleEnd = QStringLiteral(" - Soluzione");
 
+// Opening a saved puzzle.
+QString OpenQuestionText();
+QString NotAPuzzleText(const QString &path, const QString &problem);
+// What is wrong with a file that is not a saved puzzle; lines counted from 1.
+QString UnreadableFileProblem();
+QString LineCountProblem(int count, int fewest, int most);
+QString EmptyTitleProblem();
+QString GridRowProblem(int line, int size);
+QString FixedLineProblem(int line, const QString &expected);
+QString WordListProblem(int line);
+QString SolutionRowProblem(int line, int size);
+QString SolutionCellProblem(int line, int column, const QString &found, const QString &grid);
+
 // The answer key and the PDF, from the grid's context menu.
 QString ExportedPdfText(const QString &path);
 QString ExportFailedText(const QString &cause = {});

@@ -1,0 +1,104 @@
+#include "puzzlereader.h"
+
+#include "puzzlelimits.h"
+#include "texts.h"
+
+#include <QStringDecoder>
+
+namespace vg {
+
+namespace {
+
+// The cells of a grid row: size characters, each followed by a blank; none when the line is not
+// such a row.
+std::optional<std::vector<Cell>> rowCells(const QString &line, int size)
+{
+    const QList<uint> characters = line.toUcs4();
+    if (characters.size() != 2 * size)
+        return std::nullopt;
+    std::vector<Cell> cells;
+    for (qsizetype i = 0; i < characters.size(); i += 2) {
+        if (characters[i + 1] != U' ')
+            return std::nullopt;
+        cells.push_back(characters[i]);
+    }
+    return cells;
+}
+
+} // namespace
+
+ReadOutcome ReadPuzzleFile(const QByteArray &bytes)
+{
+    ReadOutcome outcome;
+    const auto wrong = [&outcome](const QString &problem) {
+        outcome.problem = problem;
+        return outcome;
+    };
+    QStringDecoder decoder(QStringConverter::System);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return wrong(UnreadableFileProblem());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    const QStringList lines = text.split(u'\n');
+    const auto count = static_cast<int>(lines.size());
+    const int size = (count - 9) / 2;
+    if (count % 2 == 0 || size < kMinGridSize || size > kMaxGridSize)
+        return wrong(LineCountProblem(count, 2 * kMinGridSize + 9, 2 * kMaxGridSize + 9));
+
+    // Lines are counted from 1, as an editor shows them.
+    const auto line = [&lines](int number) { return lines[number - 1]; };
+    SavedPuzzle puzzle;
+    puzzle.title = line(1);
+    if (puzzle.title.isEmpty())
+        return wrong(EmptyTitleProblem());
+    puzzle.size = size;
+    puzzle.grid = Grid(size, size, kEmptyCell);
+    puzzle.solution = Grid(size, size, kNoCell);
+    for (int r = 1; r <= size; ++r) {
+        const int number = 3 + r;
+        const auto cells = rowCells(line(number), size);
+        if (!cells)
+            return wrong(GridRowProblem(number, size));
+        for (int c = 1; c <= size; ++c)
+            puzzle.grid.set(r, c, (*cells)[std::size_t(c - 1)]);
+    }
+    const struct
+    {
+        int number;
+        QString expected;
+    } fixed[] = {
+        {3, QString()},        {size + 4, QString()},           {size + 5, kWordListHeading},
+        {size + 6, QString()}, {size + 8, QStringLiteral(" ")}, {size + 9, kSolutionHeading},
+    };
+    for (const auto &expected : fixed) {
+        if (line(expected.number) != expected.expected)
+            return wrong(FixedLineProblem(expected.number, expected.expected));
+    }
+    const QString list = line(size + 7);
+    if (!list.isEmpty()) {
+        if (!list.endsWith(u'.'))
+            return wrong(WordListProblem(size + 7));
+        puzzle.words = list.chopped(1).split(QStringLiteral(", "));
+        if (puzzle.words.contains(QString()))
+            return wrong(WordListProblem(size + 7));
+    }
+    for (int r = 1; r <= size; ++r) {
+        const int number = size + 9 + r;
+        const auto cells = rowCells(line(number), size);
+        if (!cells)
+            return wrong(SolutionRowProblem(number, size));
+        for (int c = 1; c <= size; ++c) {
+            const Cell cell = (*cells)[std::size_t(c - 1)];
+            if (cell != kEmptyCell && cell != puzzle.grid.at(r, c))
+                return wrong(
+                    SolutionCellProblem(number, c, FromCell(cell), FromCell(puzzle.grid.at(r, c))));
+            puzzle.solution.set(r, c, cell);
+        }
+    }
+    outcome.puzzle = std::move(puzzle);
+    return outcome;
+}
+
+} // namespace vg

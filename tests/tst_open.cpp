@@ -1,0 +1,289 @@
+// Opening a saved puzzle in the real window (the open key and its dialog, a drop, a file that is
+// not a puzzle), and the keys a desktop user expects: Enter on a button, Delete on a word, the
+// focus frame of the grid.
+#include "filedialog.h"
+#include "messagebox.h"
+#include "puzzlereader.h"
+#include "scriptedrandom.h"
+#include "texts.h"
+#include "windowdriver.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+
+// Tries at (1, 1), (4, 1), (7, 1) in turn, left to right (three draws a try): on 10 x 10 the
+// three longest words go into those rows, a fourth finds no place.
+const std::vector<double> kRowsOneFourSeven{0.0, 0.0, 0.0, 0.3, 0.0, 0.0, 0.6, 0.0, 0.0};
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestOpen : public QObject, public WindowDriver
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void openedAsWhenCompleted();
+    void questionBeforeTheWorkGoes_data();
+    void questionBeforeTheWorkGoes();
+    void notASavedPuzzle();
+    void aDroppedFileOpens();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void deleteRemovesTheSelectedWord();
+    void theGridShowsWhenItHasTheKeyboard();
+
+private:
+    QString folder() const { return m_root->path() + QStringLiteral("/VerbaGrillo/"); }
+    // A 10 x 10 puzzle of the words, completed and saved as ZOO.txt; its path.
+    QString savedPuzzle(const QStringList &words);
+    void pressOpen();
+
+    std::unique_ptr<QTemporaryDir> m_root;
+};
+
+void TestOpen::initTestCase()
+{
+    if (qEnvironmentVariableIsEmpty("CUPS_SERVER"))
+        qputenv("CUPS_SERVER", QDir::temp().filePath(QStringLiteral("vg-no-cups.sock")).toUtf8());
+}
+
+void TestOpen::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    QVERIFY(QDir(m_root->path()).mkdir(QStringLiteral("VerbaGrillo")));
+    QVERIFY(open(std::make_unique<frmMain>(std::make_unique<vg::ScriptedRandom>(kRowsOneFourSeven),
+                                           folder())));
+}
+
+void TestOpen::cleanup()
+{
+    m_boxes.reset();
+    m_window.reset();
+    m_root.reset();
+}
+
+QString TestOpen::savedPuzzle(const QStringList &words)
+{
+    [&] {
+        QVERIFY(setSize(QStringLiteral("10")));
+        QVERIFY(enterWords(words));
+        m_boxes.reset();
+        if (words.size() > 3)
+            m_boxes.answer({Button::Ok});
+        click("cmdStart");
+        click("cmdFinish");
+        control<QLineEdit>("TextTitolo")->setText(QStringLiteral("ZOO"));
+        m_boxes.reset();
+        // Words not in the grid: yes; no printer; saved.
+        if (words.size() > 3)
+            m_boxes.answer({Button::Yes});
+        m_boxes.answer({Button::Ok, Button::Ok});
+        click("cmdExport");
+        QCOMPARE(m_boxes.pending(), std::size_t(0));
+    }();
+    return folder() + QStringLiteral("ZOO.txt");
+}
+
+void TestOpen::pressOpen()
+{
+    QApplication::setActiveWindow(m_window.get());
+    QTest::keySequence(m_window.get(), QKeySequence::Open);
+}
+
+// After opening, the window is as it was when that puzzle was completed; saved again unchanged,
+// the file is the same, byte for byte, and no question comes.
+void TestOpen::openedAsWhenCompleted()
+{
+    const QStringList words{QStringLiteral("zainetto"), QStringLiteral("elefante"),
+                            QStringLiteral("gatto"), QStringLiteral("cane")};
+    const QString path = savedPuzzle(words);
+    const QByteArray bytes = readAll(path);
+    QVERIFY(!bytes.isEmpty());
+    const QString shown = display()->toPlainText();
+    const QString count = wordCount();
+    const QString left = available()->text();
+
+    // Another puzzle, then the open key: the question, the dialog in the puzzles' folder.
+    m_boxes.reset();
+    m_boxes.answer({Button::Yes});
+    click("cmdNew");
+    QVERIFY(setSize(QStringLiteral("15")));
+    QVERIFY(enterWords({QStringLiteral("mare")}));
+    FileDialogAnswerer dialog(path);
+    m_boxes.answer({Button::Yes});
+    pressOpen();
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen()[0].text, vg::OpenQuestionText());
+    QVERIFY(dialog.seen);
+    QCOMPARE(dialog.title, QStringLiteral("Apri un VerbaGrillo"));
+    QCOMPARE(dialog.filters, QStringList{QStringLiteral("VerbaGrillo (*.txt)")});
+    QCOMPARE(dialog.folder, QDir(folder()).absolutePath());
+
+    QCOMPARE(control<QLineEdit>("TextTitolo")->text(), QStringLiteral("ZOO"));
+    QCOMPARE(rows()->text(), QStringLiteral("10"));
+    QCOMPARE(cols()->text(), QStringLiteral("10"));
+    QVERIFY(!rows()->isEnabled() && !cols()->isEnabled());
+    QCOMPARE(listed(), (QStringList{"CANE", "ELEFANTE", "GATTO", "ZAINETTO"}));
+    QCOMPARE(wordCount(), count);
+    QCOMPARE(available()->text(), left);
+    QVERIFY(display()->isVisible());
+    QCOMPARE(display()->toPlainText(), shown);
+    QVERIFY(button("cmdExport")->isEnabled());
+    QVERIFY(button("cmdStart")->isEnabled());
+    QVERIFY(button("cmdNew")->isEnabled());
+    QVERIFY(!button("cmdFinish")->isEnabled());
+    for (const char *name : {"actShowSolution", "actPrintSolution", "actExportPdf"})
+        QVERIFY2(m_window->findChild<QAction *>(QLatin1String(name))->isEnabled(), name);
+    QVERIFY(control<QRadioButton>("optEasy")->isChecked());
+    // CANE was left out: the solution lacks it.
+    QVERIFY(list()->item(0)->font().italic());
+    QVERIFY(!list()->item(1)->font().italic());
+
+    m_boxes.reset();
+    m_boxes.answer({Button::Yes, Button::Ok, Button::Ok});
+    click("cmdExport");
+    QCOMPARE(m_boxes.pending(), std::size_t(0));
+    QCOMPARE(m_boxes.seen()[0].text, vg::MissingWordsQuestionText({QStringLiteral("CANE")}));
+    QCOMPARE(m_boxes.seen().size(), std::size_t(3));
+    QCOMPARE(readAll(path), bytes);
+}
+
+void TestOpen::questionBeforeTheWorkGoes_data()
+{
+    QTest::addColumn<Button>("answer");
+    QTest::newRow("no") << Button::No;
+    QTest::newRow("yes, then cancel") << Button::Yes;
+}
+
+void TestOpen::questionBeforeTheWorkGoes()
+{
+    QFETCH(Button, answer);
+    QVERIFY(enterWords({QStringLiteral("mare")}));
+    FileDialogAnswerer dialog{QString()};
+    m_boxes.answer({answer});
+    pressOpen();
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    const auto &question = m_boxes.seen()[0];
+    QCOMPARE(question.icon, QMessageBox::Question);
+    QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(dialog.seen, answer == Button::Yes);
+    QCOMPARE(listed(), QStringList{"MARE"});
+}
+
+void TestOpen::notASavedPuzzle()
+{
+    QVERIFY(enterWords({QStringLiteral("mare")}));
+    const QString path = folder() + QStringLiteral("lettera.txt");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Cara Anna,\r\nti scrivo.\r\n");
+    }
+    m_boxes.answer({Button::Yes, Button::Ok});
+    m_window->openPuzzleFile(path);
+    QCOMPARE(m_boxes.seen().size(), std::size_t(2));
+    const auto &box = m_boxes.seen()[1];
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.text, vg::NotAPuzzleText(QDir::toNativeSeparators(path),
+                                          vg::ReadPuzzleFile(readAll(path)).problem));
+    // The window is as it was.
+    QCOMPARE(listed(), QStringList{"MARE"});
+    QVERIFY(rows()->text() == QStringLiteral("21") && !rows()->isEnabled());
+    QVERIFY(display()->isHidden());
+}
+
+void TestOpen::aDroppedFileOpens()
+{
+    const QString path = savedPuzzle({QStringLiteral("gatto"), QStringLiteral("cane")});
+    m_boxes.reset();
+    m_boxes.answer({Button::Yes});
+    click("cmdNew");
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint at(100, 100);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_window.get(), &drop);
+    QTRY_COMPARE(listed(), (QStringList{"CANE", "GATTO"}));
+    QVERIFY(button("cmdExport")->isEnabled());
+    QVERIFY(m_boxes.seen().size() <= 1); // only the clear-all question
+}
+
+void TestOpen::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("the keypad's Enter") << int(Qt::Key_Enter);
+}
+
+void TestOpen::enterPressesTheFocusedButton()
+{
+    QFETCH(int, key);
+    QPushButton *exit = button("cmdExit");
+    exit->setFocus();
+    QVERIFY(exit->hasFocus());
+    m_boxes.answer({Button::No});
+    QTest::keyClick(exit, Qt::Key(key));
+    QTRY_COMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen()[0].text, vg::ExitQuestionText());
+}
+
+void TestOpen::deleteRemovesTheSelectedWord()
+{
+    QVERIFY(enterWords({QStringLiteral("casa"), QStringLiteral("mare")}));
+    selectWord(1);
+    QTest::keyClick(list(), Qt::Key_Delete);
+    QCOMPARE(listed(), QStringList{"CASA"});
+    QCOMPARE(available()->text(), QStringLiteral("437"));
+    // Nothing selected: nothing happens.
+    QTest::keyClick(list(), Qt::Key_Delete);
+    QCOMPARE(listed(), QStringList{"CASA"});
+}
+
+// A dotted frame inside the grid while it has the keyboard: dots along its top edge, else only
+// the yellow.
+void TestOpen::theGridShowsWhenItHasTheKeyboard()
+{
+    QVERIFY(setSize(QStringLiteral("10")));
+    QVERIFY(enterWords({QStringLiteral("gatto")}));
+    click("cmdStart");
+    const auto topEdgeDots = [this] {
+        const QImage image = display()->viewport()->grab().toImage();
+        int dots = 0;
+        for (int x = 0; x < image.width(); ++x)
+            dots += image.pixelColor(x, 0) != QColor(255, 255, 128);
+        return dots;
+    };
+    // A message box leaves no window active on the offscreen platform; a user clicks back first.
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    control<QLineEdit>("TextTitolo")->setFocus();
+    QCOMPARE(topEdgeDots(), 0);
+    display()->setFocus(Qt::TabFocusReason);
+    QVERIFY(display()->hasFocus());
+    QVERIFY(topEdgeDots() > 10);
+}
+
+QTEST_MAIN(TestOpen)
+#include "tst_open.moc"

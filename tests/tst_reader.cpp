@@ -1,0 +1,191 @@
+// Reading a saved puzzle back: the files the program writes, in their forms (sizes, line ends, a
+// last line end or none, accents), and the files that are not saved puzzles, each with what is
+// wrong. Then the round trip: a puzzle made, saved, opened and saved again gives the same bytes,
+// and the puzzle opened is the puzzle completed.
+#include "document.h"
+#include "puzzle.h"
+#include "puzzlereader.h"
+#include "scriptedrandom.h"
+#include "texts.h"
+
+#include <QStringEncoder>
+#include <QTest>
+
+using namespace vg;
+
+namespace {
+
+// Tries at (1, 1), (4, 1), (7, 1) in turn, left to right or downwards (three draws a try).
+const std::vector<double> kThreeRows{0.0, 0.0, 0.0, 0.3, 0.0, 0.0, 0.6, 0.0, 0.5};
+
+struct Made
+{
+    Puzzle puzzle;
+    QString text; // the file's text
+};
+
+Made makePuzzle(int size, bool easy, const QStringList &words)
+{
+    Made made;
+    made.puzzle.setSize(QString::number(size), QString::number(size));
+    made.puzzle.setEasy(easy);
+    made.puzzle.setTitle(QStringLiteral("Città e più"));
+    for (const QString &word : words)
+        made.puzzle.addWord(word);
+    ScriptedRandom random(kThreeRows);
+    made.puzzle.setUp(random);
+    made.puzzle.complete(random);
+    made.text = PuzzleFileText(made.puzzle);
+    return made;
+}
+
+QByteArray encoded(const QString &text)
+{
+    return QStringEncoder(QStringConverter::System).encode(text);
+}
+
+} // namespace
+
+class TestReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsWhatIsWritten_data();
+    void readsWhatIsWritten();
+    void notASavedPuzzle_data();
+    void notASavedPuzzle();
+    void roundTrip_data();
+    void roundTrip();
+};
+
+void TestReader::readsWhatIsWritten_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("ends"); // what stands for every CR LF
+    QTest::addColumn<bool>("lastEnd");
+
+    QTest::newRow("10, CR LF") << 10 << "\r\n" << true;
+    QTest::newRow("21, CR LF") << 21 << "\r\n" << true;
+    QTest::newRow("15, LF") << 15 << "\n" << true;
+    QTest::newRow("12, no last line end") << 12 << "\r\n" << false;
+    QTest::newRow("21, LF, no last line end") << 21 << "\n" << false;
+}
+
+void TestReader::readsWhatIsWritten()
+{
+    QFETCH(int, size);
+    QFETCH(QString, ends);
+    QFETCH(bool, lastEnd);
+
+    const Made made = makePuzzle(size, true, {QStringLiteral("città"), QStringLiteral("gatto")});
+    QString text = made.text;
+    text.replace(QStringLiteral("\r\n"), ends);
+    if (!lastEnd)
+        text.chop(ends.size());
+    const ReadOutcome read = ReadPuzzleFile(encoded(text));
+    QVERIFY2(read.puzzle, qPrintable(read.problem));
+    QCOMPARE(read.puzzle->title, QStringLiteral("Città e più"));
+    QCOMPARE(read.puzzle->size, size);
+    QCOMPARE(read.puzzle->words, (QStringList{"CITTÀ", "GATTO"}));
+    QCOMPARE(GridText(read.puzzle->grid), GridText(made.puzzle.grid()));
+    QCOMPARE(GridText(read.puzzle->solution), GridText(made.puzzle.solution()));
+}
+
+void TestReader::notASavedPuzzle_data()
+{
+    QTest::addColumn<QString>("text"); // lines joined by LF, made from a 10 x 10 puzzle's file
+    QTest::addColumn<QString>("problem");
+
+    const QStringList lines
+        = makePuzzle(10, true, {QStringLiteral("gatto"), QStringLiteral("cane")})
+              .text.split(QStringLiteral("\r\n"));
+    const auto with = [&lines](int number, const QString &line) {
+        QStringList changed = lines;
+        changed[number - 1] = line;
+        return changed.join(u'\n');
+    };
+    QTest::newRow("empty") << "" << LineCountProblem(1, 29, 51);
+    QTest::newRow("too few lines") << lines.mid(0, 20).join(u'\n') << LineCountProblem(20, 29, 51);
+    QTest::newRow("a size of 9") << (QStringList(27, QStringLiteral("x"))).join(u'\n')
+                                 << LineCountProblem(27, 29, 51);
+    QTest::newRow("a size of 22") << (QStringList(53, QStringLiteral("x"))).join(u'\n')
+                                  << LineCountProblem(53, 29, 51);
+    QTest::newRow("no title") << with(1, QString()) << EmptyTitleProblem();
+    QTest::newRow("a ragged grid row") << with(5, lines[4].chopped(2)) << GridRowProblem(5, 10);
+    QTest::newRow("no blank after a cell")
+        << with(4, QString(lines[3]).replace(1, 1, u'x')) << GridRowProblem(4, 10);
+    QTest::newRow("no empty line after the grid")
+        << with(14, QStringLiteral("x")) << FixedLineProblem(14, QString());
+    QTest::newRow("a missing heading")
+        << with(15, QStringLiteral("Parole:")) << FixedLineProblem(15, kWordListHeading);
+    QTest::newRow("a list without its full stop")
+        << with(17, QStringLiteral("CANE, GATTO")) << WordListProblem(17);
+    QTest::newRow("an empty word")
+        << with(17, QStringLiteral("CANE, , GATTO.")) << WordListProblem(17);
+    QTest::newRow("no blank line") << with(18, QString()) << FixedLineProblem(18, " ");
+    QTest::newRow("no solution heading")
+        << with(19, QStringLiteral("Soluzioni:")) << FixedLineProblem(19, kSolutionHeading);
+    QTest::newRow("a ragged solution row")
+        << with(29, QStringLiteral(". . .")) << SolutionRowProblem(29, 10);
+    // A solution letter where the grid holds another.
+    QString differs = lines[20];
+    const QChar gridLetter = lines[4][0];
+    differs[0] = gridLetter == u'Q' ? u'W' : u'Q';
+    QTest::newRow("a solution letter that differs from the grid")
+        << with(21, differs)
+        << SolutionCellProblem(21, 1, QString(differs[0]), QString(gridLetter));
+}
+
+void TestReader::notASavedPuzzle()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, problem);
+    const ReadOutcome read = ReadPuzzleFile(encoded(text));
+    QVERIFY(!read.puzzle);
+    QCOMPARE(read.problem, problem);
+}
+
+void TestReader::roundTrip_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("easy");
+    QTest::addColumn<QStringList>("words");
+
+    QTest::newRow("10, easy") << 10 << true << QStringList{"gatto", "cane", "topo"};
+    QTest::newRow("21, hard") << 21 << false << QStringList{"elefante", "giraffa", "zebra"};
+    QTest::newRow("accents") << 12 << true << QStringList{"città", "perché", "l'ape"};
+    // Only three rows are ever drawn: the fourth word finds no place.
+    QTest::newRow("a word left out") << 10 << true << QStringList{"gatto", "cane", "topo", "orso"};
+}
+
+void TestReader::roundTrip()
+{
+    QFETCH(int, size);
+    QFETCH(bool, easy);
+    QFETCH(QStringList, words);
+
+    const Made made = makePuzzle(size, easy, words);
+    const ReadOutcome read = ReadPuzzleFile(encoded(made.text));
+    QVERIFY2(read.puzzle, qPrintable(read.problem));
+    Puzzle opened;
+    opened.restore(read.puzzle->title, read.puzzle->size, read.puzzle->words, read.puzzle->grid,
+                   read.puzzle->solution);
+    QCOMPARE(encoded(PuzzleFileText(opened)), encoded(made.text));
+    // As it was when completed.
+    QCOMPARE(opened.stage(), Stage::Completed);
+    QVERIFY(opened.printable());
+    QCOMPARE(opened.title(), made.puzzle.title());
+    QCOMPARE(opened.size().rows, made.puzzle.size().rows);
+    QCOMPARE(opened.words(), made.puzzle.words());
+    QCOMPARE(opened.availableChars(), made.puzzle.availableChars());
+    QCOMPARE(opened.placementList(), made.puzzle.placementList());
+    for (int i = 0; i < opened.words().size(); ++i)
+        QCOMPARE(opened.notInGrid(i), made.puzzle.notInGrid(i));
+    // The mode is read from the solution: in the hard row the third word runs down a diagonal.
+    QCOMPARE(opened.easy(), easy);
+    QCOMPARE(ControlsFor(opened), ControlsFor(made.puzzle));
+}
+
+QTEST_MAIN(TestReader)
+#include "tst_reader.moc"
