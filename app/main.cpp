@@ -1,8 +1,10 @@
 #include "frmMain.h"
 #include "messages.h"
+#include "onewindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
@@ -87,8 +89,21 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(VG_VERSION));
     vg::InstallItalianTranslation(app);
 
+    // A program already running for this user and session takes the file, and comes to the
+    // front: one window. Should it not answer, this one starts as the first.
+    const QString name = OneWindow::serverName();
+    if (OneWindow::handOver(name, file.isEmpty() ? file : QFileInfo(file).absoluteFilePath()))
+        return 0;
+
     frmMain window;
     window.showMaximized();
+    OneWindow later;
+    later.listen(name);
+    QObject::connect(&later, &OneWindow::requested, &window, [&window](const QString &path) {
+        window.comeForward();
+        if (!path.isEmpty())
+            window.openPuzzleFile(path);
+    });
     // Once the window is up: a file that is no saved puzzle is said in a box over it.
     if (!file.isEmpty())
         QTimer::singleShot(0, &window, [&window, file] { window.openPuzzleFile(file); });

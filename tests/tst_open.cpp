@@ -3,6 +3,7 @@
 // focus frame of the grid.
 #include "filedialog.h"
 #include "messagebox.h"
+#include "onewindow.h"
 #include "puzzlereader.h"
 #include "scriptedrandom.h"
 #include "texts.h"
@@ -10,17 +11,46 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QUrl>
 
+#ifndef Q_OS_WIN
+#include <QLocalSocket>
+#endif
+
+#include <atomic>
+#include <thread>
+
 namespace {
 
 // Tries at (1, 1), (4, 1), (7, 1) in turn, left to right (three draws a try): on 10 x 10 the
 // three longest words go into those rows, a fourth finds no place.
 const std::vector<double> kRowsOneFourSeven{0.0, 0.0, 0.0, 0.3, 0.0, 0.0, 0.6, 0.0, 0.0};
+
+// A channel name of the test's own, so that no program of the user's answers.
+QString channelName(const QTemporaryDir &root)
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("VerbaGrillo-test-") + QFileInfo(root.path()).fileName();
+#else
+    return root.filePath(QStringLiteral("channel"));
+#endif
+}
+
+// Hands the path over from another thread, as another process would, while the window's thread
+// goes on; the outcome once it is known.
+bool handOverFromElsewhere(const QString &name, const QString &path)
+{
+    std::atomic<int> outcome{-1};
+    std::thread later([&] { outcome = OneWindow::handOver(name, path) ? 1 : 0; });
+    const bool answered = QTest::qWaitFor([&] { return outcome >= 0; }, 5000);
+    later.join();
+    return answered && outcome == 1;
+}
 
 QByteArray readAll(const QString &path)
 {
@@ -44,13 +74,21 @@ private slots:
     void questionBeforeTheWorkGoes();
     void notASavedPuzzle();
     void aDroppedFileOpens();
+    void aLaterStartHandsOverItsFile();
+    void noneListening();
+#ifndef Q_OS_WIN
+    void onlyAPathIsTaken();
+#endif
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void deleteRemovesTheSelectedWord();
     void theGridShowsWhenItHasTheKeyboard();
 
 private:
-    QString folder() const { return m_root->path() + QStringLiteral("/VerbaGrillo/"); }
+    QString folder() const
+    {
+        return m_root->path() + QStringLiteral("/VerbaGrillo/");
+    }
     // A 10 x 10 puzzle of the words, completed and saved as ZOO.txt; its path.
     QString savedPuzzle(const QStringList &words);
     void pressOpen();
@@ -229,6 +267,74 @@ void TestOpen::aDroppedFileOpens()
     QVERIFY(button("cmdExport")->isEnabled());
     QVERIFY(m_boxes.seen().size() <= 1); // only the clear-all question
 }
+
+// A second start of the program hands its file to the window that is running, which comes to the
+// front and opens it as if chosen in its own dialog: the question first, since there is work.
+void TestOpen::aLaterStartHandsOverItsFile()
+{
+    const QString path = savedPuzzle({QStringLiteral("gatto"), QStringLiteral("cane")});
+    m_boxes.reset();
+    m_boxes.answer({Button::Yes});
+    click("cmdNew");
+    QVERIFY(enterWords({QStringLiteral("mare")}));
+
+    OneWindow first;
+    const QString name = channelName(*m_root);
+    QVERIFY(first.listen(name));
+#ifndef Q_OS_WIN
+    // Only its owner may open it.
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                    | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    QCOMPARE(QFileInfo(name).permissions() & others, QFile::Permissions());
+#endif
+    QStringList requests;
+    connect(&first, &OneWindow::requested, m_window.get(), [&](const QString &request) {
+        requests << request;
+        m_window->comeForward();
+        if (!request.isEmpty())
+            m_window->openPuzzleFile(request);
+    });
+    m_boxes.reset();
+    m_boxes.answer({Button::Yes});
+    QVERIFY(handOverFromElsewhere(name, path));
+    QTRY_COMPARE(listed(), (QStringList{"CANE", "GATTO"}));
+    QCOMPARE(requests, QStringList{path});
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen()[0].text, vg::OpenQuestionText());
+
+    // A start without a file only brings the window forward.
+    QVERIFY(handOverFromElsewhere(name, QString()));
+    QTRY_COMPARE(requests.size(), 2);
+    QCOMPARE(listed(), (QStringList{"CANE", "GATTO"}));
+}
+
+// With no program listening, a start goes on as the first, without waiting long.
+void TestOpen::noneListening()
+{
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!OneWindow::handOver(channelName(*m_root), QString(), 1000));
+    QVERIFY(clock.elapsed() < 2000);
+}
+
+#ifndef Q_OS_WIN
+// What the channel takes is a path to open, nothing else.
+void TestOpen::onlyAPathIsTaken()
+{
+    OneWindow first;
+    const QString name = channelName(*m_root);
+    QVERIFY(first.listen(name));
+    int requests = 0;
+    connect(&first, &OneWindow::requested, this, [&] { ++requests; });
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    QVERIFY(socket.waitForConnected(1000));
+    socket.write("VerbaGrillo quit\n");
+    QTRY_COMPARE(socket.state(), QLocalSocket::UnconnectedState);
+    QCOMPARE(socket.readAll(), QByteArray());
+    QCOMPARE(requests, 0);
+}
+#endif
 
 void TestOpen::enterPressesTheFocusedButton_data()
 {

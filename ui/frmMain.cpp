@@ -582,6 +582,13 @@ void frmMain::showRestoredPuzzle(const QString &path, const QByteArray &bytes)
     showStage();
 }
 
+void frmMain::comeForward()
+{
+    showMaximized();
+    raise();
+    activateWindow();
+}
+
 void frmMain::dragEnterEvent(QDragEnterEvent *event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();

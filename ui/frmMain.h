@@ -45,6 +45,8 @@ public:
     // work in the list; a file that is not a saved puzzle is said, and the window stays as it
     // was.
     void openPuzzleFile(const QString &path);
+    // Back in front with the keyboard, as a later start of the program asks.
+    void comeForward();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,0 +1,163 @@
+// The one window's channel on Windows, where this Qt has no local socket: a named pipe that only
+// the user who made it may open, served by a thread of its own that hands each request to the
+// window's thread.
+#include "onewindow.h"
+
+#include "winapi.h"
+
+#include <QMetaObject>
+
+#include <sddl.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+using namespace onewindow;
+
+namespace {
+
+std::wstring pipePath(const QString &name)
+{
+    return (QStringLiteral("\\\\.\\pipe\\") + name).toStdWString();
+}
+
+// A security descriptor that lets the present user alone in: "D:P(A;;GA;;;<the user's SID>)".
+class UserOnly
+{
+public:
+    UserOnly()
+    {
+        HANDLE token = nullptr;
+        if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token))
+            return;
+        DWORD size = 0;
+        ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+        std::string buffer(size, '\0');
+        LPWSTR sid = nullptr;
+        if (::GetTokenInformation(token, TokenUser, buffer.data(), size, &size)
+            && ::ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER *>(buffer.data())->User.Sid,
+                                        &sid)) {
+            const std::wstring sddl = L"D:P(A;;GA;;;" + std::wstring(sid) + L")";
+            ::LocalFree(sid);
+            ::ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl.c_str(), SDDL_REVISION_1,
+                                                                   &m_descriptor, nullptr);
+        }
+        ::CloseHandle(token);
+    }
+    ~UserOnly()
+    {
+        if (m_descriptor)
+            ::LocalFree(m_descriptor);
+    }
+    UserOnly(const UserOnly &) = delete;
+    UserOnly &operator=(const UserOnly &) = delete;
+
+    SECURITY_ATTRIBUTES *attributes()
+    {
+        if (!m_descriptor)
+            return nullptr;
+        m_attributes = {sizeof m_attributes, m_descriptor, FALSE};
+        return &m_attributes;
+    }
+
+private:
+    PSECURITY_DESCRIPTOR m_descriptor = nullptr;
+    SECURITY_ATTRIBUTES m_attributes{};
+};
+
+} // namespace
+
+struct OneWindow::Listener
+{
+    std::wstring path;
+    std::atomic<bool> stopping{false};
+    std::thread thread;
+    UserOnly userOnly;
+
+    HANDLE makePipe(bool first)
+    {
+        return ::CreateNamedPipeW(
+            path.c_str(), PIPE_ACCESS_DUPLEX | (first ? FILE_FLAG_FIRST_PIPE_INSTANCE : 0),
+            PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS,
+            PIPE_UNLIMITED_INSTANCES, 4096, 4096, 0, userOnly.attributes());
+    }
+};
+
+OneWindow::OneWindow(QObject *parent) : QObject(parent), m_listener(std::make_unique<Listener>())
+{ }
+
+OneWindow::~OneWindow()
+{
+    if (!m_listener->thread.joinable())
+        return;
+    // The thread waits for a caller: it gets one, sees that it is to stop, and ends.
+    m_listener->stopping = true;
+    const HANDLE wake = ::CreateFileW(m_listener->path.c_str(), GENERIC_READ | GENERIC_WRITE, 0,
+                                      nullptr, OPEN_EXISTING, 0, nullptr);
+    if (wake != INVALID_HANDLE_VALUE)
+        ::CloseHandle(wake);
+    m_listener->thread.join();
+}
+
+bool OneWindow::handOver(const QString &name, const QString &path, int timeoutMs)
+{
+    const std::wstring pipe = pipePath(name);
+    if (!::WaitNamedPipeW(pipe.c_str(), DWORD(timeoutMs)))
+        return false;
+    const HANDLE handle = ::CreateFileW(pipe.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                        OPEN_EXISTING, 0, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    const QByteArray message = QByteArray(kOpen) + path.toUtf8() + '\n';
+    DWORD written = 0;
+    char answer[sizeof kTaken] = {};
+    DWORD read = 0;
+    const bool taken
+        = ::WriteFile(handle, message.constData(), DWORD(message.size()), &written, nullptr)
+       && written == DWORD(message.size())
+       && ::ReadFile(handle, answer, DWORD(sizeof kTaken - 1), &read, nullptr)
+       && QByteArray(answer, int(read)) == QByteArray(kTaken);
+    ::CloseHandle(handle);
+    return taken;
+}
+
+bool OneWindow::listen(const QString &name)
+{
+    Listener &listener = *m_listener;
+    listener.path = pipePath(name);
+    // The first instance of the name is this program's; another program's stands in the way.
+    const HANDLE first = listener.makePipe(true);
+    if (first == INVALID_HANDLE_VALUE)
+        return false;
+    listener.thread = std::thread([this, &listener, first] {
+        HANDLE pipe = first;
+        while (pipe != INVALID_HANDLE_VALUE) {
+            const bool connected
+                = ::ConnectNamedPipe(pipe, nullptr) || ::GetLastError() == ERROR_PIPE_CONNECTED;
+            if (listener.stopping) {
+                ::CloseHandle(pipe);
+                return;
+            }
+            QByteArray line;
+            char chunk[512];
+            DWORD read = 0;
+            while (connected && !line.contains('\n') && line.size() <= kLongest
+                   && ::ReadFile(pipe, chunk, DWORD(sizeof chunk), &read, nullptr) && read > 0)
+                line.append(chunk, int(read));
+            if (line.endsWith('\n') && line.startsWith(kOpen) && line.count('\n') == 1) {
+                DWORD written = 0;
+                ::WriteFile(pipe, kTaken, DWORD(sizeof kTaken - 1), &written, nullptr);
+                ::FlushFileBuffers(pipe);
+                const QString path
+                    = QString::fromUtf8(line.mid(qsizetype(sizeof kOpen) - 1).chopped(1));
+                QMetaObject::invokeMethod(
+                    this, [this, path] { emit requested(path); }, Qt::QueuedConnection);
+            }
+            ::DisconnectNamedPipe(pipe);
+            ::CloseHandle(pipe);
+            pipe = listener.makePipe(false);
+        }
+    });
+    return true;
+}
