@@ -144,6 +144,39 @@ done
 for _ in $(seq 100); do pgrep -f 'verbagrillo\.exe' >/dev/null || break; sleep 0.1; done
 pgrep -f 'verbagrillo\.exe' >/dev/null && fail "the program did not end after ESCI and Yes"
 
+# "Apri con" for .txt: the program is offered, not made the default, and the command it leaves
+# opens the saved puzzle. Opened, the puzzle prints and saves again at once, unchanged, to the
+# same bytes and without a question: proof that the window holds it.
+app_key='HKLM\Software\Classes\Applications\verbagrillo.exe'
+open_command=$(wine reg query "$app_key\shell\open\command" /ve 2>/dev/null | tr -d '\r' |
+    sed -n 's/.*REG_SZ *//p')
+[[ $open_command == *'verbagrillo.exe" "%1"' ]] || fail "no Open with command: $open_command"
+wine reg query 'HKLM\Software\Classes\.txt\OpenWithList\verbagrillo.exe' >/dev/null 2>&1 ||
+    fail "the program is not among those offered for .txt files"
+wine reg query 'HKLM\Software\Classes\.txt' /ve 2>/dev/null | grep -qi verbagrillo &&
+    fail "the program was made the default for .txt files"
+before=$(sha256sum "$saved")
+(cd "$program_dir" && WINEPATH= wine 'C:\Program Files\VerbaGrillo Programma\verbagrillo.exe' \
+    'C:\Programmi\VerbaGrillo\NUOVO VERBAGRILLO.txt') &
+pids+=($!)
+window=
+for _ in $(seq 120); do
+    window=$(xdotool search --onlyvisible --name '^VerbaGrillo, versione 1, ' 2>/dev/null |
+        head -n 1) || true
+    [ -n "$window" ] && break
+    sleep 0.5
+done
+[ -n "$window" ] || fail "the window did not appear for the file"
+sleep 2
+xdotool mousemove 558 470 click 1
+answer_box "the print failure message for the opened puzzle"
+answer_box "the save message for the opened puzzle"
+[ "$(sha256sum "$saved")" = "$before" ] || fail "the opened puzzle was saved to other bytes"
+xdotool mousemove 717 470 click 1
+answer_box "the exit question"
+for _ in $(seq 100); do pgrep -f 'verbagrillo\.exe' >/dev/null || break; sleep 0.1; done
+pgrep -f 'verbagrillo\.exe' >/dev/null && fail "the program did not end after ESCI and Yes"
+
 say "uninstalling silently"
 wine "$program_dir/uninstall.exe" /S
 # The uninstaller runs from a copy of itself and may still be at work. (Wine's desktop process
@@ -152,4 +185,7 @@ for _ in $(seq 150); do [ -e "$program_dir" ] || break; sleep 0.2; done
 [ ! -e "$program_dir/verbagrillo.exe" ] || fail "the program is still installed"
 [ ! -e "$program_dir" ] || fail "the program's folder is left: $(ls -A "$program_dir")"
 [ -s "$saved" ] || fail "the uninstaller took the user's puzzle"
-say "installed, started, saved a puzzle, uninstalled: all as expected"
+wine reg query "$app_key" >/dev/null 2>&1 && fail "the uninstaller left the Open with entry"
+wine reg query 'HKLM\Software\Classes\.txt\OpenWithList\verbagrillo.exe' >/dev/null 2>&1 &&
+    fail "the uninstaller left the program among those offered for .txt files"
+say "installed, started, saved a puzzle, opened it again through Open with, uninstalled: all as expected"

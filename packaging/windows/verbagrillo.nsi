@@ -21,6 +21,7 @@ RequestExecutionLevel admin
 ; leads to Program Files, so Program Files\VerbaGrillo is that same folder.
 !define PROGRAM_FOLDER "VerbaGrillo Programma"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
+!define APP_KEY "Software\Classes\Applications\verbagrillo.exe"
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -92,6 +93,13 @@ Section "${PRODUCT}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+
+    ; "Apri con" for .txt files, which opens a saved puzzle: the program is offered among the
+    ; others, and never made the default for text.
+    WriteRegStr HKLM "${APP_KEY}" "FriendlyAppName" "${PRODUCT}"
+    WriteRegStr HKLM "${APP_KEY}\shell\open\command" "" '"$INSTDIR\verbagrillo.exe" "%1"'
+    WriteRegStr HKLM "${APP_KEY}\SupportedTypes" ".txt" ""
+    WriteRegStr HKLM "Software\Classes\.txt\OpenWithList\verbagrillo.exe" "" ""
 SectionEnd
 
 Section "Uninstall"
@@ -118,4 +126,6 @@ Section "Uninstall"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
+    DeleteRegKey HKLM "${APP_KEY}"
+    DeleteRegKey HKLM "Software\Classes\.txt\OpenWithList\verbagrillo.exe"
 SectionEnd
