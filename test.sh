@@ -124,7 +124,8 @@ case "$mode" in
     vg_say "desktop-file-validate, appstreamcli and lintian: no problem"
 
     if [ "${2:-}" = --install ]; then
-        vg_need_packages xvfb xauth openbox xdotool x11-utils xclip imagemagick poppler-utils
+        vg_need_packages xvfb xauth openbox xdotool x11-utils xclip imagemagick poppler-utils \
+            libglib2.0-bin
         "$VG_ROOT/scripts/package-install-check.sh" "$deb"
     fi
     ;;

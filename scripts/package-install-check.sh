@@ -35,5 +35,7 @@ command=${exec_line% %f}
 pictures=$(mktemp -d)
 VG_CHECK_FOLDER=1 "$here/screenshot.sh" "$command" "$pictures/installed.png" \
     "$pictures/installed-solution.png"
+# Open with, from a file manager: a saved puzzle through the same entry.
+"$here/open-with-check.sh" "$desktop" "$here/../fuzz/seeds/fuzz_reader/gatti10.txt"
 rm -rf "$pictures"
 printf 'package-install-check: installed, started from the menu command, purged: all as expected\n'
