@@ -27,8 +27,10 @@ std::optional<int> readCommandLine(int argc, char *argv[], QString &file)
     QCoreApplication::setApplicationVersion(QStringLiteral(VG_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Makes word search puzzles for printing (the window is in Italian)."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Makes word search puzzles for printing (the window is in Italian).\n\n"
+        "The window's design is enlarged to fill the screen; VERBAGRILLO_ZOOM, a number\n"
+        "from 1 to 4, sets the enlargement instead."));
     // Qt's own options (-platform, -style...) are single-dash words.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // Also adds --help-all, which is answered the same way.

@@ -19,6 +19,14 @@ fail() {
     exit 1
 }
 
+# The window's design is enlarged to fill the screen (the largest quarter step at which 800 x
+# 600 fits): positions are given as designed, and moved to by that zoom.
+zoom=1.25
+design_move() {
+    xdotool mousemove "$(awk -v v="$1" -v z="$zoom" 'BEGIN { printf "%d", v * z }')" \
+        "$(awk -v v="$2" -v z="$zoom" 'BEGIN { printf "%d", v * z }')"
+}
+
 pids=()
 home=$(mktemp -d)
 cleanup() {
@@ -72,7 +80,7 @@ answer_box() {
     fail "$1 did not close"
 }
 # STAMPA E SALVA (design position, 15 twips a pixel): the print failure, then the save.
-xdotool mousemove 558 470 click 1
+design_move 558 470 && xdotool click 1
 answer_box "the print failure message"
 answer_box "the save message"
 [ "$(sha256sum <"$saved")" = "$before" ] || fail "the puzzle was saved to other bytes"

@@ -20,7 +20,7 @@ if [ "${1:-}" != --inside ]; then
     png=$(realpath -m "$2")
     solution_png=$(realpath -m "$3")
     answer_key_png=${4:+$(realpath -m "$4")}
-    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inside "$program" "$png" "$solution_png" \
+    exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" --inside "$program" "$png" "$solution_png" \
         "$answer_key_png"
 fi
 program=$2
@@ -31,6 +31,14 @@ answer_key_png=${5:-}
 fail() {
     printf 'screenshot: %s\n' "$*" >&2
     exit 1
+}
+
+# The window's design is enlarged to fill the screen (the largest quarter step at which 800 x
+# 600 fits): positions are given as designed, and moved to by that zoom.
+zoom=1.75
+design_move() {
+    xdotool mousemove "$(awk -v v="$1" -v z="$zoom" 'BEGIN { printf "%d", v * z }')" \
+        "$(awk -v v="$2" -v z="$zoom" 'BEGIN { printf "%d", v * z }')"
 }
 
 pids=()
@@ -72,7 +80,7 @@ done
 # No frame: the window itself is the full screen, at its top left.
 geometry=$(xdotool getwindowgeometry --shell "$window")
 eval "$geometry"
-[ "$X" -eq 0 ] && [ "$Y" -eq 0 ] && [ "$WIDTH" -eq 1280 ] && [ "$HEIGHT" -eq 800 ] ||
+[ "$X" -eq 0 ] && [ "$Y" -eq 0 ] && [ "$WIDTH" -eq 1920 ] && [ "$HEIGHT" -eq 1080 ] ||
     fail "window is not the whole screen: $geometry"
 
 # The focus starts in the rows field: a size of 15 typed at once, then the words, each with
@@ -107,11 +115,11 @@ xdotool key ctrl+v
 xdotool key Return
 sleep 0.5
 # IMPOSTA IL VERBAGRILLO, then COMPLETA LA GRIGLIA (design positions, 15 twips a pixel).
-xdotool mousemove 241 470 click 1
+design_move 241 470 && xdotool click 1
 sleep 0.5
-xdotool mousemove 400 470 click 1
+design_move 400 470 && xdotool click 1
 sleep 0.5
-xdotool mousemove 700 790
+design_move 700 790
 sleep 0.5
 
 import -window root "$png"
@@ -119,10 +127,10 @@ printf 'screenshot: %s\n' "$png"
 
 # The answer key: right click on the grid, the third entry from the end of its menu (the print
 # and PDF entries follow it).
-xdotool mousemove 580 250 click 3
+design_move 580 250 && xdotool click 3
 sleep 0.5
 xdotool key Up Up Up Return
-xdotool mousemove 700 790
+design_move 700 790
 sleep 0.5
 import -window root "$solution_png"
 printf 'screenshot: %s\n' "$solution_png"
@@ -131,7 +139,7 @@ printf 'screenshot: %s\n' "$solution_png"
 # folder, and Enter takes it; then the box that says where it went.
 pdf="$HOME/Documents/VerbaGrillo/NUOVO VERBAGRILLO.pdf"
 mkdir -p "$(dirname "$pdf")"
-xdotool mousemove 580 250 click 3
+design_move 580 250 && xdotool click 3
 sleep 0.5
 xdotool key Up Return
 wait_for_window '^Esporta in PDF$' || fail "the PDF dialog did not come"

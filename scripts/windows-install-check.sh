@@ -27,6 +27,14 @@ fail() {
 }
 say() { printf 'windows-install-check: %s\n' "$*"; }
 
+# The window's design is enlarged to fill the screen (the largest quarter step at which 800 x
+# 600 fits): positions are given as designed, and moved to by that zoom.
+zoom=1.25
+design_move() {
+    xdotool mousemove "$(awk -v v="$1" -v z="$zoom" 'BEGIN { printf "%d", v * z }')" \
+        "$(awk -v v="$2" -v z="$zoom" 'BEGIN { printf "%d", v * z }')"
+}
+
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -111,18 +119,18 @@ for word in elefante giraffa gatto cane topo leone; do
     sleep 0.3
 done
 # IMPOSTA IL VERBAGRILLO, COMPLETA LA GRIGLIA (design positions, 15 twips a pixel).
-xdotool mousemove 241 470 click 1
+design_move 241 470 && xdotool click 1
 sleep 1
 box_shown && answer_box "the message of words without a place"
-xdotool mousemove 400 470 click 1
+design_move 400 470 && xdotool click 1
 sleep 1
-xdotool mousemove 700 790
+design_move 700 790
 sleep 0.5
 import -window root "$png"
 say "screenshot: $png"
 
 # STAMPA E SALVA: Wine has no printer, which is said; then the puzzle is saved.
-xdotool mousemove 558 470 click 1
+design_move 558 470 && xdotool click 1
 answer_box "the print failure message"
 answer_box "the save message"
 saved="$puzzles/NUOVO VERBAGRILLO.txt"
@@ -130,7 +138,7 @@ saved="$puzzles/NUOVO VERBAGRILLO.txt"
 grep -q 'Soluzione:' "$saved" || fail "the saved puzzle has no solution"
 
 # ESCI, and Yes.
-xdotool mousemove 717 470 click 1
+design_move 717 470 && xdotool click 1
 answer_box "the exit question"
 ended=
 for _ in $(seq 100); do
@@ -168,11 +176,11 @@ for _ in $(seq 120); do
 done
 [ -n "$window" ] || fail "the window did not appear for the file"
 sleep 2
-xdotool mousemove 558 470 click 1
+design_move 558 470 && xdotool click 1
 answer_box "the print failure message for the opened puzzle"
 answer_box "the save message for the opened puzzle"
 [ "$(sha256sum "$saved")" = "$before" ] || fail "the opened puzzle was saved to other bytes"
-xdotool mousemove 717 470 click 1
+design_move 717 470 && xdotool click 1
 answer_box "the exit question"
 for _ in $(seq 100); do pgrep -f 'verbagrillo\.exe' >/dev/null || break; sleep 0.1; done
 pgrep -f 'verbagrillo\.exe' >/dev/null && fail "the program did not end after ESCI and Yes"

@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "design.h"
 #include "document.h"
 #include "entry.h"
 
@@ -20,7 +21,9 @@ void CaptionButton::paintEvent(QPaintEvent *)
     // The back colour, flat, in a raised bevel that sinks while the button is pressed.
     qDrawWinButton(&painter, rect(), colours, down, &colours.brush(QPalette::Button));
 
-    QRect area = rect().adjusted(3, 2, -3, -2);
+    // The insets grow with the design.
+    const auto scaled = [](int pixels) { return qRound(pixels * vg::Zoom()); };
+    QRect area = rect().adjusted(scaled(3), scaled(2), -scaled(3), -scaled(2));
     if (down)
         area.translate(1, 1);
     constexpr int flags = Qt::AlignCenter | Qt::TextWordWrap;
@@ -37,7 +40,7 @@ void CaptionButton::paintEvent(QPaintEvent *)
 
     if (hasFocus()) {
         painter.setPen(QPen(colours.color(QPalette::ButtonText), 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(4, 4, -5, -5));
+        painter.drawRect(rect().adjusted(scaled(4), scaled(4), -scaled(4) - 1, -scaled(4) - 1));
     }
 }
 
@@ -63,11 +66,14 @@ void CaptionFrame::paintEvent(QPaintEvent *)
     qDrawShadeRect(&painter, rect().adjusted(0, top, 0, 0), colours, true, 1);
     if (caption.isEmpty())
         return;
-    const QRect captionBox(6, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
+    const QRect captionBox(qRound(6 * vg::Zoom()), 0,
+                           metrics.horizontalAdvance(caption) + qRound(4 * vg::Zoom()),
+                           metrics.height());
     painter.fillRect(captionBox, colours.color(QPalette::Window));
     painter.setPen(
         colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(captionBox.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, caption);
+    painter.drawText(captionBox.adjusted(qRound(2 * vg::Zoom()), 0, 0, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter, caption);
 }
 
 void GridDisplay::contextMenuEvent(QContextMenuEvent *event)

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vg {
@@ -30,14 +31,48 @@ void SetColours(QWidget *widget, const QColor &back, const QColor &fore)
     widget->setPalette(palette);
 }
 
+namespace {
+
+double zoom = 1;
+
+} // namespace
+
+double Zoom()
+{
+    return zoom;
+}
+
+void SetZoom(double factor)
+{
+    zoom = factor;
+}
+
 int TwipsToPixels(double twips)
 {
-    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+    return static_cast<int>(std::lround(twips * zoom / kTwipsPerPixel));
 }
 
 double PixelsToTwips(int pixels)
 {
-    return pixels * kTwipsPerPixel;
+    return pixels * kTwipsPerPixel / zoom;
+}
+
+DesignZoom DesignZoomFor(const QSizeF &available, const QString &asked)
+{
+    DesignZoom result;
+    if (!asked.isEmpty()) {
+        bool number = false;
+        const double factor = asked.toDouble(&number);
+        if (number && factor >= 1 && factor <= 4) {
+            result.factor = factor;
+            return result;
+        }
+        result.warning
+            = QStringLiteral("VERBAGRILLO_ZOOM=%1 is not a number from 1 to 4: ignored").arg(asked);
+    }
+    const double fits = std::min(available.width() / 800, available.height() / 600);
+    result.factor = std::max(1.0, std::floor(4 * fits) / 4);
+    return result;
 }
 
 } // namespace vg

@@ -3,6 +3,8 @@
 // The window's design: its colours, how a control takes them, and the twips it is measured in.
 
 #include <QColor>
+#include <QSizeF>
+#include <QString>
 
 class QWidget;
 
@@ -22,10 +24,25 @@ inline const QColor kBlack(0, 0, 0);
 // into the text boxes and lists inside them.
 void SetColours(QWidget *widget, const QColor &back, const QColor &fore = QColor());
 
-// Window positions and sizes are designed in twips; 15 twips are one logical pixel.
+// Window positions and sizes are designed in twips; 15 twips are one logical pixel at a zoom of 1.
 inline constexpr double kTwipsPerPixel = 15.0;
+// Twips to pixels and back at the design's zoom.
 int TwipsToPixels(double twips);
 double PixelsToTwips(int pixels);
+
+// The design is 800 x 600 pixels at a zoom of 1. It is enlarged by the largest quarter step at
+// which it still fits the screen's available area (logical pixels), never below 1; or by the
+// zoom asked for (a number from 1 to 4: VERBAGRILLO_ZOOM), when it is valid. An invalid one is
+// ignored, and the warning says so.
+struct DesignZoom
+{
+    double factor = 1;
+    QString warning;
+};
+DesignZoom DesignZoomFor(const QSizeF &available, const QString &asked);
+// The zoom of the window's design: every position, size and point size is multiplied by it.
+double Zoom();
+void SetZoom(double zoom);
 
 // The grid display: each cell takes a box this wide and this high, and the box, centred in its
 // frame, sits this much lower, below the title.

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -40,6 +42,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 using namespace vg;
 
@@ -48,6 +51,13 @@ frmMain::frmMain(std::unique_ptr<RandomSource> random, QString puzzleFolder, QWi
       m_puzzleFolder(std::move(puzzleFolder))
 {
     setObjectName(QStringLiteral("frmMain"));
+    // The design fills the screen the window opens on, as it filled the screens it was drawn for.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const DesignZoom zoom = DesignZoomFor(screen ? screen->availableGeometry().size() : QSize(),
+                                          qEnvironmentVariable("VERBAGRILLO_ZOOM"));
+    if (!zoom.warning.isEmpty())
+        std::fprintf(stderr, "verbagrillo: %s\n", qUtf8Printable(zoom.warning));
+    SetZoom(zoom.factor);
     createControls();
     setUpTabOrder();
     connectWorkflow();

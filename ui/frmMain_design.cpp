@@ -23,7 +23,7 @@ namespace {
 QFont designFont(const QString &family, double points, bool bold)
 {
     QFont font(family);
-    font.setPointSizeF(points);
+    font.setPointSizeF(points * Zoom());
     font.setBold(bold);
     // Where the family is missing, fall back on one of the same kind.
     font.setStyleHint(family == QLatin1String("Courier New") ? QFont::TypeWriter

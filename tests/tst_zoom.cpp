@@ -1,0 +1,119 @@
+// The design fills the screen: the zoom it takes from the screen, or from VERBAGRILLO_ZOOM; and
+// the window on a 1920 x 1080 screen (the offscreen platform given that screen), where every
+// position, size and point size is 1.75 times the design's.
+#include "design.h"
+#include "messagebox.h"
+#include "windowdriver.h"
+
+#include <QGroupBox>
+#include <QScreen>
+
+#include <cmath>
+
+class TestZoom : public QObject, public WindowDriver
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void zoomRule_data();
+    void zoomRule();
+    void theWindowOnAFullHdScreen_data();
+    void theWindowOnAFullHdScreen();
+    void theGridIsCentred();
+};
+
+void TestZoom::cleanup()
+{
+    m_boxes.reset();
+    m_window.reset();
+    vg::SetZoom(1);
+}
+
+void TestZoom::zoomRule_data()
+{
+    QTest::addColumn<QSizeF>("available"); // logical pixels
+    QTest::addColumn<QString>("asked");    // VERBAGRILLO_ZOOM
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<bool>("warned");
+
+    QTest::newRow("1920 x 1080") << QSizeF(1920, 1080) << "" << 1.75 << false;
+    // A scaling of 200% on 3840 x 2160 is 1920 x 1080 logical pixels.
+    QTest::newRow("3840 x 2160 at 200%") << QSizeF(3840, 2160) / 2 << "" << 1.75 << false;
+    QTest::newRow("1366 x 768") << QSizeF(1366, 768) << "" << 1.25 << false;
+    QTest::newRow("1024 x 768") << QSizeF(1024, 768) << "" << 1.25 << false;
+    QTest::newRow("800 x 600") << QSizeF(800, 600) << "" << 1.0 << false;
+    QTest::newRow("smaller") << QSizeF(640, 480) << "" << 1.0 << false;
+    QTest::newRow("1280 x 800") << QSizeF(1280, 800) << "" << 1.25 << false;
+    QTest::newRow("2560 x 1440") << QSizeF(2560, 1440) << "" << 2.25 << false;
+    QTest::newRow("a panel takes 40 pixels") << QSizeF(1920, 1040) << "" << 1.5 << false;
+    QTest::newRow("asked 1.5") << QSizeF(1920, 1080) << "1.5" << 1.5 << false;
+    QTest::newRow("asked 1") << QSizeF(1920, 1080) << "1" << 1.0 << false;
+    QTest::newRow("asked 4") << QSizeF(800, 600) << "4" << 4.0 << false;
+    QTest::newRow("asked too little") << QSizeF(1920, 1080) << "0.5" << 1.75 << true;
+    QTest::newRow("asked too much") << QSizeF(1920, 1080) << "5" << 1.75 << true;
+    QTest::newRow("asked in words") << QSizeF(1366, 768) << "big" << 1.25 << true;
+}
+
+void TestZoom::zoomRule()
+{
+    QFETCH(QSizeF, available);
+    QFETCH(QString, asked);
+    QFETCH(double, zoom);
+    QFETCH(bool, warned);
+    const vg::DesignZoom result = vg::DesignZoomFor(available, asked);
+    QCOMPARE(result.factor, zoom);
+    QCOMPARE(!result.warning.isEmpty(), warned);
+    if (warned)
+        QVERIFY(result.warning.contains(asked));
+}
+
+void TestZoom::theWindowOnAFullHdScreen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<double>("points");
+
+    QTest::newRow("cmdExit") << "cmdExit" << QRect(9585, 6780, 2370, 540) << 9.75;
+    QTest::newRow("cornicePuzzle") << "cornicePuzzle" << QRect(5475, 30, 6495, 6690) << 9.75;
+    QTest::newRow("txtGridRows") << "txtGridRows" << QRect(1080, 270, 720, 285) << 12.0;
+    QTest::newRow("lstInputWord") << "lstInputWord" << QRect(120, 705, 2955, 4650) << 12.0;
+    QTest::newRow("lblLabel1_6") << "lblLabel1_6" << QRect(3150, 3330, 2160, 1065) << 8.25;
+}
+
+void TestZoom::theWindowOnAFullHdScreen()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QFETCH(double, points);
+
+    QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1920, 1080));
+    QVERIFY(open(std::make_unique<frmMain>()));
+    QCOMPARE(vg::Zoom(), 1.75);
+    const auto pixels = [](int t) { return int(std::lround(t * 1.75 / 15)); };
+    const QWidget *control = m_window->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), QRect(pixels(twips.x()), pixels(twips.y()), pixels(twips.width()),
+                                        pixels(twips.height())));
+    QCOMPARE(control->font().pointSizeF(), points * 1.75);
+    QCOMPARE(m_window->minimumSize(), QSize(pixels(12000), pixels(9000)));
+}
+
+// The grid display keeps its 300 x 276 twips a cell, and its centring, at the zoom.
+void TestZoom::theGridIsCentred()
+{
+    QVERIFY(open(std::make_unique<frmMain>()));
+    QVERIFY(enterWords({QStringLiteral("casa")}));
+    click("cmdStart");
+    const auto pixels = [](double t) { return int(std::lround(t * 1.75 / 15)); };
+    QCOMPARE(display()->size(), QSize(pixels(21 * 300), pixels(21 * 276)));
+    const QWidget *frame = m_window->findChild<QGroupBox *>(QStringLiteral("cornicePuzzle"));
+    const double boxWidth = display()->width() * 15 / 1.75;
+    QCOMPARE(display()->x(), pixels(std::floor(frame->width() * 15 / 1.75 - boxWidth) / 2));
+    // Centred to the pixel, whatever the rounding.
+    QVERIFY(std::abs((frame->width() - display()->width()) / 2 - display()->x()) <= 1);
+}
+
+QTEST_MAIN(TestZoom)
+#include "tst_zoom.moc"
