@@ -67,8 +67,9 @@ case "$mode" in
         corpus="$VG_ROOT/build-fuzz/corpus/$name"
         mkdir -p "$corpus"
         vg_say "Fuzzing $name for ${seconds}s"
-        # A saved puzzle runs to some 1200 bytes (21 x 21): room for the reader's seeds.
-        "$target" -max_total_time="$seconds" -max_len=4096 "$corpus" "$VG_ROOT/fuzz/seeds/$name" ||
+        # A saved puzzle of 21 x 21 with a full list runs to about 3000 bytes: room for the
+        # reader's inputs.
+        "$target" -max_total_time="$seconds" -max_len=8192 "$corpus" "$VG_ROOT/fuzz/seeds/$name" ||
             vg_die "$name found a failure (see the crash-* file above)"
     done
     ;;

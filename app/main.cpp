@@ -92,20 +92,22 @@ int main(int argc, char *argv[])
     vg::InstallItalianTranslation(app);
 
     // A program already running for this user and session takes the file, and comes to the
-    // front: one window. Should it not answer, this one starts as the first.
+    // front: one window. Should it not answer in time, this one starts all the same, and leaves
+    // it its channel.
     const QString name = OneWindow::serverName();
-    if (OneWindow::handOver(name, file.isEmpty() ? file : QFileInfo(file).absoluteFilePath()))
+    const OneWindow::HandOver handed
+        = OneWindow::handOver(name, file.isEmpty() ? file : QFileInfo(file).absoluteFilePath());
+    if (handed == OneWindow::HandOver::Taken)
         return 0;
+    // Listening before the window is made: a start meanwhile waits for it instead of opening a
+    // second one.
+    OneWindow later;
+    if (handed == OneWindow::HandOver::NoneThere)
+        later.listen(name);
 
     frmMain window;
     window.showMaximized();
-    OneWindow later;
-    later.listen(name);
-    QObject::connect(&later, &OneWindow::requested, &window, [&window](const QString &path) {
-        window.comeForward();
-        if (!path.isEmpty())
-            window.openPuzzleFile(path);
-    });
+    later.serve(window);
     // Once the window is up: a file that is no saved puzzle is said in a box over it.
     if (!file.isEmpty())
         QTimer::singleShot(0, &window, [&window, file] { window.openPuzzleFile(file); });

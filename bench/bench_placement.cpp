@@ -65,8 +65,8 @@ QStringList listW2()
 }
 
 // W3: the worst case. 21 full-length words, each of one letter of its own, can only lie side by
-// side along whole lines and so fill the grid; then 79 lower-case words clash with every letter
-// there, so nearly every one of their 1001 tries fails, in every one of the 100 runs.
+// side along whole lines, and rarely all find their line; then 79 lower-case words clash with
+// every letter laid, so the list is never placed whole and set-up makes all 100 runs.
 QStringList listW3()
 {
     std::mt19937 make(3);

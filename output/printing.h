@@ -32,9 +32,9 @@ enum class PrintOutcome {
 // another printer.
 PrintOutcome PrintOnDefaultPrinter(const QTextDocument &document, const QString &jobName);
 
-// The puzzle as one PDF of two pages: the print document, then the answer key; on the paper of
-// the default printer (A4 without one), with the title as the document's title and its fonts
-// embedded. Empty when it cannot be drawn.
+// The puzzle as one PDF: the print document, then from a new page the answer key (a page each for
+// any list the program takes); on the paper of the default printer (A4 without one), with the
+// title as the document's title and its fonts embedded. Empty when it cannot be drawn.
 QByteArray PuzzlePdf(const Puzzle &puzzle);
 
 } // namespace vg

@@ -164,24 +164,35 @@ SaveOutcome WriteFile(const QString &path, const QByteArray &bytes)
     return outcome;
 }
 
-SaveOutcome SavePuzzleFile(const QString &folder, const QString &title, const QString &text)
+SaveOutcome::Failure SaveProblem(const QString &folder, const QString &title, const QString &text)
 {
-    SaveOutcome outcome;
+    using Failure = SaveOutcome::Failure;
     // The title is only ever the name of a file in the folder, never a way out of it.
-    if (title.isEmpty() || TitleFileNameProblem(folder, title)) {
-        outcome.failure = SaveOutcome::Failure::Title;
-        return outcome;
-    }
+    if (title.isEmpty() || TitleFileNameProblem(folder, title))
+        return Failure::Title;
     QStringEncoder encoder(QStringConverter::System);
     const QByteArray bytes = encoder.encode(text);
     // A character that the system's code page lacks would go out as a stand-in (a question
-    // mark), and the file would not hold the puzzle that was printed: nothing is written.
+    // mark), and the file would not hold the puzzle that was printed.
     if (encoder.hasError()
-        || QString(QStringDecoder(QStringConverter::System).decode(bytes)) != text) {
-        outcome.failure = SaveOutcome::Failure::CodePage;
+        || QString(QStringDecoder(QStringConverter::System).decode(bytes)) != text)
+        return Failure::CodePage;
+    const QFileInfo place(folder);
+    if (!place.isDir())
+        return Failure::FolderMissing;
+    if (!place.isWritable())
+        return Failure::FolderReadOnly;
+    return Failure::None;
+}
+
+SaveOutcome SavePuzzleFile(const QString &folder, const QString &title, const QString &text)
+{
+    SaveOutcome outcome;
+    outcome.failure = SaveProblem(folder, title, text);
+    if (outcome.failure != SaveOutcome::Failure::None)
         return outcome;
-    }
-    return WriteFile(PuzzleFilePath(folder, title), bytes);
+    return WriteFile(PuzzleFilePath(folder, title),
+                     QStringEncoder(QStringConverter::System).encode(text));
 }
 
 } // namespace vg

@@ -47,6 +47,11 @@ struct SaveOutcome
 // failure no file is left half written and an older file of that name stays as it was.
 SaveOutcome WriteFile(const QString &path, const QByteArray &bytes);
 
+// What would stop the puzzle file from being written, known before writing: the title, a
+// character the system's 8-bit encoding lacks, a missing folder, a folder the user may not
+// write in. A full disk shows only as the file is written.
+SaveOutcome::Failure SaveProblem(const QString &folder, const QString &title, const QString &text);
+
 // Writes the text, in the system's 8-bit encoding, as the puzzle file of the title in the folder,
 // replacing a file of that name. All or nothing: on any failure no file is left half written and
 // an older file of that name stays as it was.

@@ -1,13 +1,31 @@
 #include "puzzlereader.h"
 
+#include "entry.h"
 #include "puzzlelimits.h"
 #include "texts.h"
+
+#include <algorithm>
 
 #include <QStringDecoder>
 
 namespace vg {
 
 namespace {
+
+// Whether a character can stand in a cell as the program writes one: nothing invisible, nothing
+// that breaks a line.
+bool visible(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph: return false;
+    default: return true;
+    }
+}
 
 // The cells of a grid row: size characters, each followed by a blank; none when the line is not
 // such a row.
@@ -18,7 +36,7 @@ std::optional<std::vector<Cell>> rowCells(const QString &line, int size)
         return std::nullopt;
     std::vector<Cell> cells;
     for (qsizetype i = 0; i < characters.size(); i += 2) {
-        if (characters[i + 1] != U' ')
+        if (characters[i + 1] != U' ' || !visible(characters[i]))
             return std::nullopt;
         cells.push_back(characters[i]);
     }
@@ -50,7 +68,8 @@ ReadOutcome ReadPuzzleFile(const QByteArray &bytes)
     // Lines are counted from 1, as an editor shows them.
     const auto line = [&lines](int number) { return lines[number - 1]; };
     SavedPuzzle puzzle;
-    puzzle.title = line(1);
+    // As the title field would hold it: a control character (a lone CR) is a blank there.
+    puzzle.title = TitleText(line(1));
     if (puzzle.title.isEmpty())
         return wrong(EmptyTitleProblem());
     puzzle.size = size;
@@ -59,7 +78,8 @@ ReadOutcome ReadPuzzleFile(const QByteArray &bytes)
     for (int r = 1; r <= size; ++r) {
         const int number = 3 + r;
         const auto cells = rowCells(line(number), size);
-        if (!cells)
+        // A finished grid has a character in every cell: "." stands only in the solution.
+        if (!cells || std::find(cells->begin(), cells->end(), kEmptyCell) != cells->end())
             return wrong(GridRowProblem(number, size));
         for (int c = 1; c <= size; ++c)
             puzzle.grid.set(r, c, (*cells)[std::size_t(c - 1)]);
@@ -81,8 +101,15 @@ ReadOutcome ReadPuzzleFile(const QByteArray &bytes)
         if (!list.endsWith(u'.'))
             return wrong(WordListProblem(size + 7));
         puzzle.words = list.chopped(1).split(QStringLiteral(", "));
-        if (puzzle.words.contains(QString()))
+        // Each word as the list would have taken it, and no more of them than it takes.
+        const GridSize gridSize = SizeRule(QString::number(size), QString::number(size));
+        if (puzzle.words.size() > kMaxListedWords)
             return wrong(WordListProblem(size + 7));
+        for (const QString &word : std::as_const(puzzle.words)) {
+            const WordEntry entry = DecideWordEntry(word, gridSize);
+            if (entry.outcome != WordEntry::Outcome::Accepted || entry.word != word)
+                return wrong(WordListProblem(size + 7));
+        }
     }
     for (int r = 1; r <= size; ++r) {
         const int number = size + 9 + r;

@@ -31,7 +31,6 @@ pids=()
 home=$(mktemp -d)
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    pkill -f libexec/verbagrillo 2>/dev/null || true
     rm -rf "$home"
 }
 trap cleanup EXIT
@@ -60,6 +59,8 @@ for _ in $(seq 100); do
     sleep 0.2
 done
 [ -n "$window" ] || fail "the window did not appear"
+# GIO has handed the program over: the window's own process is the one to end.
+pids+=("$(xdotool getwindowpid "$window")")
 sleep 1
 
 answer_box() {

@@ -52,13 +52,24 @@ trap cleanup EXIT
 # A home of its own: nothing the program or the window manager might keep lands in the user's.
 export HOME=$home
 export XDG_CONFIG_HOME=$home/.config
+# A runtime folder of its own: the channel of the one window is there, out of any other
+# program's way.
+export XDG_RUNTIME_DIR=$home/runtime
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 openbox &
 pids+=($!)
 sleep 1
 "$program" &
 pids+=($!)
 
-window=$(xdotool search --sync --onlyvisible --name '^VerbaGrillo, versione 1, ' | head -n 1)
+# Polled rather than --sync, which gives up on a window that goes away while it looks.
+window=
+for _ in $(seq 200); do
+    window=$(xdotool search --onlyvisible --name '^VerbaGrillo, versione 1, ' 2>/dev/null |
+        head -n 1) || true
+    [ -n "$window" ] && break
+    sleep 0.1
+done
 [ -n "$window" ] || fail "the window did not appear"
 if [ "${VG_CHECK_FOLDER:-}" = 1 ]; then
     [ -d "$HOME/Documents/VerbaGrillo" ] || fail "the launcher did not make $HOME/Documents/VerbaGrillo"

@@ -46,7 +46,8 @@ QString channelName(const QTemporaryDir &root)
 bool handOverFromElsewhere(const QString &name, const QString &path)
 {
     std::atomic<int> outcome{-1};
-    std::thread later([&] { outcome = OneWindow::handOver(name, path) ? 1 : 0; });
+    std::thread later(
+        [&] { outcome = OneWindow::handOver(name, path) == OneWindow::HandOver::Taken ? 1 : 0; });
     const bool answered = QTest::qWaitFor([&] { return outcome >= 0; }, 5000);
     later.join();
     return answered && outcome == 1;
@@ -265,7 +266,7 @@ void TestOpen::aDroppedFileOpens()
     QApplication::sendEvent(m_window.get(), &drop);
     QTRY_COMPARE(listed(), (QStringList{"CANE", "GATTO"}));
     QVERIFY(button("cmdExport")->isEnabled());
-    QVERIFY(m_boxes.seen().size() <= 1); // only the clear-all question
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1)); // only the clear-all question
 }
 
 // A second start of the program hands its file to the window that is running, which comes to the
@@ -288,12 +289,9 @@ void TestOpen::aLaterStartHandsOverItsFile()
     QCOMPARE(QFileInfo(name).permissions() & others, QFile::Permissions());
 #endif
     QStringList requests;
-    connect(&first, &OneWindow::requested, m_window.get(), [&](const QString &request) {
-        requests << request;
-        m_window->comeForward();
-        if (!request.isEmpty())
-            m_window->openPuzzleFile(request);
-    });
+    connect(&first, &OneWindow::requested, this,
+            [&](const QString &request) { requests << request; });
+    first.serve(*m_window);
     m_boxes.reset();
     m_boxes.answer({Button::Yes});
     QVERIFY(handOverFromElsewhere(name, path));
@@ -313,7 +311,8 @@ void TestOpen::noneListening()
 {
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(!OneWindow::handOver(channelName(*m_root), QString(), 1000));
+    QCOMPARE(OneWindow::handOver(channelName(*m_root), QString(), 1000),
+             OneWindow::HandOver::NoneThere);
     QVERIFY(clock.elapsed() < 2000);
 }
 
@@ -339,18 +338,21 @@ void TestOpen::onlyAPathIsTaken()
 void TestOpen::enterPressesTheFocusedButton_data()
 {
     QTest::addColumn<int>("key");
-    QTest::newRow("Enter") << int(Qt::Key_Return);
-    QTest::newRow("the keypad's Enter") << int(Qt::Key_Enter);
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    // The keypad's keys come with the keypad modifier.
+    QTest::newRow("the keypad's Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
 }
 
 void TestOpen::enterPressesTheFocusedButton()
 {
     QFETCH(int, key);
+    QFETCH(int, modifiers);
     QPushButton *exit = button("cmdExit");
     exit->setFocus();
     QVERIFY(exit->hasFocus());
     m_boxes.answer({Button::No});
-    QTest::keyClick(exit, Qt::Key(key));
+    QTest::keyClick(exit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QTRY_COMPARE(m_boxes.seen().size(), std::size_t(1));
     QCOMPARE(m_boxes.seen()[0].text, vg::ExitQuestionText());
 }

@@ -158,6 +158,9 @@ void TestPrint::refusalsPrintNothing_data()
     QTest::newRow("a word not in the grid, no")
         << "ANIMALI" << true << false << vg::MissingWordsQuestionText({QStringLiteral("ELEFANTE")})
         << Button::No;
+    QTest::newRow("no folder") << "ANIMALI" << false << false
+                               << vg::SaveFailedText(vg::FolderMissingText(QStringLiteral("@")))
+                               << Button::Ok;
     QTest::newRow("another puzzle's file, no")
         << "ANIMALI" << false << true << vg::ReplaceQuestionText(QStringLiteral("ANIMALI"))
         << Button::No;
@@ -176,6 +179,7 @@ void TestPrint::refusalsPrintNothing()
     QTemporaryDir root;
     const QString folder = root.path() + QStringLiteral("/VerbaGrillo/");
     QVERIFY(QDir().mkpath(folder));
+    box.replace(QStringLiteral("@"), QDir::toNativeSeparators(root.path() + "/VerbaGrillo"));
     const QByteArray older = "an older puzzle\r\n";
     if (olderFile) {
         QFile file(folder + title + QStringLiteral(".txt"));
@@ -190,6 +194,9 @@ void TestPrint::refusalsPrintNothing()
     click("cmdFinish");
     const int jobs = m_cups.jobCount();
     QVERIFY(jobs >= 0);
+    // The box's "@" stands for the folder, which then is not there.
+    if (box.contains(QDir::toNativeSeparators(folder).chopped(1)))
+        QVERIFY(QDir(folder).removeRecursively());
 
     control<QLineEdit>("TextTitolo")->setText(title);
     m_boxes.reset();
@@ -198,6 +205,7 @@ void TestPrint::refusalsPrintNothing()
     QCOMPARE(m_boxes.seen().size(), std::size_t(1));
     QCOMPARE(m_boxes.seen()[0].text, box);
     QCOMPARE(m_cups.jobCount(), jobs);
+    QVERIFY(QDir().mkpath(folder));
     const QStringList files = QDir(folder).entryList(QDir::Files);
     QCOMPARE(files, olderFile ? QStringList{title + QStringLiteral(".txt")} : QStringList{});
     if (olderFile) {

@@ -115,6 +115,17 @@ void TestReader::notASavedPuzzle_data()
     QTest::newRow("a ragged grid row") << with(5, lines[4].chopped(2)) << GridRowProblem(5, 10);
     QTest::newRow("no blank after a cell")
         << with(4, QString(lines[3]).replace(1, 1, u'x')) << GridRowProblem(4, 10);
+    QTest::newRow("a control character in a cell")
+        << with(6, QString(lines[5]).replace(0, 1, QChar(u'\0'))) << GridRowProblem(6, 10);
+    QTest::newRow("an empty cell in the finished grid")
+        << with(7, QString(lines[6]).replace(2, 1, u'.')) << GridRowProblem(7, 10);
+    QTest::newRow("a word the list would not take")
+        << with(17, QStringLiteral("CANE, gatto.")) << WordListProblem(17);
+    QTest::newRow("a word longer than the grid")
+        << with(17, QStringLiteral("CANE, ABCDEFGHIJK.")) << WordListProblem(17);
+    QTest::newRow("101 words") << with(
+        17, QStringList(101, QStringLiteral("ORO")).join(QStringLiteral(", ")) + u'.')
+                               << WordListProblem(17);
     QTest::newRow("no empty line after the grid")
         << with(14, QStringLiteral("x")) << FixedLineProblem(14, QString());
     QTest::newRow("a missing heading")

@@ -561,10 +561,11 @@ void TestSave::missingFolder()
 {
     QVERIFY(QDir(folder()).removeRecursively());
     QVERIFY(makePuzzle({QStringLiteral("gatto")}));
-    exportPuzzle(QStringLiteral("ZOO"));
-    QCOMPARE(m_boxes.seen().size(), std::size_t(2));
-    QCOMPARE(m_boxes.seen()[1].text, vg::SaveFailedText(vg::FolderMissingText(folder())));
-    QCOMPARE(m_boxes.seen()[1].title, QStringLiteral("Verbagrillo"));
+    // Said before anything is printed: the save's failure, alone.
+    exportPuzzle(QStringLiteral("ZOO"), {Button::Ok});
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen()[0].text, vg::SaveFailedText(vg::FolderMissingText(folder())));
+    QCOMPARE(m_boxes.seen()[0].title, QStringLiteral("Verbagrillo"));
     QCOMPARE(filesBelow(m_root->path()), QStringList{});
 }
 
@@ -620,14 +621,15 @@ void TestSave::readOnlyFolder()
         QCOMPARE(::setresgid(kNobody, kNobody, 0), 0);
         QCOMPARE(::setresuid(kNobody, kNobody, 0), 0);
     }
-    exportPuzzle(QStringLiteral("ZOO"));
+    exportPuzzle(QStringLiteral("ZOO"), {Button::Ok});
     if (root) {
         QCOMPARE(::setresuid(0, 0, 0), 0);
         QCOMPARE(::setresgid(0, 0, 0), 0);
     }
     QVERIFY(QFile::setPermissions(folder(), readAndEnter | QFileDevice::WriteOwner));
-    QCOMPARE(m_boxes.seen().size(), std::size_t(2));
-    QCOMPARE(m_boxes.seen()[1].text, vg::SaveFailedText(vg::FolderReadOnlyText(folder())));
+    // Said before anything is printed.
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen()[0].text, vg::SaveFailedText(vg::FolderReadOnlyText(folder())));
     QCOMPARE(filesBelow(folder()), QStringList{});
 }
 #endif
@@ -676,10 +678,11 @@ void TestSave::aCharacterTheCodePageLacks()
     if (QString(QStringDecoder(QStringConverter::System).decode(encoded)) == omega)
         QSKIP("the system code page holds every character");
     QVERIFY(makePuzzle({QStringLiteral("gatto"), QStringLiteral("\u03C9mega")}));
-    exportPuzzle(QStringLiteral("OMEGA"));
-    QCOMPARE(m_boxes.seen().size(), std::size_t(2));
-    QCOMPARE(m_boxes.seen()[1].text, vg::SaveFailedText(vg::CodePageText()));
-    QCOMPARE(m_boxes.seen()[1].icon, QMessageBox::Critical);
+    // Said before anything is printed.
+    exportPuzzle(QStringLiteral("OMEGA"), {Button::Ok});
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen()[0].text, vg::SaveFailedText(vg::CodePageText()));
+    QCOMPARE(m_boxes.seen()[0].icon, QMessageBox::Critical);
     QCOMPARE(filesBelow(folder()), QStringList{});
 }
 #endif

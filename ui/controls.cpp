@@ -47,7 +47,7 @@ void CaptionButton::paintEvent(QPaintEvent *)
 void CaptionButton::keyPressEvent(QKeyEvent *event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && event->modifiers() == Qt::NoModifier) {
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         animateClick();
         return;
     }

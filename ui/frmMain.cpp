@@ -11,6 +11,7 @@
 #include "texts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -51,7 +52,8 @@ frmMain::frmMain(std::unique_ptr<RandomSource> random, QString puzzleFolder, QWi
       m_puzzleFolder(std::move(puzzleFolder))
 {
     setObjectName(QStringLiteral("frmMain"));
-    // The design fills the screen the window opens on, as it filled the screens it was drawn for.
+    // The design fills the screen, as it filled the screens it was drawn for: the primary one,
+    // where the window opens.
     const QScreen *screen = QGuiApplication::primaryScreen();
     const DesignZoom zoom = DesignZoomFor(screen ? screen->availableGeometry().size() : QSize(),
                                           qEnvironmentVariable("VERBAGRILLO_ZOOM"));
@@ -405,6 +407,15 @@ bool frmMain::readyToPrintAndSave()
         ShowMessage(this, TitleNotAFileNameText(*problem), QMessageBox::Critical, QMessageBox::Ok);
         return false;
     }
+    // A folder that is not there or not writable, or a letter the file cannot hold, would stop
+    // the save: said now, as the save would say it.
+    SaveOutcome check;
+    check.failure = SaveProblem(m_puzzleFolder, title, PuzzleFileText(m_puzzle));
+    if (!check.saved()) {
+        ShowMessage(this, SaveFailedText(saveCause(check, m_puzzleFolder)), QMessageBox::Critical,
+                    QMessageBox::Ok, kSaveBoxTitle);
+        return false;
+    }
     QStringList missing;
     for (int i = 0; i < m_puzzle.words().size(); ++i) {
         if (m_puzzle.notInGrid(i))
@@ -544,13 +555,18 @@ void frmMain::openPuzzleFile(const QString &path)
 
 void frmMain::openWithoutAsking(const QString &path)
 {
+    // A saved puzzle is a few kilobytes: anything else (a device, a large file) is not read.
+    constexpr qint64 kLargest = 64 * 1024;
     QFile file(path);
     QString problem;
     QByteArray bytes;
-    if (!file.open(QIODevice::ReadOnly))
+    const QFileInfo info(path);
+    if (info.exists() && (!info.isFile() || info.size() > kLargest))
+        problem = NotAPuzzleFileProblem();
+    else if (!file.open(QIODevice::ReadOnly))
         problem = file.errorString();
     else
-        bytes = file.readAll();
+        bytes = file.read(kLargest);
     const ReadOutcome read = problem.isEmpty() ? ReadPuzzleFile(bytes) : ReadOutcome{{}, problem};
     if (!read.puzzle) {
         ShowMessage(this, NotAPuzzleText(QDir::toNativeSeparators(path), read.problem),
@@ -590,6 +606,15 @@ void frmMain::showRestoredPuzzle(const QString &path, const QByteArray &bytes)
     if (QFileInfo(savedPath).absoluteFilePath() == QFileInfo(path).absoluteFilePath())
         m_saved = {savedPath, bytes, m_completions};
     showStage();
+}
+
+void frmMain::openPuzzleFileWhenFree(const QString &path)
+{
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(200, this, [this, path] { openPuzzleFileWhenFree(path); });
+        return;
+    }
+    openPuzzleFile(path);
 }
 
 void frmMain::comeForward()

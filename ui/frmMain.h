@@ -45,6 +45,9 @@ public:
     // work in the list; a file that is not a saved puzzle is said, and the window stays as it
     // was.
     void openPuzzleFile(const QString &path);
+    // The same once the window asks nothing: a question or a dialog on show belongs to a command
+    // under way, which goes on with the puzzle it began with.
+    void openPuzzleFileWhenFree(const QString &path);
     // Back in front with the keyboard, as a later start of the program asks.
     void comeForward();
 

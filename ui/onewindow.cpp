@@ -1,8 +1,11 @@
 #include "onewindow.h"
 
+#include "frmMain.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QStandardPaths>
+#include <QUrl>
 
 QString OneWindow::serverName()
 {
@@ -21,4 +24,36 @@ QString OneWindow::serverName()
     const QString name = QStringLiteral("verbagrillo-") + tag;
     return runtime.isEmpty() ? name : QDir(runtime).filePath(name);
 #endif
+}
+
+namespace onewindow {
+
+QByteArray Request(const QString &path)
+{
+    return QByteArray(kOpen) + QUrl::toPercentEncoding(path) + '\n';
+}
+
+bool PathOf(const QByteArray &line, QString &path)
+{
+    if (!line.startsWith(kOpen) || line.size() > kLongest)
+        return false;
+    const QByteArray encoded = line.mid(qsizetype(sizeof kOpen) - 1);
+    // Percent-encoded: no blank, control character or line end of its own.
+    for (const char c : encoded) {
+        if (static_cast<unsigned char>(c) <= ' ')
+            return false;
+    }
+    path = QUrl::fromPercentEncoding(encoded);
+    return true;
+}
+
+} // namespace onewindow
+
+void OneWindow::serve(frmMain &window)
+{
+    connect(this, &OneWindow::requested, &window, [&window](const QString &path) {
+        window.comeForward();
+        if (!path.isEmpty())
+            window.openPuzzleFileWhenFree(path);
+    });
 }

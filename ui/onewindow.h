@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class frmMain;
+
 class OneWindow : public QObject
 {
     Q_OBJECT
@@ -20,14 +22,22 @@ public:
     // The channel of this user's program in this desktop session.
     static QString serverName();
 
+    enum class HandOver {
+        Taken,     // the running program took the path: this start ends
+        NoneThere, // nobody listens: this start is the first
+        NoAnswer,  // somebody listens and did not answer in time: start, and leave it its name
+    };
     // Hands the path (empty: nothing to open) to the program listening at the name, which comes
-    // to the front. True when it took it within the time; false when none answers, and the
-    // caller starts as the first.
-    static bool handOver(const QString &name, const QString &path, int timeoutMs = 1000);
+    // to the front.
+    static HandOver handOver(const QString &name, const QString &path, int timeoutMs = 1000);
 
     // Listens for later starts at the name, replacing a channel left behind by a program that
-    // ended without removing it.
+    // ended without removing it (call it only when handOver found nobody there).
     bool listen(const QString &name);
+
+    // Brings the window forward for each request and opens its file as if chosen in the open
+    // dialog; while the window asks something (a modal box or dialog is up), a request waits.
+    void serve(frmMain &window);
 
 signals:
     // A later start: come to the front, and open the path when there is one.
@@ -40,11 +50,15 @@ private:
 
 namespace onewindow {
 
-// What a later start says: this, then the path in UTF-8, then a line end; the answer when it was
-// taken. Anything else is not taken.
+// What a later start says: this, then the path percent-encoded (so it holds no line end), then a
+// line end; the answer when it was taken. Anything else is not taken.
 inline constexpr char kOpen[] = "VerbaGrillo open ";
 inline constexpr char kTaken[] = "taken\n";
 // A path, and more than enough for one.
 inline constexpr qint64 kLongest = 64 * 1024;
+
+QByteArray Request(const QString &path);
+// The path of a request line (its line end removed); false when the line is no request.
+bool PathOf(const QByteArray &line, QString &path);
 
 } // namespace onewindow

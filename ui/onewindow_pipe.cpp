@@ -72,6 +72,7 @@ struct OneWindow::Listener
 {
     std::wstring path;
     std::atomic<bool> stopping{false};
+    std::atomic<bool> ended{false};
     std::thread thread;
     UserOnly userOnly;
 
@@ -89,27 +90,48 @@ OneWindow::OneWindow(QObject *parent) : QObject(parent), m_listener(std::make_un
 
 OneWindow::~OneWindow()
 {
-    if (!m_listener->thread.joinable())
+    Listener &listener = *m_listener;
+    if (!listener.thread.joinable())
         return;
-    // The thread waits for a caller: it gets one, sees that it is to stop, and ends.
-    m_listener->stopping = true;
-    const HANDLE wake = ::CreateFileW(m_listener->path.c_str(), GENERIC_READ | GENERIC_WRITE, 0,
-                                      nullptr, OPEN_EXISTING, 0, nullptr);
-    if (wake != INVALID_HANDLE_VALUE)
-        ::CloseHandle(wake);
-    m_listener->thread.join();
+    // The thread waits for a caller: callers come until it sees that it is to stop and ends.
+    listener.stopping = true;
+    for (int i = 0; i < 200 && !listener.ended; ++i) {
+        if (::WaitNamedPipeW(listener.path.c_str(), 10)) {
+            const HANDLE wake = ::CreateFileW(listener.path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                              0, nullptr, OPEN_EXISTING, 0, nullptr);
+            if (wake != INVALID_HANDLE_VALUE)
+                ::CloseHandle(wake);
+        }
+        ::Sleep(5);
+    }
+    if (listener.ended)
+        listener.thread.join();
+    else
+        listener.thread.detach(); // never seen here: the process ends without it
 }
 
-bool OneWindow::handOver(const QString &name, const QString &path, int timeoutMs)
+OneWindow::HandOver OneWindow::handOver(const QString &name, const QString &path, int timeoutMs)
 {
     const std::wstring pipe = pipePath(name);
-    if (!::WaitNamedPipeW(pipe.c_str(), DWORD(timeoutMs)))
-        return false;
-    const HANDLE handle = ::CreateFileW(pipe.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                        OPEN_EXISTING, 0, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        return false;
-    const QByteArray message = QByteArray(kOpen) + path.toUtf8() + '\n';
+    // The running program makes its next instance of the pipe as each caller comes: a caller
+    // that finds none free, or none made yet, tries again until the time is up.
+    const ULONGLONG deadline = ::GetTickCount64() + ULONGLONG(timeoutMs);
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    bool busy = false;
+    while (handle == INVALID_HANDLE_VALUE) {
+        handle = ::CreateFileW(pipe.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                               OPEN_EXISTING, 0, nullptr);
+        if (handle != INVALID_HANDLE_VALUE)
+            break;
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_PIPE_BUSY && !busy)
+            return HandOver::NoneThere;
+        busy = true;
+        if (::GetTickCount64() >= deadline)
+            return HandOver::NoAnswer;
+        ::WaitNamedPipeW(pipe.c_str(), 50);
+    }
+    const QByteArray message = Request(path);
     DWORD written = 0;
     char answer[sizeof kTaken] = {};
     DWORD read = 0;
@@ -119,12 +141,14 @@ bool OneWindow::handOver(const QString &name, const QString &path, int timeoutMs
        && ::ReadFile(handle, answer, DWORD(sizeof kTaken - 1), &read, nullptr)
        && QByteArray(answer, int(read)) == QByteArray(kTaken);
     ::CloseHandle(handle);
-    return taken;
+    return taken ? HandOver::Taken : HandOver::NoAnswer;
 }
 
 bool OneWindow::listen(const QString &name)
 {
     Listener &listener = *m_listener;
+    if (listener.thread.joinable())
+        return false;
     listener.path = pipePath(name);
     // The first instance of the name is this program's; another program's stands in the way.
     const HANDLE first = listener.makePipe(true);
@@ -137,27 +161,29 @@ bool OneWindow::listen(const QString &name)
                 = ::ConnectNamedPipe(pipe, nullptr) || ::GetLastError() == ERROR_PIPE_CONNECTED;
             if (listener.stopping) {
                 ::CloseHandle(pipe);
-                return;
+                break;
             }
+            // The next caller finds the next instance while this one is answered.
+            const HANDLE next = listener.makePipe(false);
             QByteArray line;
             char chunk[512];
             DWORD read = 0;
             while (connected && !line.contains('\n') && line.size() <= kLongest
                    && ::ReadFile(pipe, chunk, DWORD(sizeof chunk), &read, nullptr) && read > 0)
                 line.append(chunk, int(read));
-            if (line.endsWith('\n') && line.startsWith(kOpen) && line.count('\n') == 1) {
+            QString path;
+            if (line.endsWith('\n') && line.count('\n') == 1 && PathOf(line.chopped(1), path)) {
                 DWORD written = 0;
                 ::WriteFile(pipe, kTaken, DWORD(sizeof kTaken - 1), &written, nullptr);
                 ::FlushFileBuffers(pipe);
-                const QString path
-                    = QString::fromUtf8(line.mid(qsizetype(sizeof kOpen) - 1).chopped(1));
                 QMetaObject::invokeMethod(
                     this, [this, path] { emit requested(path); }, Qt::QueuedConnection);
             }
             ::DisconnectNamedPipe(pipe);
             ::CloseHandle(pipe);
-            pipe = listener.makePipe(false);
+            pipe = next;
         }
+        listener.ended = true;
     });
     return true;
 }

@@ -18,26 +18,32 @@ OneWindow::OneWindow(QObject *parent) : QObject(parent), m_listener(std::make_un
 
 OneWindow::~OneWindow() = default;
 
-bool OneWindow::handOver(const QString &name, const QString &path, int timeoutMs)
+OneWindow::HandOver OneWindow::handOver(const QString &name, const QString &path, int timeoutMs)
 {
     QLocalSocket socket;
     socket.connectToServer(name);
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
-    socket.write(QByteArray(kOpen) + path.toUtf8() + '\n');
+    if (!socket.waitForConnected(timeoutMs)) {
+        return socket.error() == QLocalSocket::ServerNotFoundError
+                    || socket.error() == QLocalSocket::ConnectionRefusedError
+                 ? HandOver::NoneThere
+                 : HandOver::NoAnswer;
+    }
+    socket.write(Request(path));
     if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
+        return HandOver::NoAnswer;
     const QByteArray taken(kTaken);
     while (socket.bytesAvailable() < taken.size()) {
         if (!socket.waitForReadyRead(timeoutMs))
-            return false;
+            return HandOver::NoAnswer;
     }
-    return socket.read(taken.size()) == taken;
+    return socket.read(taken.size()) == taken ? HandOver::Taken : HandOver::NoAnswer;
 }
 
 bool OneWindow::listen(const QString &name)
 {
     QLocalServer &server = m_listener->server;
+    if (server.isListening())
+        return false;
     server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&server, &QLocalServer::newConnection, this, [this, &server] {
         while (QLocalSocket *socket = server.nextPendingConnection()) {
@@ -51,21 +57,20 @@ bool OneWindow::listen(const QString &name)
                         guard->abort();
                     return;
                 }
-                const QByteArray line = guard->readLine(kLongest).chopped(1);
-                if (!line.startsWith(kOpen)) {
+                QString path;
+                if (!PathOf(guard->readLine(kLongest + 1).chopped(1), path)) {
                     guard->abort();
                     return;
                 }
                 guard->write(kTaken);
                 guard->flush();
                 guard->disconnectFromServer();
-                emit requested(QString::fromUtf8(line.mid(qsizetype(sizeof kOpen) - 1)));
+                emit requested(path);
             });
         }
     });
-    if (server.listen(name))
-        return true;
-    // Nobody answered at this name (handOver came first): what is there is left over.
+    // Nobody answered at this name: a socket there is left over from a program that ended
+    // without removing it, and goes.
     QLocalServer::removeServer(name);
     return server.listen(name);
 }

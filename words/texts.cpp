@@ -197,6 +197,11 @@ QString UnreadableFileProblem()
     return QStringLiteral("Non è un testo in una codifica che questo sistema sa leggere.");
 }
 
+QString NotAPuzzleFileProblem()
+{
+    return QStringLiteral("Non è un file di testo della grandezza di un VerbaGrillo.");
+}
+
 QString LineCountProblem(int count, int fewest, int most)
 {
     return QStringLiteral("Ha %1 righe; un VerbaGrillo salvato ne ha un numero dispari da %2 a %3.")

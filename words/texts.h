@@ -89,6 +89,7 @@ QString OpenQuestionText();
 QString NotAPuzzleText(const QString &path, const QString &problem);
 // What is wrong with a file that is not a saved puzzle; lines counted from 1.
 QString UnreadableFileProblem();
+QString NotAPuzzleFileProblem();
 QString LineCountProblem(int count, int fewest, int most);
 QString EmptyTitleProblem();
 QString GridRowProblem(int line, int size);
