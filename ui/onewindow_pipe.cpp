@@ -22,28 +22,58 @@ std::wstring pipePath(const QString &name)
     return (QStringLiteral("\\\\.\\pipe\\") + name).toStdWString();
 }
 
+// The user a process runs as, as the text of its SID; empty when it cannot be read.
+std::wstring userOf(HANDLE process)
+{
+    HANDLE token = nullptr;
+    if (!::OpenProcessToken(process, TOKEN_QUERY, &token))
+        return {};
+    DWORD size = 0;
+    ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    std::string buffer(size, '\0');
+    LPWSTR sid = nullptr;
+    std::wstring user;
+    if (size > 0 && ::GetTokenInformation(token, TokenUser, buffer.data(), size, &size)
+        && ::ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER *>(buffer.data())->User.Sid,
+                                    &sid)) {
+        user = sid;
+        ::LocalFree(sid);
+    }
+    ::CloseHandle(token);
+    return user;
+}
+
+// Whether the program at the other end of the pipe runs as the present user: pipe names are
+// shared by every user of the machine, and another one's pipe gets no path. Lets that program
+// take the foreground, which Windows gives only to the program the user works in.
+bool sameUserServes(HANDLE pipe)
+{
+    ULONG id = 0;
+    if (!::GetNamedPipeServerProcessId(pipe, &id))
+        return false;
+    const HANDLE server = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+    if (!server)
+        return false;
+    const std::wstring user = userOf(server);
+    ::CloseHandle(server);
+    if (user.empty() || user != userOf(::GetCurrentProcess()))
+        return false;
+    ::AllowSetForegroundWindow(id);
+    return true;
+}
+
 // A security descriptor that lets the present user alone in: "D:P(A;;GA;;;<the user's SID>)".
 class UserOnly
 {
 public:
     UserOnly()
     {
-        HANDLE token = nullptr;
-        if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token))
+        const std::wstring user = userOf(::GetCurrentProcess());
+        if (user.empty())
             return;
-        DWORD size = 0;
-        ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
-        std::string buffer(size, '\0');
-        LPWSTR sid = nullptr;
-        if (::GetTokenInformation(token, TokenUser, buffer.data(), size, &size)
-            && ::ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER *>(buffer.data())->User.Sid,
-                                        &sid)) {
-            const std::wstring sddl = L"D:P(A;;GA;;;" + std::wstring(sid) + L")";
-            ::LocalFree(sid);
-            ::ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl.c_str(), SDDL_REVISION_1,
-                                                                   &m_descriptor, nullptr);
-        }
-        ::CloseHandle(token);
+        const std::wstring sddl = L"D:P(A;;GA;;;" + user + L")";
+        ::ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl.c_str(), SDDL_REVISION_1,
+                                                               &m_descriptor, nullptr);
     }
     ~UserOnly()
     {
@@ -130,6 +160,10 @@ OneWindow::HandOver OneWindow::handOver(const QString &name, const QString &path
         if (::GetTickCount64() >= deadline)
             return HandOver::NoAnswer;
         ::WaitNamedPipeW(pipe.c_str(), 50);
+    }
+    if (!sameUserServes(handle)) {
+        ::CloseHandle(handle);
+        return HandOver::NoAnswer;
     }
     const QByteArray message = Request(path);
     DWORD written = 0;

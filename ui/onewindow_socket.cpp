@@ -6,6 +6,9 @@
 #include <QLocalSocket>
 #include <QPointer>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 using namespace onewindow;
 
 struct OneWindow::Listener
@@ -28,6 +31,15 @@ OneWindow::HandOver OneWindow::handOver(const QString &name, const QString &path
                  ? HandOver::NoneThere
                  : HandOver::NoAnswer;
     }
+#ifdef SO_PEERCRED
+    // Outside a private runtime folder the name is in a folder every user shares: another user's
+    // program there gets no path.
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    if (::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0
+        || peer.uid != ::getuid())
+        return HandOver::NoAnswer;
+#endif
     socket.write(Request(path));
     if (!socket.waitForBytesWritten(timeoutMs))
         return HandOver::NoAnswer;
