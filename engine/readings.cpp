@@ -38,6 +38,28 @@ int placeAlong(int row, int col, const Position &laid, int length)
 
 } // namespace
 
+std::vector<Reading> ReadingsOf(const Grid &grid, WordView word)
+{
+    std::vector<Reading> found;
+    const auto n = static_cast<int>(word.size());
+    if (n == 0)
+        return found;
+    for (int row = 1; row <= grid.rows(); ++row) {
+        for (int col = 1; col <= grid.cols(); ++col) {
+            for (int direction = kFirstDirection; direction <= kLastDirection; ++direction) {
+                const Step step = DirectionStep(direction);
+                int k = 0;
+                while (k < n && grid.isPuzzleCell(row + k * step.row, col + k * step.col)
+                       && grid.at(row + k * step.row, col + k * step.col) == word[std::size_t(k)])
+                    ++k;
+                if (k == n)
+                    found.push_back({row, col, direction, n});
+            }
+        }
+    }
+    return found;
+}
+
 bool LiesWithin(const Reading &reading, const Position &laid, int laidLength)
 {
     const Step step = DirectionStep(reading.direction);

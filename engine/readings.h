@@ -43,6 +43,9 @@ private:
     std::unordered_map<Cell, std::vector<Letter>> m_byLetter;
 };
 
+// Every reading of the word in the grid, forwards along any of the eight directions.
+std::vector<Reading> ReadingsOf(const Grid &grid, WordView word);
+
 // Whether the reading lies wholly within the cells of the word laid at the position, read along
 // its line either way (ORO inside TESORO, or a palindrome read backwards over itself).
 bool LiesWithin(const Reading &reading, const Position &laid, int laidLength);

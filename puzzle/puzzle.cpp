@@ -1,6 +1,7 @@
 #include "puzzle.h"
 
 #include "completion.h"
+#include "readings.h"
 #include "texts.h"
 
 #include <QCollator>
@@ -142,31 +143,6 @@ bool Puzzle::complete(RandomSource &random)
     return true;
 }
 
-namespace {
-
-// The directions along which the word reads in the grid, forwards; none when it reads nowhere.
-std::vector<int> directionsOf(const Grid &grid, const Word &word)
-{
-    std::vector<int> found;
-    const auto n = static_cast<int>(word.size());
-    for (int row = 1; row <= grid.rows(); ++row) {
-        for (int col = 1; col <= grid.cols(); ++col) {
-            for (int direction = kFirstDirection; direction <= kLastDirection; ++direction) {
-                const Step step = DirectionStep(direction);
-                int k = 0;
-                while (k < n && grid.isPuzzleCell(row + k * step.row, col + k * step.col)
-                       && grid.at(row + k * step.row, col + k * step.col) == word[std::size_t(k)])
-                    ++k;
-                if (k == n && n > 0)
-                    found.push_back(direction);
-            }
-        }
-    }
-    return found;
-}
-
-} // namespace
-
 void Puzzle::restore(const QString &title, int size, const QStringList &words, const Grid &grid,
                      const Grid &solution)
 {
@@ -185,10 +161,10 @@ void Puzzle::restore(const QString &title, int size, const QStringList &words, c
     m_easy = true;
     m_inGrid.assign(std::size_t(words.size()), false);
     for (qsizetype i = 0; i < words.size(); ++i) {
-        const std::vector<int> directions = directionsOf(sGridTemp, ToWord(words[i]));
-        m_inGrid[std::size_t(i)] = !directions.empty();
-        for (const int direction : directions)
-            m_easy = m_easy && direction <= kLastEasyDirection;
+        const std::vector<Reading> readings = ReadingsOf(sGridTemp, ToWord(words[i]));
+        m_inGrid[std::size_t(i)] = !readings.empty();
+        for (const Reading &reading : readings)
+            m_easy = m_easy && reading.direction <= kLastEasyDirection;
     }
     m_stage = Stage::Completed;
     m_wordAddedSinceCompletion = false;

@@ -19,13 +19,9 @@ fail() {
     exit 1
 }
 
-# The window's design is enlarged to fill the screen (the largest quarter step at which 800 x
-# 600 fits): positions are given as designed, and moved to by that zoom.
+# The design's zoom on this script's screen (1280 x 800).
 zoom=1.25
-design_move() {
-    xdotool mousemove "$(awk -v v="$1" -v z="$zoom" 'BEGIN { printf "%d", v * z }')" \
-        "$(awk -v v="$2" -v z="$zoom" 'BEGIN { printf "%d", v * z }')"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/xdriver.sh"
 
 pids=()
 home=$(mktemp -d)
@@ -51,35 +47,11 @@ sleep 1
 gio launch "$entry" "$saved" &
 pids+=($!)
 
-window=
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^VerbaGrillo, versione 1, ' 2>/dev/null |
-        head -n 1) || true
-    [ -n "$window" ] && break
-    sleep 0.2
-done
-[ -n "$window" ] || fail "the window did not appear"
+window=$(find_window '^VerbaGrillo, versione 1, ') || fail "the window did not appear"
 # GIO has handed the program over: the window's own process is the one to end.
 pids+=("$(xdotool getwindowpid "$window")")
 sleep 1
 
-answer_box() {
-    local box=
-    for _ in $(seq 100); do
-        box=$(xdotool search --onlyvisible --name '^Verba[Gg]rillo$' 2>/dev/null | head -n 1)
-        [ -n "$box" ] && break
-        sleep 0.1
-    done
-    [ -n "$box" ] || fail "$1 did not come"
-    sleep 0.3
-    xdotool key Return
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name '^Verba[Gg]rillo$' 2>/dev/null | grep -qx "$box" ||
-            return 0
-        sleep 0.1
-    done
-    fail "$1 did not close"
-}
 # STAMPA E SALVA (design position, 15 twips a pixel): the print failure, then the save.
 design_move 558 470 && xdotool click 1
 answer_box "the print failure message"

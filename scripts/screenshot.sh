@@ -33,13 +33,9 @@ fail() {
     exit 1
 }
 
-# The window's design is enlarged to fill the screen (the largest quarter step at which 800 x
-# 600 fits): positions are given as designed, and moved to by that zoom.
+# The design's zoom on this script's screen (1920 x 1080).
 zoom=1.75
-design_move() {
-    xdotool mousemove "$(awk -v v="$1" -v z="$zoom" 'BEGIN { printf "%d", v * z }')" \
-        "$(awk -v v="$2" -v z="$zoom" 'BEGIN { printf "%d", v * z }')"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/xdriver.sh"
 
 pids=()
 home=$(mktemp -d)
@@ -62,15 +58,7 @@ sleep 1
 "$program" &
 pids+=($!)
 
-# Polled rather than --sync, which gives up on a window that goes away while it looks.
-window=
-for _ in $(seq 200); do
-    window=$(xdotool search --onlyvisible --name '^VerbaGrillo, versione 1, ' 2>/dev/null |
-        head -n 1) || true
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "the window did not appear"
+window=$(find_window '^VerbaGrillo, versione 1, ') || fail "the window did not appear"
 if [ "${VG_CHECK_FOLDER:-}" = 1 ]; then
     [ -d "$HOME/Documents/VerbaGrillo" ] || fail "the launcher did not make $HOME/Documents/VerbaGrillo"
 fi
@@ -98,26 +86,10 @@ eval "$geometry"
 # Enter. The first Enter asks to confirm the size; its OK is the default button.
 xdotool type --delay 40 "15"
 xdotool key Tab
-# The message boxes are titled "VerbaGrillo" alone.
-box_shown() { xdotool search --onlyvisible --name '^VerbaGrillo$' >/dev/null 2>&1; }
-# Waits up to 20 s for a window of that name. (xdotool's own --sync gives up with an X error when
-# another window goes away while it looks.)
-wait_for_window() {
-    for _ in $(seq 200); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
 for word in elefante giraffa gatto cane topo; do
     xdotool type --delay 40 "$word"
     xdotool key Return
-    if [ "$word" = elefante ]; then
-        wait_for_window '^VerbaGrillo$' || fail "the size confirmation did not come"
-        xdotool key Return
-        for _ in $(seq 100); do box_shown || break; sleep 0.1; done
-        box_shown && fail "the size confirmation did not close"
-    fi
+    [ "$word" = elefante ] && answer_box "the size confirmation"
     sleep 0.2
 done
 # The rest of the list pasted at once, one word a line, then one Enter.
@@ -153,11 +125,10 @@ mkdir -p "$(dirname "$pdf")"
 design_move 580 250 && xdotool click 3
 sleep 0.5
 xdotool key Up Return
-wait_for_window '^Esporta in PDF$' || fail "the PDF dialog did not come"
+find_window '^Esporta in PDF$' >/dev/null || fail "the PDF dialog did not come"
 sleep 0.5
 xdotool key Return
-wait_for_window '^VerbaGrillo$' || fail "the PDF was not said to be written"
-xdotool key Return
+answer_box "the message that the PDF was written"
 [ -s "$pdf" ] || fail "no PDF at $pdf"
 pdfinfo "$pdf" | grep -Eq '^Pages: +2$' || fail "the PDF has not two pages"
 if [ -n "$answer_key_png" ]; then

@@ -27,13 +27,9 @@ fail() {
 }
 say() { printf 'windows-install-check: %s\n' "$*"; }
 
-# The window's design is enlarged to fill the screen (the largest quarter step at which 800 x
-# 600 fits): positions are given as designed, and moved to by that zoom.
+# The design's zoom on this script's screen (1280 x 800).
 zoom=1.25
-design_move() {
-    xdotool mousemove "$(awk -v v="$1" -v z="$zoom" 'BEGIN { printf "%d", v * z }')" \
-        "$(awk -v v="$2" -v z="$zoom" 'BEGIN { printf "%d", v * z }')"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/xdriver.sh"
 
 work=$(mktemp -d)
 pids=()
@@ -69,16 +65,9 @@ sleep 1
 # The installed program alone: no build folder on its PATH.
 (cd "$program_dir" && WINEPATH= wine 'C:\Program Files\VerbaGrillo Programma\verbagrillo.exe') &
 pids+=($!)
-# Polled rather than --sync: Wine makes and destroys windows as it starts, and xdotool gives up
-# on one that vanishes under it.
-window=
-for _ in $(seq 120); do
-    window=$(xdotool search --onlyvisible --name '^VerbaGrillo, versione 1, ' 2>/dev/null |
-        head -n 1) || true
-    [ -n "$window" ] && break
-    sleep 0.5
-done
-[ -n "$window" ] || fail "the installed program's window did not appear"
+# Wine takes a while to start a program the first time.
+window=$(find_window '^VerbaGrillo, versione 1, ' 60) ||
+    fail "the installed program's window did not appear"
 sleep 2
 geometry=$(xdotool getwindowgeometry --shell "$window")
 eval "$geometry"
@@ -86,27 +75,6 @@ eval "$geometry"
     fail "the window is not maximized without a frame: $geometry"
 [[ $(xprop -id "$window" _NET_WM_STATE) == *_NET_WM_STATE_SKIP_TASKBAR* ]] ||
     fail "the window has a task bar button"
-
-box_shown() { xdotool search --onlyvisible --name '^Verba[Gg]rillo$' >/dev/null 2>&1; }
-# Answers the box on show with Enter, and waits until that box, not any other that follows it at
-# once, has gone.
-answer_box() {
-    local box=
-    for _ in $(seq 200); do
-        box=$(xdotool search --onlyvisible --name '^Verba[Gg]rillo$' 2>/dev/null | head -n 1)
-        [ -n "$box" ] && break
-        sleep 0.1
-    done
-    [ -n "$box" ] || fail "$1 did not come"
-    sleep 0.3
-    xdotool key Return
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name '^Verba[Gg]rillo$' 2>/dev/null | grep -qx "$box" ||
-            return 0
-        sleep 0.1
-    done
-    fail "$1 did not close"
-}
 
 # The window has the keyboard as it appears: the size typed at once, then the words, each with
 # Enter; the first Enter asks to confirm the size, and the keyboard comes back after the box.
@@ -167,14 +135,7 @@ before=$(sha256sum "$saved")
 (cd "$program_dir" && WINEPATH= wine 'C:\Program Files\VerbaGrillo Programma\verbagrillo.exe' \
     'C:\Programmi\VerbaGrillo\NUOVO VERBAGRILLO.txt') &
 pids+=($!)
-window=
-for _ in $(seq 120); do
-    window=$(xdotool search --onlyvisible --name '^VerbaGrillo, versione 1, ' 2>/dev/null |
-        head -n 1) || true
-    [ -n "$window" ] && break
-    sleep 0.5
-done
-[ -n "$window" ] || fail "the window did not appear for the file"
+find_window '^VerbaGrillo, versione 1, ' 60 >/dev/null || fail "the window did not appear for the file"
 sleep 2
 design_move 558 470 && xdotool click 1
 answer_box "the print failure message for the opened puzzle"

@@ -4,6 +4,7 @@
 #include "filedialog.h"
 #include "messagebox.h"
 #include "privatecups.h"
+#include "readonlyfolder.h"
 #include "texts.h"
 #include "windowdriver.h"
 
@@ -13,8 +14,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
-
-#include <unistd.h>
 
 namespace {
 
@@ -379,7 +378,6 @@ void TestPrint::exportsThePuzzleAsPdf()
 }
 
 // A PDF that cannot be written leaves the older one of that name whole, and the user is told why.
-// As root, which writes anywhere, the test takes another user's rights for the export.
 void TestPrint::aFailedExportKeepsTheOlderPdf()
 {
     QTemporaryDir root;
@@ -392,27 +390,16 @@ void TestPrint::aFailedExportKeepsTheOlderPdf()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(older);
     }
-    const auto readAndEnter = QFileDevice::ReadOwner | QFileDevice::ExeOwner
-                            | QFileDevice::ReadGroup | QFileDevice::ExeGroup
-                            | QFileDevice::ReadOther | QFileDevice::ExeOther;
-    QVERIFY(QFile::setPermissions(root.path(), readAndEnter | QFileDevice::WriteOwner));
-    QVERIFY(QFile::setPermissions(folder, readAndEnter));
-    const bool asRoot = ::geteuid() == 0;
-    constexpr uid_t kNobody = 65534;
-    if (asRoot) {
-        QCOMPARE(::setresgid(kNobody, kNobody, 0), 0);
-        QCOMPARE(::setresuid(kNobody, kNobody, 0), 0);
+    {
+        const ReadOnlyFolder readOnly(root.path(), folder);
+        QVERIFY(readOnly.made());
+        FileDialogAnswerer dialog(path);
+        m_boxes.reset();
+        // The dialog asks before it replaces the file; then the export fails.
+        m_boxes.answer({Button::Yes, Button::Ok});
+        QVERIFY(ReadOnlyFolder::asAnotherUser(
+            [this] { useMenu(QStringLiteral("Esporta in PDF\u2026")); }));
     }
-    FileDialogAnswerer dialog(path);
-    m_boxes.reset();
-    // The dialog asks before it replaces the file; then the export fails.
-    m_boxes.answer({Button::Yes, Button::Ok});
-    useMenu(QStringLiteral("Esporta in PDF\u2026"));
-    if (asRoot) {
-        QCOMPARE(::setresuid(0, 0, 0), 0);
-        QCOMPARE(::setresgid(0, 0, 0), 0);
-    }
-    QVERIFY(QFile::setPermissions(folder, readAndEnter | QFileDevice::WriteOwner));
     QCOMPARE(m_boxes.pending(), std::size_t(0));
     QCOMPARE(m_boxes.seen().back().text,
              vg::ExportFailedText(vg::FolderReadOnlyText(QFileInfo(path).path())));

@@ -3,6 +3,9 @@
 // printer: the print failure is said and the puzzle is saved all the same.
 #include "document.h"
 #include "messagebox.h"
+#ifdef Q_OS_LINUX
+#include "readonlyfolder.h"
+#endif
 #include "scriptedrandom.h"
 #include "texts.h"
 #include "windowdriver.h"
@@ -20,7 +23,6 @@
 #ifdef Q_OS_LINUX
 #include <csignal>
 #include <sys/resource.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -605,28 +607,16 @@ void TestSave::olderFileSurvivesAFailedSave()
     QCOMPARE(fileLines(QStringLiteral("ZOO")).size(), 29);
 }
 
-// A folder the user may not write in. As root, which writes anywhere, the test takes another
-// user's rights, real and effective, for the save; the saved user lets it take root's back.
+// A folder the user may not write in, met as the user.
 void TestSave::readOnlyFolder()
 {
-    const auto readAndEnter = QFileDevice::ReadOwner | QFileDevice::ExeOwner
-                            | QFileDevice::ReadGroup | QFileDevice::ExeGroup
-                            | QFileDevice::ReadOther | QFileDevice::ExeOther;
-    QVERIFY(QFile::setPermissions(m_root->path(), readAndEnter | QFileDevice::WriteOwner));
-    QVERIFY(QFile::setPermissions(folder(), readAndEnter));
     QVERIFY(makePuzzle({QStringLiteral("gatto")}));
-    const bool root = ::geteuid() == 0;
-    constexpr uid_t kNobody = 65534;
-    if (root) {
-        QCOMPARE(::setresgid(kNobody, kNobody, 0), 0);
-        QCOMPARE(::setresuid(kNobody, kNobody, 0), 0);
+    {
+        const ReadOnlyFolder readOnly(m_root->path(), folder());
+        QVERIFY(readOnly.made());
+        QVERIFY(ReadOnlyFolder::asAnotherUser(
+            [this] { exportPuzzle(QStringLiteral("ZOO"), {Button::Ok}); }));
     }
-    exportPuzzle(QStringLiteral("ZOO"), {Button::Ok});
-    if (root) {
-        QCOMPARE(::setresuid(0, 0, 0), 0);
-        QCOMPARE(::setresgid(0, 0, 0), 0);
-    }
-    QVERIFY(QFile::setPermissions(folder(), readAndEnter | QFileDevice::WriteOwner));
     // Said before anything is printed.
     QCOMPARE(m_boxes.seen().size(), std::size_t(1));
     QCOMPARE(m_boxes.seen()[0].text, vg::SaveFailedText(vg::FolderReadOnlyText(folder())));

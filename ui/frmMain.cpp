@@ -383,7 +383,13 @@ void frmMain::exportClicked()
     if (!readyToPrintAndSave())
         return;
     // A print that cannot go out is said, and the puzzle is still saved.
-    switch (PrintOnDefaultPrinter(*MakePrintDocument(m_puzzle), m_puzzle.title())) {
+    print(*MakePrintDocument(m_puzzle), m_puzzle.title());
+    SalvaPuzzle();
+}
+
+void frmMain::print(const QTextDocument &document, const QString &jobName)
+{
+    switch (PrintOnDefaultPrinter(document, jobName)) {
     case PrintOutcome::Printed: break;
     case PrintOutcome::NoDefaultPrinter:
         ShowMessage(this, PrintFailedText(NoDefaultPrinterText()), QMessageBox::Critical,
@@ -393,7 +399,6 @@ void frmMain::exportClicked()
         ShowMessage(this, PrintFailedText(), QMessageBox::Critical, QMessageBox::Ok);
         break;
     }
-    SalvaPuzzle();
 }
 
 bool frmMain::readyToPrintAndSave()
@@ -485,17 +490,7 @@ void frmMain::printSolutionClicked()
     // Nothing is saved: any title that is there will do.
     if (!titleGiven())
         return;
-    const QString jobName = m_puzzle.title() + kSolutionTitleEnd;
-    switch (PrintOnDefaultPrinter(*MakeSolutionDocument(m_puzzle), jobName)) {
-    case PrintOutcome::Printed: break;
-    case PrintOutcome::NoDefaultPrinter:
-        ShowMessage(this, PrintFailedText(NoDefaultPrinterText()), QMessageBox::Critical,
-                    QMessageBox::Ok);
-        break;
-    case PrintOutcome::Failed:
-        ShowMessage(this, PrintFailedText(), QMessageBox::Critical, QMessageBox::Ok);
-        break;
-    }
+    print(*MakeSolutionDocument(m_puzzle), m_puzzle.title() + kSolutionTitleEnd);
 }
 
 void frmMain::exportPdfClicked()

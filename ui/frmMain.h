@@ -19,6 +19,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
+class QTextDocument;
 
 // The program's one window. It reads its controls, hands what the user asks for to the puzzle
 // being made, shows the puzzle as it stands and asks the user's questions.
@@ -108,6 +109,8 @@ private:
     // saved it.
     bool savedHereForThisPuzzle(const QString &path) const;
     void SalvaPuzzle();
+    // Prints on the default printer, and says so when it cannot.
+    void print(const QTextDocument &document, const QString &jobName);
     // The answer key on the default printer, and the puzzle with its key as a PDF.
     void printSolutionClicked();
     void exportPdfClicked();

@@ -1,0 +1,40 @@
+# Drives the program's window on an X display with xdotool, as the scripts that try it the way a
+# user does need it. Sourced; the caller defines fail() and sets zoom.
+
+# The window's design is enlarged to fill the screen (the largest quarter step at which 800 x 600
+# fits): positions are given as designed, and moved to by the zoom.
+design_move() {
+    xdotool mousemove "$(awk -v v="$1" -v z="$zoom" 'BEGIN { printf "%d", v * z }')" \
+        "$(awk -v v="$2" -v z="$zoom" 'BEGIN { printf "%d", v * z }')"
+}
+
+# Prints the id of the first visible window whose name matches, waiting up to the seconds given
+# (default 20). Polled: xdotool's own --sync gives up with an X error when another window goes
+# away while it looks, as Wine's and the program's boxes do.
+find_window() {
+    local id
+    for _ in $(seq $((${2:-20} * 10))); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] && printf '%s\n' "$id" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The program's message boxes are titled "VerbaGrillo" ("Verbagrillo" for the save's).
+box_shown() { xdotool search --onlyvisible --name '^Verba[Gg]rillo$' >/dev/null 2>&1; }
+
+# Answers the box on show with Enter, and waits until that box, not any other that follows it at
+# once, has gone.
+answer_box() {
+    local box
+    box=$(find_window '^Verba[Gg]rillo$') || fail "$1 did not come"
+    sleep 0.3
+    xdotool key Return
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name '^Verba[Gg]rillo$' 2>/dev/null | grep -qx "$box" ||
+            return 0
+        sleep 0.1
+    done
+    fail "$1 did not close"
+}
