@@ -2,7 +2,8 @@
 # Tries the Windows installer under Wine, on a virtual X display with openbox, in a Wine prefix of
 # its own: installs silently, starts the installed program from where the installer put it,
 # checks the window (maximized, no frame, out of the task bar), types a puzzle's size and words
-# with no click, makes and saves the puzzle, writes a PNG of the screen, then uninstalls and
+# with no click, makes the puzzle, opens and cancels the PDF dialog of the grid's menu twenty
+# times, saves the puzzle, writes a PNG of the screen, then uninstalls and
 # checks that the program is gone and the puzzle kept.
 #
 #   scripts/windows-install-check.sh SETUP.exe PNG
@@ -96,6 +97,32 @@ design_move 700 790
 sleep 0.5
 import -window root "$png"
 say "screenshot: $png"
+
+# The PDF dialog from the grid's context menu (its last entry), cancelled again and again and
+# once taken: opened from inside the menu, it once took the program down here.
+for cycle in $(seq 20); do
+    design_move 580 250 && xdotool click 3
+    sleep 0.4
+    xdotool key Up Return
+    dialog=$(find_window '^Esporta in PDF$') || fail "the PDF dialog did not come (time $cycle)"
+    sleep 0.3
+    if [ "$cycle" -lt 20 ]; then
+        xdotool key Escape
+    else
+        xdotool key Return
+        answer_box "the message that the PDF was written"
+    fi
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name '^Esporta in PDF$' 2>/dev/null | grep -qx "$dialog" ||
+            break
+        sleep 0.1
+    done
+    sleep 0.3
+    pgrep -f 'verbagrillo\.exe' >/dev/null && find_window '^VerbaGrillo, versione 1, ' 2 >/dev/null ||
+        fail "the program ended after the PDF dialog (time $cycle)"
+done
+[ -s "$puzzles/NUOVO VERBAGRILLO.pdf" ] || fail "the PDF was not written in $puzzles"
+say "the PDF dialog opened and closed 20 times"
 
 # STAMPA E SALVA: Wine has no printer, which is said; then the puzzle is saved.
 design_move 558 470 && xdotool click 1

@@ -1,6 +1,7 @@
 // The answer key on screen: the grid display's context menu, the look of placed and fill letters,
 // and that nothing printed or saved changes with it.
 #include "document.h"
+#include "filedialog.h"
 #include "messagebox.h"
 #include "random.h"
 #include "scriptedrandom.h"
@@ -15,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -58,6 +62,8 @@ private slots:
     void answerKeyDocument();
     void answerKeyNeedsATitle_data();
     void answerKeyNeedsATitle();
+    void menuDialogsOpenOnceTheMenuIsGone_data();
+    void menuDialogsOpenOnceTheMenuIsGone();
 
 private:
     // A 10 x 10 puzzle of the word and LEONE, set up and completed.
@@ -309,6 +315,68 @@ void TestSolution::answerKeyNeedsATitle()
     QCOMPARE(m_boxes.seen().size(), std::size_t(1));
     QCOMPARE(m_boxes.seen()[0].text, vg::EmptyTitleText());
     QCOMPARE(m_boxes.seen()[0].icon, QMessageBox::Critical);
+    QCOMPARE(QDir(m_root->path() + QStringLiteral("/VerbaGrillo")).entryList(QDir::Files),
+             QStringList{});
+}
+
+void TestSolution::menuDialogsOpenOnceTheMenuIsGone_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("titled");
+    QTest::addColumn<QString>("box");
+    // Cancelled: no box follows the dialog.
+    QTest::newRow("PDF") << kExportPdf << true << QString();
+    QTest::newRow("PDF, no title") << kExportPdf << false << vg::EmptyTitleText();
+    // No printer can be reached from the tests: the print says so.
+    QTest::newRow("print") << kPrintSolution << true
+                           << vg::PrintFailedText(vg::NoDefaultPrinterText());
+}
+
+// The entries of the grid's context menu that open a dialog or a box open it after the menu has
+// closed and its key press has returned, never nested inside the menu's handling: chosen with
+// the keyboard, again and again, as a teacher trying things out would.
+void TestSolution::menuDialogsOpenOnceTheMenuIsGone()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, titled);
+    QFETCH(QString, box);
+    QVERIFY(makePuzzle());
+    if (!titled)
+        control<QLineEdit>("TextTitolo")->clear();
+    for (int cycle = 0; cycle < 20; ++cycle) {
+        m_boxes.reset();
+        if (!box.isEmpty())
+            m_boxes.answer({Button::Ok});
+        // Armed only for the PDF with a title, so that no dialog may come for the other rows.
+        std::optional<FileDialogAnswerer> dialog;
+        if (entry == kExportPdf && titled)
+            dialog.emplace(QString());
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                display()->viewport()->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(display()->viewport(), &event);
+        QMenu *menu = nullptr;
+        QVERIFY(QTest::qWaitFor([&menu] {
+            menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            return menu != nullptr;
+        }));
+        const QList<QAction *> actions = menu->actions();
+        const auto chosen = std::find_if(actions.begin(), actions.end(), [&entry](QAction *a) {
+            return a->text().remove(u'&') == entry;
+        });
+        QVERIFY(chosen != actions.end());
+        menu->setActiveAction(*chosen);
+        QTest::keyClick(menu, Qt::Key_Return);
+        // Back from the key press with nothing shown yet: the dialog or box comes afterwards.
+        QVERIFY(!dialog || !dialog->seen);
+        QCOMPARE(m_boxes.seen().size(), std::size_t(0));
+        QVERIFY(!QApplication::activePopupWidget());
+        if (dialog)
+            QTRY_VERIFY(dialog->seen);
+        QTRY_COMPARE(m_boxes.seen().size(), std::size_t(box.isEmpty() ? 0 : 1));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        if (!box.isEmpty())
+            QCOMPARE(m_boxes.seen()[0].text, box);
+    }
     QCOMPARE(QDir(m_root->path() + QStringLiteral("/VerbaGrillo")).entryList(QDir::Files),
              QStringList{});
 }

@@ -196,8 +196,9 @@ inline QStringList WindowDriver::useMenu(const QString &choose)
     QApplication::sendEvent(display()->viewport(), &event);
     if (!QTest::qWaitFor([&] { return !poll.isActive(); }, 2000))
         return {};
-    // The chosen entry has done its work once the menu is gone.
     if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 2000))
         return {};
+    // The chosen entry does its work once the menu is gone, from the event it posted.
+    QCoreApplication::processEvents();
     return entries;
 }

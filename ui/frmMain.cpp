@@ -83,8 +83,13 @@ void frmMain::connectWorkflow()
     connect(cmdExit, &QPushButton::clicked, this, &frmMain::exitClicked);
     connect(cmdExport, &QPushButton::clicked, this, &frmMain::exportClicked);
     connect(actShowSolution, &QAction::toggled, this, &frmMain::showSolution);
-    connect(actPrintSolution, &QAction::triggered, this, &frmMain::printSolutionClicked);
-    connect(actExportPdf, &QAction::triggered, this, &frmMain::exportPdfClicked);
+    // The entries that open a box or a dialog run once the menu has closed and returned: a modal
+    // loop nested in the menu's own event handling, with the menu deleting itself on close, took
+    // the program down under Windows.
+    connect(actPrintSolution, &QAction::triggered, this, &frmMain::printSolutionClicked,
+            Qt::QueuedConnection);
+    connect(actExportPdf, &QAction::triggered, this, &frmMain::exportPdfClicked,
+            Qt::QueuedConnection);
     auto *open = new QAction(this);
     open->setShortcut(QKeySequence::Open);
     open->setShortcutContext(Qt::WindowShortcut);
