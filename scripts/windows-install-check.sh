@@ -103,7 +103,12 @@ say "screenshot: $png"
 for cycle in $(seq 20); do
     design_move 580 250 && xdotool click 3
     sleep 0.4
-    xdotool key Up Return
+    # The entry is clicked, in the menu's last row: once Wine's file dialog has closed, the keys
+    # reach no window until the user clicks one.
+    xdotool mousemove_relative 20 20
+    eval "$(xdotool getmouselocation --shell)"
+    eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 10)) click 1
     dialog=$(find_window '^Esporta in PDF$') || fail "the PDF dialog did not come (time $cycle)"
     sleep 0.3
     if [ "$cycle" -lt 20 ]; then
