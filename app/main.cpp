@@ -1,5 +1,5 @@
 #include "frmMain.h"
-#include "messages.h"
+#include "messagebox.h"
 #include "onewindow.h"
 
 #include <QApplication>
@@ -95,19 +95,29 @@ int main(int argc, char *argv[])
     // front: one window. Should it not answer in time, this one starts all the same, and leaves
     // it its channel.
     const QString name = OneWindow::serverName();
-    const OneWindow::HandOver handed
-        = OneWindow::handOver(name, file.isEmpty() ? file : QFileInfo(file).absoluteFilePath());
+    const QString path = file.isEmpty() ? file : QFileInfo(file).absoluteFilePath();
+    OneWindow::HandOver handed = OneWindow::handOver(name, path);
+    // Listening before the window is made: a start meanwhile waits for it instead of opening a
+    // second one. A start at the same moment may have taken the name first: it gets the file.
+    OneWindow later;
+    if (handed == OneWindow::HandOver::NoneThere && !later.listen(name)) {
+        handed = OneWindow::handOver(name, path);
+        if (handed != OneWindow::HandOver::Taken)
+            std::fputs("verbagrillo: cannot listen for later starts; each opens its own window\n",
+                       stderr);
+    }
     if (handed == OneWindow::HandOver::Taken)
         return 0;
-    // Listening before the window is made: a start meanwhile waits for it instead of opening a
-    // second one.
-    OneWindow later;
-    if (handed == OneWindow::HandOver::NoneThere)
-        later.listen(name);
 
     frmMain window;
     window.showMaximized();
-    later.serve(window);
+    // Each later start brings the window forward and opens its file as if chosen in the open
+    // dialog; while the window asks something, the file waits.
+    QObject::connect(&later, &OneWindow::requested, &window, [&window](const QString &request) {
+        window.comeForward();
+        if (!request.isEmpty())
+            window.openPuzzleFileWhenFree(request);
+    });
     // Once the window is up: a file that is no saved puzzle is said in a box over it.
     if (!file.isEmpty())
         QTimer::singleShot(0, &window, [&window, file] { window.openPuzzleFile(file); });

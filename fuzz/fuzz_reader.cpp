@@ -3,8 +3,8 @@
 // puzzle, written again, reads back the same.
 #include "document.h"
 #include "puzzle.h"
+#include "puzzleformat.h"
 #include "puzzlelimits.h"
-#include "puzzlereader.h"
 
 #include <QByteArray>
 #include <QStringEncoder>

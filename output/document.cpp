@@ -12,18 +12,6 @@ namespace vg {
 
 namespace {
 
-QString documentText(const Puzzle &puzzle, const QString &firstLine)
-{
-    QString text = firstLine + kCrLf + kMakerAddress + kCrLf + kCrLf + GridText(puzzle.grid())
-                 + kCrLf + kWordListHeading + kCrLf + kCrLf;
-    if (!puzzle.words().isEmpty())
-        text += puzzle.words().join(QStringLiteral(", ")) + QLatin1Char('.');
-    return text;
-}
-
-// The grid's first line is the document's fourth: after the title, the address and a blank line.
-constexpr int kGridFirstBlock = 3;
-
 std::unique_ptr<QTextDocument> makeDocument(const QString &text)
 {
     auto document = std::make_unique<QTextDocument>();
@@ -35,17 +23,6 @@ std::unique_ptr<QTextDocument> makeDocument(const QString &text)
 }
 
 } // namespace
-
-QString PrintDocumentText(const Puzzle &puzzle)
-{
-    return documentText(puzzle, puzzle.title());
-}
-
-QString PuzzleFileText(const Puzzle &puzzle)
-{
-    return PrintDocumentText(puzzle) + kCrLf + QStringLiteral(" ") + kCrLf + kSolutionHeading
-         + kCrLf + GridText(puzzle.solution());
-}
 
 QFont PrintFont()
 {
@@ -62,8 +39,8 @@ std::unique_ptr<QTextDocument> MakePrintDocument(const Puzzle &puzzle)
 
 std::unique_ptr<QTextDocument> MakeSolutionDocument(const Puzzle &puzzle)
 {
-    auto document = makeDocument(documentText(puzzle, puzzle.title() + kSolutionTitleEnd));
-    ColourSolution(*document, kGridFirstBlock, puzzle.grid(), puzzle.solution(), Qt::black,
+    auto document = makeDocument(SheetText(puzzle, puzzle.title() + kSolutionTitleEnd));
+    ColourSolution(*document, kSheetGridFirstLine, puzzle.grid(), puzzle.solution(), Qt::black,
                    kFillGrey);
     return document;
 }

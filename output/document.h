@@ -1,8 +1,9 @@
 #pragma once
 
-// The print document and the puzzle file's text, made from the puzzle.
+// The print document and the answer key, made from the puzzle's sheet.
 
 #include "puzzle.h"
+#include "puzzleformat.h"
 
 #include <QColor>
 #include <QFont>
@@ -13,17 +14,6 @@
 class QTextDocument;
 
 namespace vg {
-
-// The print document's text: the title, the maker's address, an empty line, the grid text (which
-// ends with its own line break), an empty line, "Lista delle parole:", an empty line and the word
-// list on one line ("A, B, C."; nothing for no word). Lines are separated by CR LF; the last line
-// has no break of its own. The list is the puzzle's as it stands: it may have lost words since
-// completion, while the grid keeps them.
-QString PrintDocumentText(const Puzzle &puzzle);
-
-// The puzzle file's text: the print document, a line holding one blank, "Soluzione:" and the
-// solution rows (each cell followed by one blank), every line ended by CR LF.
-QString PuzzleFileText(const Puzzle &puzzle);
 
 // The font of the printout: Courier New 14.25 points, or a typewriter font of the system in its
 // place.

@@ -2,12 +2,14 @@
 
 #include "texts.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #include <string_view>
@@ -136,11 +138,8 @@ SaveOutcome WriteFile(const QString &path, const QByteArray &bytes)
         return outcome;
     };
     const QString folder = QFileInfo(path).absolutePath();
-    const QFileInfo place(folder);
-    if (!place.isDir())
-        return fail(Failure::FolderMissing);
-    if (!place.isWritable())
-        return fail(Failure::FolderReadOnly);
+    if (const Failure problem = FolderProblem(folder); problem != Failure::None)
+        return fail(problem);
 
     // Written beside the target and renamed over it at commit, so a failure anywhere leaves the
     // older file whole. Unbuffered, so that the call that fails is the write itself, and the
@@ -164,35 +163,26 @@ SaveOutcome WriteFile(const QString &path, const QByteArray &bytes)
     return outcome;
 }
 
-SaveOutcome::Failure SaveProblem(const QString &folder, const QString &title, const QString &text)
+std::optional<QByteArray> EncodeForSystem(const QString &text)
 {
-    using Failure = SaveOutcome::Failure;
-    // The title is only ever the name of a file in the folder, never a way out of it.
-    if (title.isEmpty() || TitleFileNameProblem(folder, title))
-        return Failure::Title;
     QStringEncoder encoder(QStringConverter::System);
-    const QByteArray bytes = encoder.encode(text);
-    // A character that the system's code page lacks would go out as a stand-in (a question
-    // mark), and the file would not hold the puzzle that was printed.
+    QByteArray bytes = encoder.encode(text);
     if (encoder.hasError()
         || QString(QStringDecoder(QStringConverter::System).decode(bytes)) != text)
-        return Failure::CodePage;
-    const QFileInfo place(folder);
-    if (!place.isDir())
-        return Failure::FolderMissing;
-    if (!place.isWritable())
-        return Failure::FolderReadOnly;
-    return Failure::None;
+        return std::nullopt;
+    return bytes;
 }
 
-SaveOutcome SavePuzzleFile(const QString &folder, const QString &title, const QString &text)
+SaveOutcome::Failure FolderProblem(const QString &folder)
 {
-    SaveOutcome outcome;
-    outcome.failure = SaveProblem(folder, title, text);
-    if (outcome.failure != SaveOutcome::Failure::None)
-        return outcome;
-    return WriteFile(PuzzleFilePath(folder, title),
-                     QStringEncoder(QStringConverter::System).encode(text));
+    using Failure = SaveOutcome::Failure;
+    if (!QFileInfo(folder).isDir())
+        return Failure::FolderMissing;
+    // Made and removed at once: a file the user may make is a file the save may make.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".verbagrillo-XXXXXX")));
+    if (probe.open())
+        return Failure::None;
+    return outOfRoom(folder, 1) ? Failure::DiskFull : Failure::FolderReadOnly;
 }
 
 } // namespace vg

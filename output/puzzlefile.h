@@ -47,14 +47,15 @@ struct SaveOutcome
 // failure no file is left half written and an older file of that name stays as it was.
 SaveOutcome WriteFile(const QString &path, const QByteArray &bytes);
 
-// What would stop the puzzle file from being written, known before writing: the title, a
-// character the system's 8-bit encoding lacks, a missing folder, a folder the user may not
-// write in. A full disk shows only as the file is written.
-SaveOutcome::Failure SaveProblem(const QString &folder, const QString &title, const QString &text);
+// The text in the system's 8-bit encoding (UTF-8 on Linux); nothing when the encoding lacks one
+// of its characters, which would go out as a stand-in (a question mark) and the file would not
+// hold the puzzle that was printed.
+std::optional<QByteArray> EncodeForSystem(const QString &text);
 
-// Writes the text, in the system's 8-bit encoding, as the puzzle file of the title in the folder,
-// replacing a file of that name. All or nothing: on any failure no file is left half written and
-// an older file of that name stays as it was.
-SaveOutcome SavePuzzleFile(const QString &folder, const QString &title, const QString &text);
+// What would stop a file from being written in the folder, known before writing: FolderMissing,
+// FolderReadOnly (proved by making and removing a file there, as permissions alone do not tell
+// on every file system), DiskFull; None when a file could be made. A full disk may still show
+// only as the file is written.
+SaveOutcome::Failure FolderProblem(const QString &folder);
 
 } // namespace vg

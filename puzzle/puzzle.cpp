@@ -11,9 +11,7 @@
 
 namespace vg {
 
-Puzzle::Puzzle()
-    : m_title(kNewPuzzleTitle),
-      m_size(SizeRule(QString::number(kMaxGridSize), QString::number(kMaxGridSize)))
+Puzzle::Puzzle() : m_title(kNewPuzzleTitle), m_size(SquareSize(kMaxGridSize))
 { }
 
 bool Puzzle::setSize(QStringView rowsText, QStringView colsText)
@@ -79,6 +77,59 @@ WordAdded Puzzle::addWord(QStringView typed)
     return added;
 }
 
+namespace {
+
+QString refusalText(WordAdded::Outcome outcome, const GridSize &size)
+{
+    switch (outcome) {
+    case WordAdded::Outcome::TooLong: return TooLongText(size);
+    case WordAdded::Outcome::TooShort: return TooShortText();
+    case WordAdded::Outcome::UnfitCharacter: return UnfitCharacterText();
+    case WordAdded::Outcome::TooMany: return TooManyWordsText();
+    case WordAdded::Outcome::Accepted:
+    case WordAdded::Outcome::Empty:
+    case WordAdded::Outcome::Closed: break;
+    }
+    return {};
+}
+
+} // namespace
+
+TextEntered Puzzle::enterText(const QString &text)
+{
+    TextEntered entered;
+    entered.rest = text;
+    const QStringList lines = EntryLines(text);
+    const auto linesFrom = [&lines](qsizetype first) {
+        const QString rest = lines.mid(first).join(QLatin1Char('\n'));
+        return rest.trimmed().isEmpty() ? QString() : rest;
+    };
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const WordAdded added = addWord(lines[i]);
+        switch (added.outcome) {
+        case WordAdded::Outcome::Empty: continue;
+        case WordAdded::Outcome::Closed: return entered;
+        case WordAdded::Outcome::Accepted: break;
+        default:
+            // The refused line and those after it stay for correction; a single line stays
+            // exactly as typed.
+            if (lines.size() > 1)
+                entered.rest = linesFrom(i);
+            entered.message = refusalText(added.outcome, m_size);
+            return entered;
+        }
+        ++entered.accepted;
+        entered.rest.clear();
+        if (added.usedUp) {
+            // Entry stops; the lines not entered wait in the field for a removal.
+            entered.rest = linesFrom(i + 1);
+            entered.message = UsedUpText();
+            return entered;
+        }
+    }
+    return entered;
+}
+
 bool Puzzle::removeWord(int index)
 {
     if (index < 0 || index >= m_words.size())
@@ -94,6 +145,7 @@ void Puzzle::clear()
     m_inGrid.clear();
     m_stage = Stage::Sizing;
     m_wordAddedSinceCompletion = false;
+    ++m_revision;
 }
 
 bool Puzzle::notInGrid(int index) const
@@ -131,6 +183,7 @@ SetUpDone Puzzle::setUp(RandomSource &random)
         m_inGrid[std::size_t(i)] = false;
     m_stage = Stage::SetUp;
     m_wordAddedSinceCompletion = false;
+    ++m_revision;
     return result;
 }
 
@@ -140,6 +193,7 @@ bool Puzzle::complete(RandomSource &random)
         return false;
     CompleteGrid(sGrid, sGridTemp, random, m_words);
     m_stage = Stage::Completed;
+    ++m_revision;
     return true;
 }
 
@@ -147,7 +201,7 @@ void Puzzle::restore(const QString &title, int size, const QStringList &words, c
                      const Grid &solution)
 {
     m_title = title;
-    m_size = SizeRule(QString::number(size), QString::number(size));
+    m_size = SquareSize(size);
     m_words = words;
     sGrid = Grid(size, size, kEmptyCell);
     sGridTemp = Grid(size, size, kNoCell);
@@ -168,6 +222,7 @@ void Puzzle::restore(const QString &title, int size, const QStringList &words, c
     }
     m_stage = Stage::Completed;
     m_wordAddedSinceCompletion = false;
+    ++m_revision;
 }
 
 ControlStates ControlsFor(Stage stage, bool roomLeft, bool wordAddedSinceCompletion)

@@ -44,6 +44,19 @@ struct WordAdded
     bool usedUp = false;
 };
 
+// What Enter in the entry field came to: its text is entered line after line (EntryLines), each
+// as if typed and confirmed alone, until a line is refused or the characters run out.
+struct TextEntered
+{
+    int accepted = 0;
+    // Why entry stopped, as the error box says it; empty when every line was taken.
+    QString message;
+    // What the field holds afterwards: nothing once a word is taken and no line is left; the
+    // refused line and those after it (a single line exactly as typed); the lines not entered
+    // when the characters ran out; the text as it was when nothing was taken or refused.
+    QString rest;
+};
+
 // What set-up came to.
 struct SetUpDone
 {
@@ -80,6 +93,8 @@ public:
     const QStringList &words() const { return m_words; }
     // Enters a word as typed, by the entry rules. The first accepted word fixes the size.
     WordAdded addWord(QStringView typed);
+    // Enters the text of the entry field, line after line.
+    TextEntered enterText(const QString &text);
     // Removes the word at that list position; false when there is none. The size stays fixed.
     bool removeWord(int index);
     // Back to sizing: no word, the size open again. Title, mode and size stay.
@@ -102,6 +117,10 @@ public:
     void restore(const QString &title, int size, const QStringList &words, const Grid &grid,
                  const Grid &solution);
 
+    // Counts the grids put on show: set-up, completion, restore and clear-all each make another.
+    // A file saved at one revision holds the puzzle on show while the revision stays.
+    int revision() const { return m_revision; }
+
     // Completed, and no word added since: what is printed is what the grid holds.
     bool printable() const { return m_stage == Stage::Completed && !m_wordAddedSinceCompletion; }
 
@@ -123,6 +142,7 @@ private:
     // By list position: laid into the grid by the last set-up.
     std::vector<bool> m_inGrid;
     bool m_wordAddedSinceCompletion = false;
+    int m_revision = 0;
 
     Grid sGrid;
     Grid sGridTemp;

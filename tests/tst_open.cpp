@@ -4,7 +4,7 @@
 #include "filedialog.h"
 #include "messagebox.h"
 #include "onewindow.h"
-#include "puzzlereader.h"
+#include "puzzleformat.h"
 #include "scriptedrandom.h"
 #include "texts.h"
 #include "windowdriver.h"
@@ -18,7 +18,9 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include "winapi.h"
+#else
 #include <QLocalSocket>
 #endif
 
@@ -53,6 +55,48 @@ bool handOverFromElsewhere(const QString &name, const QString &path)
     return answered && outcome == 1;
 }
 
+// A caller that connects to the channel and says nothing, for as long as it lives.
+class SilentCaller
+{
+public:
+    explicit SilentCaller(const QString &name)
+    {
+#ifdef Q_OS_WIN
+        const std::wstring pipe = (QStringLiteral("\\\\.\\pipe\\") + name).toStdWString();
+        m_pipe = ::CreateFileW(pipe.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                               OPEN_EXISTING, 0, nullptr);
+#else
+        m_socket.connectToServer(name);
+        m_socket.waitForConnected(1000);
+#endif
+    }
+    ~SilentCaller()
+    {
+#ifdef Q_OS_WIN
+        if (m_pipe != INVALID_HANDLE_VALUE)
+            ::CloseHandle(m_pipe);
+#endif
+    }
+    SilentCaller(const SilentCaller &) = delete;
+    SilentCaller &operator=(const SilentCaller &) = delete;
+
+    bool connected() const
+    {
+#ifdef Q_OS_WIN
+        return m_pipe != INVALID_HANDLE_VALUE;
+#else
+        return m_socket.state() == QLocalSocket::ConnectedState;
+#endif
+    }
+
+private:
+#ifdef Q_OS_WIN
+    HANDLE m_pipe = INVALID_HANDLE_VALUE;
+#else
+    QLocalSocket m_socket;
+#endif
+};
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -77,6 +121,8 @@ private slots:
     void aDroppedFileOpens();
     void aLaterStartHandsOverItsFile();
     void noneListening();
+    void aSilentCallerHoldsNobodyUp();
+    void anOverlongRequestIsRefused();
 #ifndef Q_OS_WIN
     void onlyAPathIsTaken();
 #endif
@@ -291,7 +337,12 @@ void TestOpen::aLaterStartHandsOverItsFile()
     QStringList requests;
     connect(&first, &OneWindow::requested, this,
             [&](const QString &request) { requests << request; });
-    first.serve(*m_window);
+    // As the program connects it.
+    connect(&first, &OneWindow::requested, m_window.get(), [this](const QString &request) {
+        m_window->comeForward();
+        if (!request.isEmpty())
+            m_window->openPuzzleFileWhenFree(request);
+    });
     m_boxes.reset();
     m_boxes.answer({Button::Yes});
     QVERIFY(handOverFromElsewhere(name, path));
@@ -314,6 +365,43 @@ void TestOpen::noneListening()
     QCOMPARE(OneWindow::handOver(channelName(*m_root), QString(), 1000),
              OneWindow::HandOver::NoneThere);
     QVERIFY(clock.elapsed() < 2000);
+}
+
+// A caller that connects and says nothing keeps neither the next start nor the program's end
+// waiting.
+void TestOpen::aSilentCallerHoldsNobodyUp()
+{
+    const QString name = channelName(*m_root);
+    int requests = 0;
+    {
+        OneWindow first;
+        QVERIFY(first.listen(name));
+        connect(&first, &OneWindow::requested, this, [&] { ++requests; });
+        const SilentCaller silent(name);
+        QVERIFY(silent.connected());
+        QVERIFY(handOverFromElsewhere(name, QString()));
+        QTRY_COMPARE(requests, 1);
+        // The second caller is still connected, saying nothing, as the program ends.
+        const SilentCaller another(name);
+        QVERIFY(another.connected());
+    }
+    QCOMPARE(requests, 1);
+}
+
+// A request longer than any path is refused whole, never cut to a path it did not name.
+void TestOpen::anOverlongRequestIsRefused()
+{
+    OneWindow first;
+    const QString name = channelName(*m_root);
+    QVERIFY(first.listen(name));
+    QStringList requests;
+    connect(&first, &OneWindow::requested, this,
+            [&](const QString &request) { requests << request; });
+    const QString tooLong = QStringLiteral("C:/") + QString(onewindow::kLongest, u'a');
+    QVERIFY(!handOverFromElsewhere(name, tooLong));
+    // Still listening: a path of a sensible length goes through.
+    QVERIFY(handOverFromElsewhere(name, QStringLiteral("C:/a.txt")));
+    QTRY_COMPARE(requests, QStringList{QStringLiteral("C:/a.txt")});
 }
 
 #ifndef Q_OS_WIN

@@ -4,7 +4,7 @@
 // and the puzzle opened is the puzzle completed.
 #include "document.h"
 #include "puzzle.h"
-#include "puzzlereader.h"
+#include "puzzleformat.h"
 #include "scriptedrandom.h"
 #include "texts.h"
 

@@ -3,14 +3,19 @@
 #include "design.h"
 #include "document.h"
 #include "entry.h"
+#include "texts.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <qdrawutil.h>
+
+#include <cmath>
 
 void CaptionButton::paintEvent(QPaintEvent *)
 {
@@ -127,4 +132,70 @@ void GridDisplay::focusOutEvent(QFocusEvent *event)
 {
     QTextEdit::focusOutEvent(event);
     viewport()->update();
+}
+
+void GridDisplay::showGridInFrame(const vg::Grid &grid, const QSize &frame)
+{
+    using namespace vg;
+    clear();
+    resize(TwipsToPixels(grid.cols() * kCellWidthTwips),
+           TwipsToPixels(grid.rows() * kCellHeightTwips));
+    // Centred in the frame by the size the box reports back (whole pixels).
+    const double boxWidth = PixelsToTwips(width());
+    const double boxHeight = PixelsToTwips(height());
+    const double left = std::floor(PixelsToTwips(frame.width()) - boxWidth) / 2;
+    const double top
+        = std::floor(PixelsToTwips(frame.height()) - boxHeight) / 2 + kGridDisplayDropTwips;
+    move(TwipsToPixels(left), TwipsToPixels(top));
+    showGrid(GridText(grid), lineHeight(grid.rows()));
+}
+
+void GridDisplay::showAnswerKey(const vg::Grid &grid, const vg::Grid &solution, bool shown)
+{
+    // The plain finished grid first; the answer key only changes how its letters look, never
+    // the text that is printed and saved.
+    showGrid(vg::GridText(grid), lineHeight(grid.rows()));
+    if (shown)
+        vg::ColourSolution(*document(), 0, grid, solution, vg::kDarkBlue, vg::kFillGrey);
+}
+
+double GridDisplay::lineHeight(int rows) const
+{
+    // The box is kCellHeightTwips high a row; a font's own line spacing may be taller (the
+    // stand-in for Courier New is), which would push the last rows out of sight. One pixel is
+    // left over for the text layout's rounding of line positions.
+    return rows > 0 ? double(height() - 1) / rows : 0;
+}
+
+void ShowWords(QListWidget &list, const QStringList &words,
+               const std::function<bool(int)> &notInGrid)
+{
+    const auto differs = [&list, &words](int item, qsizetype word) {
+        return list.item(item)->text() != words[word];
+    };
+    int first = 0;
+    while (first < list.count() && first < words.size() && !differs(first, first))
+        ++first;
+    int itemEnd = list.count();
+    qsizetype wordEnd = words.size();
+    while (itemEnd > first && wordEnd > first && !differs(itemEnd - 1, wordEnd - 1)) {
+        --itemEnd;
+        --wordEnd;
+    }
+    {
+        const QSignalBlocker blocker(&list);
+        while (itemEnd > first)
+            delete list.takeItem(--itemEnd);
+        for (qsizetype i = first; i < wordEnd; ++i)
+            list.insertItem(int(i), words[i]);
+    }
+    QFont italic = list.font();
+    italic.setItalic(true);
+    for (int i = 0; i < list.count(); ++i) {
+        const bool missing = notInGrid(i);
+        QListWidgetItem &item = *list.item(i);
+        item.setData(Qt::ForegroundRole, missing ? QVariant(QBrush(vg::kDarkRed)) : QVariant());
+        item.setData(Qt::FontRole, missing ? QVariant(italic) : QVariant());
+        item.setData(Qt::ToolTipRole, missing ? QVariant(vg::kUnplacedWordTip) : QVariant());
+    }
 }

@@ -3,10 +3,17 @@
 // Two controls drawn the way the window was designed, with the colours it gives them, whatever
 // the widget style: a command button and a frame; and the grid display with its context menu.
 
+#include "grid.h"
+
 #include <QGroupBox>
 #include <QPushButton>
+#include <QStringList>
 #include <QTextEdit>
 #include <QValidator>
+
+#include <functional>
+
+class QListWidget;
 
 // A command button of the graphical style: its back colour, flat, in a raised bevel, and a caption
 // that wraps onto as many lines as the width asks for (a plain QPushButton keeps one line and
@@ -61,6 +68,11 @@ public:
     // Shows a grid text (CR LF line breaks) plain, whatever was shown before, every line centred
     // and exactly lineHeight pixels high.
     void showGrid(const QString &gridText, double lineHeight);
+    // Takes the size of the grid's cells and shows it plain, centred in the frame below its title.
+    void showGridInFrame(const vg::Grid &grid, const QSize &frame);
+    // The grid as shown by showGridInFrame, with its answer key (the placed letters bold in the
+    // placed colour, the fill in its grey) or without.
+    void showAnswerKey(const vg::Grid &grid, const vg::Grid &solution, bool shown);
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -68,4 +80,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    // Each row of the grid shown exactly as high as the box gives it.
+    double lineHeight(int rows) const;
 };
+
+// Brings the list's items in line with the words: only the items that differ are replaced, so
+// the others keep their selection, and no selection signal is sent. Each item not in the grid
+// reads dark red and italic, and its tooltip says why.
+void ShowWords(QListWidget &list, const QStringList &words,
+               const std::function<bool(int)> &notInGrid);

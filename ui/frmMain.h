@@ -1,13 +1,14 @@
 #pragma once
 
 #include "puzzle.h"
-#include "puzzlefile.h"
+#include "puzzledocument.h"
 #include "random.h"
 
 #include <QWidget>
 
 #include <map>
 #include <memory>
+#include <optional>
 
 class GridDisplay;
 class QAction;
@@ -21,8 +22,9 @@ class QPushButton;
 class QRadioButton;
 class QTextDocument;
 
-// The program's one window. It reads its controls, hands what the user asks for to the puzzle
-// being made, shows the puzzle as it stands and asks the user's questions.
+// The program's one window. It reads its controls, hands what the user asks for to the puzzle's
+// document, shows the puzzle as it stands whenever it changes, and shows the boxes and dialogs
+// that the document's answers call for.
 class frmMain : public QWidget
 {
     Q_OBJECT
@@ -40,7 +42,7 @@ public:
     void ListBoxControl(const QString &sMode);
 
     // The puzzle as it stands.
-    const vg::Puzzle &puzzle() const { return m_puzzle; }
+    const vg::Puzzle &puzzle() const { return m_document.puzzle(); }
 
     // Opens a saved puzzle, as if chosen in the open dialog: first the question when there is
     // work in the list; a file that is not a saved puzzle is said, and the window stays as it
@@ -66,6 +68,8 @@ private:
     // The workflow: the handlers of the controls' events, and the start-up state.
     void connectWorkflow();
     void load();
+    // Shows the puzzle as it stands: the list, the count, the grid and the controls' states.
+    void refresh();
     // Enables and shows the controls as the puzzle's stage has them.
     void showStage();
 
@@ -76,26 +80,14 @@ private:
 
     // Word entry and list
     void inputWordEntered();
-    // Why a word was refused, as the error box says it.
-    QString refusalText(vg::WordAdded::Outcome outcome) const;
-    void inputWordListClicked();
-    void removeClicked();
-    // A listed word that is not in the grid reads dark red and italic, and its tooltip says why.
-    void markNotInGrid(QListWidgetItem &item, bool notInGrid);
-    // Marks the words that the grid on show lacks, and only those.
-    void showMarks();
+    // Brings the list control in line with the puzzle's words and their marks.
+    void showList();
     void showWordCount();
     // The only writer of lblDisponibilita: the count, never below 0, on red while entry is
     // stopped because it is used up.
     void showAvailable();
-
-    // Opening a saved puzzle
-    void openClicked();
-    // Whether the work in the list may go: true at once when there is none.
-    bool mayReplaceWork();
-    void openWithoutAsking(const QString &path);
-    // Shows the puzzle just restored, as its completion left the window.
-    void showRestoredPuzzle(const QString &path, const QByteArray &bytes);
+    void inputWordListClicked();
+    void removeClicked();
 
     // Commands
     void startClicked();
@@ -103,29 +95,25 @@ private:
     void newClicked();
     void exitClicked();
     void exportClicked();
-    // The checks before anything is printed: false when the user is told why not, or says no.
-    bool readyToPrintAndSave();
-    // Whether the file at the path is the one this window saved for the puzzle on show, as it
-    // saved it.
-    bool savedHereForThisPuzzle(const QString &path) const;
-    void SalvaPuzzle();
-    // Prints on the default printer, and says so when it cannot.
-    void print(const QTextDocument &document, const QString &jobName);
-    // The answer key on the default printer, and the puzzle with its key as a PDF.
     void printSolutionClicked();
     void exportPdfClicked();
-    // Whether the title is there; says so when it is not.
-    bool titleGiven();
-    // Why a file could not be written, as the failure message goes on.
-    QString saveCause(const vg::SaveOutcome &outcome, const QString &folder) const;
 
+    // Opening a saved puzzle
+    void openClicked();
+    // Whether the work in the list may go: true at once when there is none.
+    bool mayReplaceWork();
+    void openWithoutAsking(const QString &path);
+
+    // A box for what the document reports (none for nothing); a question, No by default.
+    void tell(const std::optional<vg::Report> &report);
+    bool ask(const QString &question);
+
+    // The grid display: the grid on show, centred in its frame.
     void ShowWordOnWordText();
-    void ShowFinishedWord();
     // The answer key on the display: placed letters bold, the fill grey; or the plain grid.
     void showSolution(bool shown);
-    // Unchecks the answer key, before set-up or clear-all rewrites the display.
+    // Unchecks the answer key, before the display is rewritten or hidden.
     void closeSolution();
-    double gridLineHeight() const;
 
     // Controls, in their containers; owned by Qt's parent tree.
     QGroupBox *Frame1 = nullptr;
@@ -157,16 +145,8 @@ private:
     QAction *actPrintSolution = nullptr;
     QAction *actExportPdf = nullptr;
 
-    vg::Puzzle m_puzzle;
-    // Counts the completions: each one puts another puzzle on show.
-    int m_completions = 0;
-    struct SavedFile
-    {
-        QString path;
-        QByteArray bytes;
-        int completion = -1;
-    };
-    SavedFile m_saved;
     std::unique_ptr<vg::RandomSource> m_random;
-    QString m_puzzleFolder;
+    vg::PuzzleDocument m_document;
+    // The revision of the puzzle whose grid the display shows.
+    int m_shownRevision = -1;
 };

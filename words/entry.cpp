@@ -76,7 +76,7 @@ QStringList EntryLines(QStringView text)
     QStringList lines{QString()};
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'\r' || c == u'\n' || c == u'\t' || c == QChar::LineSeparator
+        if (c == u'\r' || c == u'\n' || c == u'\t' || c == u',' || c == QChar::LineSeparator
             || c == QChar::ParagraphSeparator) {
             // CR LF is one break.
             if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')

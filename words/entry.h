@@ -37,8 +37,9 @@ WordEntry DecideWordEntry(QStringView typed, const GridSize &size);
 
 // The lines of the entry field's text, each to be entered as if typed alone: a pasted list holds
 // several. Breaks are CR LF, LF, CR, the Unicode line and paragraph separators and the tab (a
-// table pasted from a spreadsheet gives each of its cells); every other control character becomes
-// a blank. A text without a break gives one line.
+// table pasted from a spreadsheet gives each of its cells) and the comma, so that "cane, gatto"
+// lists two words and no listed word ever holds the comma that separates the words of a printed
+// list; every other control character becomes a blank. A text without a break gives one line.
 QStringList EntryLines(QStringView text);
 
 // The title as its field holds it: a line break or another control character (pasted with the

@@ -12,6 +12,11 @@ GridSize SizeRule(QStringView rowsText, QStringView colsText)
             LeadingNumber(colsText), BoundsReading(rowsText), BoundsReading(colsText)};
 }
 
+GridSize SquareSize(int side)
+{
+    return {side, side, double(side), double(side), double(side), double(side)};
+}
+
 std::optional<QString> ClampedSizeText(QStringView text)
 {
     const std::optional<double> value = BoundsReading(text);

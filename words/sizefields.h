@@ -29,6 +29,8 @@ struct GridSize
 };
 
 GridSize SizeRule(QStringView rowsText, QStringView colsText);
+// A square grid of that many cells a side, as the size fields would give it for that number.
+GridSize SquareSize(int side);
 
 // The text a size field must take when it loses the focus, or nothing when it stays: above 21
 // gives "21", below 10 gives "10", a value in range stays as typed (fraction and leading zeros

@@ -1,14 +1,38 @@
-#include "puzzlereader.h"
+#include "puzzleformat.h"
 
 #include "entry.h"
 #include "puzzlelimits.h"
 #include "texts.h"
 
-#include <algorithm>
-
+#include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace vg {
+
+QString WordListLine(const QStringList &words)
+{
+    return words.isEmpty() ? QString() : words.join(kWordSeparator) + QLatin1Char('.');
+}
+
+QString SheetText(const Puzzle &puzzle, const QString &firstLine)
+{
+    return firstLine + kCrLf + kMakerAddress + kCrLf + kCrLf + GridText(puzzle.grid()) + kCrLf
+         + kWordListHeading + kCrLf + kCrLf + WordListLine(puzzle.words());
+}
+
+QString PrintDocumentText(const Puzzle &puzzle)
+{
+    return SheetText(puzzle, puzzle.title());
+}
+
+QString PuzzleFileText(const Puzzle &puzzle)
+{
+    return PrintDocumentText(puzzle) + kCrLf + QStringLiteral(" ") + kCrLf + kSolutionHeading
+         + kCrLf + GridText(puzzle.solution());
+}
 
 namespace {
 
@@ -100,14 +124,15 @@ ReadOutcome ReadPuzzleFile(const QByteArray &bytes)
     if (!list.isEmpty()) {
         if (!list.endsWith(u'.'))
             return wrong(WordListProblem(size + 7));
-        puzzle.words = list.chopped(1).split(QStringLiteral(", "));
+        puzzle.words = list.chopped(1).split(kWordSeparator);
         // Each word as the list would have taken it, and no more of them than it takes.
-        const GridSize gridSize = SizeRule(QString::number(size), QString::number(size));
+        const GridSize gridSize = SquareSize(size);
         if (puzzle.words.size() > kMaxListedWords)
             return wrong(WordListProblem(size + 7));
         for (const QString &word : std::as_const(puzzle.words)) {
             const WordEntry entry = DecideWordEntry(word, gridSize);
-            if (entry.outcome != WordEntry::Outcome::Accepted || entry.word != word)
+            if (EntryLines(word).size() != 1 || entry.outcome != WordEntry::Outcome::Accepted
+                || entry.word != word)
                 return wrong(WordListProblem(size + 7));
         }
     }
@@ -126,6 +151,30 @@ ReadOutcome ReadPuzzleFile(const QByteArray &bytes)
     }
     outcome.puzzle = std::move(puzzle);
     return outcome;
+}
+
+FileRead ReadPuzzleFileAt(const QString &path)
+{
+    FileRead file;
+    const QFileInfo info(path);
+    if (info.exists() && (!info.isFile() || info.size() > kLargestPuzzleFile)) {
+        file.read.problem = NotAPuzzleFileProblem();
+        return file;
+    }
+    QFile opened(path);
+    if (!opened.open(QIODevice::ReadOnly)) {
+        file.read.problem = opened.errorString();
+        return file;
+    }
+    // One byte more than a puzzle may have: a file that grew since it was looked at is no puzzle.
+    file.bytes = opened.read(kLargestPuzzleFile + 1);
+    if (file.bytes.size() > kLargestPuzzleFile) {
+        file.bytes.clear();
+        file.read.problem = NotAPuzzleFileProblem();
+        return file;
+    }
+    file.read = ReadPuzzleFile(file.bytes);
+    return file;
 }
 
 } // namespace vg

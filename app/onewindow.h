@@ -9,8 +9,6 @@
 
 #include <memory>
 
-class frmMain;
-
 class OneWindow : public QObject
 {
     Q_OBJECT
@@ -32,12 +30,9 @@ public:
     static HandOver handOver(const QString &name, const QString &path, int timeoutMs = 1000);
 
     // Listens for later starts at the name, replacing a channel left behind by a program that
-    // ended without removing it (call it only when handOver found nobody there).
+    // ended without removing it (call it only when handOver found nobody there). False when it
+    // cannot listen, or (Windows) cannot make the channel its user's alone.
     bool listen(const QString &name);
-
-    // Brings the window forward for each request and opens its file as if chosen in the open
-    // dialog; while the window asks something (a modal box or dialog is up), a request waits.
-    void serve(frmMain &window);
 
 signals:
     // A later start: come to the front, and open the path when there is one.
@@ -54,8 +49,11 @@ namespace onewindow {
 // line end; the answer when it was taken. Anything else is not taken.
 inline constexpr char kOpen[] = "VerbaGrillo open ";
 inline constexpr char kTaken[] = "taken\n";
-// A path, and more than enough for one.
+// A path, and more than enough for one: a longer request line is refused whole.
 inline constexpr qint64 kLongest = 64 * 1024;
+// A later start sends its request as soon as it is connected: one that has said nothing this long
+// after connecting is cut off, so that it cannot keep the next start or the program's end waiting.
+inline constexpr int kDeadlineMs = 500;
 
 QByteArray Request(const QString &path);
 // The path of a request line (its line end removed); false when the line is no request.

@@ -5,6 +5,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QTimer>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -61,6 +62,11 @@ bool OneWindow::listen(const QString &name)
         while (QLocalSocket *socket = server.nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             const QPointer<QLocalSocket> guard(socket);
+            // A caller that says nothing in time is cut off.
+            QTimer::singleShot(kDeadlineMs, socket, [guard] {
+                if (guard && guard->state() == QLocalSocket::ConnectedState)
+                    guard->abort();
+            });
             connect(socket, &QLocalSocket::readyRead, this, [this, guard] {
                 if (!guard)
                     return;
@@ -69,8 +75,10 @@ bool OneWindow::listen(const QString &name)
                         guard->abort();
                     return;
                 }
+                // The line with its end, or the first part of a line too long to be one.
+                const QByteArray line = guard->readLine(kLongest + 1);
                 QString path;
-                if (!PathOf(guard->readLine(kLongest + 1).chopped(1), path)) {
+                if (!line.endsWith('\n') || !PathOf(line.chopped(1), path)) {
                     guard->abort();
                     return;
                 }

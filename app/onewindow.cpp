@@ -1,7 +1,5 @@
 #include "onewindow.h"
 
-#include "frmMain.h"
-
 #include <QCryptographicHash>
 #include <QDir>
 #include <QStandardPaths>
@@ -48,12 +46,3 @@ bool PathOf(const QByteArray &line, QString &path)
 }
 
 } // namespace onewindow
-
-void OneWindow::serve(frmMain &window)
-{
-    connect(this, &OneWindow::requested, &window, [&window](const QString &path) {
-        window.comeForward();
-        if (!path.isEmpty())
-            window.openPuzzleFileWhenFree(path);
-    });
-}

@@ -9,7 +9,7 @@
 
 #include <sddl.h>
 
-#include <atomic>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -96,22 +96,106 @@ private:
     SECURITY_ATTRIBUTES m_attributes{};
 };
 
+// Reads or writes through the pipe, opened for overlapped use, until done, the deadline (a tick
+// count) or the stop event (when given); returns the bytes moved, or nothing when it failed or
+// the time was up, in which case the operation is cancelled.
+std::optional<DWORD> timedIo(HANDLE pipe, bool write, void *data, DWORD size, ULONGLONG deadline,
+                             HANDLE stop = nullptr)
+{
+    OVERLAPPED overlapped{};
+    overlapped.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (!overlapped.hEvent)
+        return std::nullopt;
+    const BOOL started = write ? ::WriteFile(pipe, data, size, nullptr, &overlapped)
+                               : ::ReadFile(pipe, data, size, nullptr, &overlapped);
+    if (!started && ::GetLastError() == ERROR_IO_PENDING) {
+        const ULONGLONG now = ::GetTickCount64();
+        const DWORD wait = now >= deadline ? 0 : DWORD(deadline - now);
+        const HANDLE events[] = {overlapped.hEvent, stop};
+        if (::WaitForMultipleObjects(stop ? 2 : 1, events, FALSE, wait) != WAIT_OBJECT_0)
+            ::CancelIoEx(pipe, &overlapped);
+    } else if (!started) {
+        ::CloseHandle(overlapped.hEvent);
+        return std::nullopt;
+    }
+    DWORD moved = 0;
+    // Waits for a cancelled operation to end before its buffer goes.
+    const bool done = ::GetOverlappedResult(pipe, &overlapped, &moved, TRUE);
+    ::CloseHandle(overlapped.hEvent);
+    return done ? std::optional<DWORD>(moved) : std::nullopt;
+}
+
 } // namespace
 
 struct OneWindow::Listener
 {
     std::wstring path;
-    std::atomic<bool> stopping{false};
-    std::atomic<bool> ended{false};
+    // Set when the program ends: the thread stops waiting, for a caller or for what it says.
+    HANDLE stop = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
     std::thread thread;
     UserOnly userOnly;
+
+    ~Listener()
+    {
+        if (stop)
+            ::CloseHandle(stop);
+    }
 
     HANDLE makePipe(bool first)
     {
         return ::CreateNamedPipeW(
-            path.c_str(), PIPE_ACCESS_DUPLEX | (first ? FILE_FLAG_FIRST_PIPE_INSTANCE : 0),
+            path.c_str(),
+            PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED | (first ? FILE_FLAG_FIRST_PIPE_INSTANCE : 0),
             PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS,
             PIPE_UNLIMITED_INSTANCES, 4096, 4096, 0, userOnly.attributes());
+    }
+
+    // Waits for a caller on the pipe; false once the program ends.
+    bool waitForCaller(HANDLE pipe)
+    {
+        OVERLAPPED overlapped{};
+        overlapped.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        if (!overlapped.hEvent)
+            return false;
+        bool connected = ::ConnectNamedPipe(pipe, &overlapped);
+        if (!connected && ::GetLastError() == ERROR_PIPE_CONNECTED) {
+            connected = true;
+        } else if (!connected && ::GetLastError() == ERROR_IO_PENDING) {
+            const HANDLE events[] = {overlapped.hEvent, stop};
+            if (::WaitForMultipleObjects(2, events, FALSE, INFINITE) != WAIT_OBJECT_0)
+                ::CancelIoEx(pipe, &overlapped);
+            DWORD ignored = 0;
+            connected = ::GetOverlappedResult(pipe, &overlapped, &ignored, TRUE);
+        }
+        ::CloseHandle(overlapped.hEvent);
+        return connected && ::WaitForSingleObject(stop, 0) != WAIT_OBJECT_0;
+    }
+
+    // Reads the caller's request and answers it; the path to open when it was one.
+    std::optional<QString> answer(HANDLE pipe)
+    {
+        const ULONGLONG deadline = ::GetTickCount64() + kDeadlineMs;
+        QByteArray line;
+        char chunk[512];
+        while (!line.contains('\n') && line.size() <= kLongest) {
+            const std::optional<DWORD> read
+                = timedIo(pipe, false, chunk, DWORD(sizeof chunk), deadline, stop);
+            if (!read || *read == 0)
+                return std::nullopt;
+            line.append(chunk, qsizetype(*read));
+        }
+        QString path;
+        if (!line.endsWith('\n') || line.count('\n') != 1 || !PathOf(line.chopped(1), path))
+            return std::nullopt;
+        char taken[] = "taken\n";
+        if (timedIo(pipe, true, taken, DWORD(sizeof taken - 1), deadline, stop)
+            != DWORD(sizeof taken - 1))
+            return std::nullopt;
+        // The answer is read before the pipe is disconnected, which would drop it: the caller
+        // closes its end once it has it.
+        char after = 0;
+        timedIo(pipe, false, &after, 1, ::GetTickCount64() + kDeadlineMs, stop);
+        return path;
     }
 };
 
@@ -123,21 +207,8 @@ OneWindow::~OneWindow()
     Listener &listener = *m_listener;
     if (!listener.thread.joinable())
         return;
-    // The thread waits for a caller: callers come until it sees that it is to stop and ends.
-    listener.stopping = true;
-    for (int i = 0; i < 200 && !listener.ended; ++i) {
-        if (::WaitNamedPipeW(listener.path.c_str(), 10)) {
-            const HANDLE wake = ::CreateFileW(listener.path.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                              0, nullptr, OPEN_EXISTING, 0, nullptr);
-            if (wake != INVALID_HANDLE_VALUE)
-                ::CloseHandle(wake);
-        }
-        ::Sleep(5);
-    }
-    if (listener.ended)
-        listener.thread.join();
-    else
-        listener.thread.detach(); // never seen here: the process ends without it
+    ::SetEvent(listener.stop);
+    listener.thread.join();
 }
 
 OneWindow::HandOver OneWindow::handOver(const QString &name, const QString &path, int timeoutMs)
@@ -150,7 +221,7 @@ OneWindow::HandOver OneWindow::handOver(const QString &name, const QString &path
     bool busy = false;
     while (handle == INVALID_HANDLE_VALUE) {
         handle = ::CreateFileW(pipe.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                               OPEN_EXISTING, 0, nullptr);
+                               OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
         if (handle != INVALID_HANDLE_VALUE)
             break;
         const DWORD error = ::GetLastError();
@@ -165,23 +236,27 @@ OneWindow::HandOver OneWindow::handOver(const QString &name, const QString &path
         ::CloseHandle(handle);
         return HandOver::NoAnswer;
     }
-    const QByteArray message = Request(path);
-    DWORD written = 0;
-    char answer[sizeof kTaken] = {};
-    DWORD read = 0;
-    const bool taken
-        = ::WriteFile(handle, message.constData(), DWORD(message.size()), &written, nullptr)
-       && written == DWORD(message.size())
-       && ::ReadFile(handle, answer, DWORD(sizeof kTaken - 1), &read, nullptr)
-       && QByteArray(answer, int(read)) == QByteArray(kTaken);
+    QByteArray message = Request(path);
+    const QByteArray taken(kTaken);
+    QByteArray answer(taken.size(), '\0');
+    bool answered = timedIo(handle, true, message.data(), DWORD(message.size()), deadline)
+                 == DWORD(message.size());
+    qsizetype got = 0;
+    while (answered && got < answer.size()) {
+        const std::optional<DWORD> read
+            = timedIo(handle, false, answer.data() + got, DWORD(answer.size() - got), deadline);
+        answered = read && *read > 0;
+        got += answered ? qsizetype(*read) : 0;
+    }
     ::CloseHandle(handle);
-    return taken ? HandOver::Taken : HandOver::NoAnswer;
+    return answered && answer == taken ? HandOver::Taken : HandOver::NoAnswer;
 }
 
 bool OneWindow::listen(const QString &name)
 {
     Listener &listener = *m_listener;
-    if (listener.thread.joinable())
+    // Never a channel of the system's default security, which others could open.
+    if (listener.thread.joinable() || !listener.stop || !listener.userOnly.attributes())
         return false;
     listener.path = pipePath(name);
     // The first instance of the name is this program's; another program's stands in the way.
@@ -190,34 +265,19 @@ bool OneWindow::listen(const QString &name)
         return false;
     listener.thread = std::thread([this, &listener, first] {
         HANDLE pipe = first;
-        while (pipe != INVALID_HANDLE_VALUE) {
-            const bool connected
-                = ::ConnectNamedPipe(pipe, nullptr) || ::GetLastError() == ERROR_PIPE_CONNECTED;
-            if (listener.stopping) {
-                ::CloseHandle(pipe);
-                break;
-            }
+        while (pipe != INVALID_HANDLE_VALUE && listener.waitForCaller(pipe)) {
             // The next caller finds the next instance while this one is answered.
             const HANDLE next = listener.makePipe(false);
-            QByteArray line;
-            char chunk[512];
-            DWORD read = 0;
-            while (connected && !line.contains('\n') && line.size() <= kLongest
-                   && ::ReadFile(pipe, chunk, DWORD(sizeof chunk), &read, nullptr) && read > 0)
-                line.append(chunk, int(read));
-            QString path;
-            if (line.endsWith('\n') && line.count('\n') == 1 && PathOf(line.chopped(1), path)) {
-                DWORD written = 0;
-                ::WriteFile(pipe, kTaken, DWORD(sizeof kTaken - 1), &written, nullptr);
-                ::FlushFileBuffers(pipe);
+            if (const std::optional<QString> path = listener.answer(pipe)) {
                 QMetaObject::invokeMethod(
-                    this, [this, path] { emit requested(path); }, Qt::QueuedConnection);
+                    this, [this, path = *path] { emit requested(path); }, Qt::QueuedConnection);
             }
             ::DisconnectNamedPipe(pipe);
             ::CloseHandle(pipe);
             pipe = next;
         }
-        listener.ended = true;
+        if (pipe != INVALID_HANDLE_VALUE)
+            ::CloseHandle(pipe);
     });
     return true;
 }

@@ -1,0 +1,156 @@
+#include "puzzledocument.h"
+
+#include "document.h"
+#include "printing.h"
+#include "puzzleformat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextDocument>
+
+namespace vg {
+
+namespace {
+
+Report failure(const QString &text, const QString &title = kProgramName)
+{
+    return {text, title, true};
+}
+
+// Why a file could not be written in the folder, as a failure message goes on.
+QString causeOf(SaveOutcome::Failure failure, const QString &message, const QString &folder)
+{
+    switch (failure) {
+    case SaveOutcome::Failure::FolderMissing: return FolderMissingText(folder);
+    case SaveOutcome::Failure::FolderReadOnly: return FolderReadOnlyText(folder);
+    case SaveOutcome::Failure::DiskFull: return DiskFullText();
+    case SaveOutcome::Failure::CodePage: return CodePageText();
+    case SaveOutcome::Failure::Title:
+    case SaveOutcome::Failure::Other:
+    case SaveOutcome::Failure::None: break;
+    }
+    return message;
+}
+
+std::optional<Report> printed(PrintOutcome outcome)
+{
+    switch (outcome) {
+    case PrintOutcome::Printed: break;
+    case PrintOutcome::NoDefaultPrinter: return failure(PrintFailedText(NoDefaultPrinterText()));
+    case PrintOutcome::Failed: return failure(PrintFailedText());
+    }
+    return std::nullopt;
+}
+
+bool samePath(const QString &one, const QString &other)
+{
+    return QFileInfo(one).absoluteFilePath() == QFileInfo(other).absoluteFilePath();
+}
+
+} // namespace
+
+PuzzleDocument::PuzzleDocument(QString folder, QObject *parent)
+    : QObject(parent), m_folder(std::move(folder))
+{ }
+
+std::optional<Report> PuzzleDocument::titleMissing() const
+{
+    if (m_puzzle.title().isEmpty())
+        return failure(EmptyTitleText());
+    return std::nullopt;
+}
+
+PrintCheck PuzzleDocument::checkBeforePrinting() const
+{
+    PrintCheck check;
+    const QString &title = m_puzzle.title();
+    if ((check.refusal = titleMissing()))
+        return check;
+    if (const std::optional<QString> problem = TitleFileNameProblem(m_folder, title)) {
+        check.refusal = failure(TitleNotAFileNameText(*problem));
+        return check;
+    }
+    // The save's own failures, said as the save would say them.
+    const auto saveRefused = [&](SaveOutcome::Failure problem) {
+        check.refusal = failure(SaveFailedText(causeOf(problem, {}, m_folder)), kSaveBoxTitle);
+        return check;
+    };
+    const std::optional<QByteArray> bytes = EncodeForSystem(PuzzleFileText(m_puzzle));
+    if (!bytes)
+        return saveRefused(SaveOutcome::Failure::CodePage);
+    if (const SaveOutcome::Failure problem = FolderProblem(m_folder);
+        problem != SaveOutcome::Failure::None)
+        return saveRefused(problem);
+    check.path = PuzzleFilePath(m_folder, title);
+    check.bytes = *bytes;
+
+    QStringList missing;
+    for (int i = 0; i < m_puzzle.words().size(); ++i) {
+        if (m_puzzle.notInGrid(i))
+            missing << m_puzzle.words().at(i);
+    }
+    if (!missing.isEmpty())
+        check.questions << MissingWordsQuestionText(missing);
+    if (QFileInfo::exists(check.path) && !isOwnFile(check.path))
+        check.questions << ReplaceQuestionText(title);
+    return check;
+}
+
+std::optional<Report> PuzzleDocument::print() const
+{
+    return printed(PrintOnDefaultPrinter(*MakePrintDocument(m_puzzle), m_puzzle.title()));
+}
+
+std::optional<Report> PuzzleDocument::printSolution() const
+{
+    return printed(PrintOnDefaultPrinter(*MakeSolutionDocument(m_puzzle),
+                                         m_puzzle.title() + kSolutionTitleEnd));
+}
+
+Report PuzzleDocument::save(const PrintCheck &check)
+{
+    const SaveOutcome saved = WriteFile(check.path, check.bytes);
+    if (!saved.saved())
+        return failure(SaveFailedText(causeOf(saved.failure, saved.message, m_folder)),
+                       kSaveBoxTitle);
+    m_own = {check.path, check.bytes, m_puzzle.revision()};
+    return {SavedText(m_puzzle.title(), check.path), kSaveBoxTitle};
+}
+
+bool PuzzleDocument::isOwnFile(const QString &path) const
+{
+    if (m_own.revision != m_puzzle.revision() || !samePath(m_own.path, path))
+        return false;
+    // Another window, or another program, may have written it since.
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == m_own.bytes;
+}
+
+std::optional<Report> PuzzleDocument::open(const QString &path)
+{
+    const FileRead file = ReadPuzzleFileAt(path);
+    if (!file.read.puzzle)
+        return failure(NotAPuzzleText(QDir::toNativeSeparators(path), file.read.problem));
+    const SavedPuzzle &saved = *file.read.puzzle;
+    change([&saved](Puzzle &puzzle) {
+        puzzle.restore(saved.title, saved.size, saved.words, saved.grid, saved.solution);
+    });
+    // Saving it again, unchanged, writes the file it came from.
+    const QString ownPath = PuzzleFilePath(m_folder, m_puzzle.title());
+    m_own = samePath(ownPath, path) ? OwnFile{ownPath, file.bytes, m_puzzle.revision()} : OwnFile{};
+    return std::nullopt;
+}
+
+Report PuzzleDocument::exportPdf(const QString &path) const
+{
+    const QByteArray pdf = PuzzlePdf(m_puzzle);
+    const SaveOutcome written
+        = pdf.isEmpty() ? SaveOutcome{SaveOutcome::Failure::Other, {}, {}} : WriteFile(path, pdf);
+    if (!written.saved())
+        return failure(
+            ExportFailedText(causeOf(written.failure, written.message, QFileInfo(path).path())));
+    return {ExportedPdfText(QDir::toNativeSeparators(path))};
+}
+
+} // namespace vg

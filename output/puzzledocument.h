@@ -1,0 +1,108 @@
+#pragma once
+
+// The puzzle as a document: the puzzle being made, the folder its files go to, and the file on
+// disk that is its own. Everything that prints, saves, exports or opens it is decided here and
+// comes back as a value for the window to show.
+
+#include "puzzle.h"
+#include "puzzlefile.h"
+#include "texts.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+
+namespace vg {
+
+// What the user is told in a box.
+struct Report
+{
+    QString text;
+    QString title = kProgramName;
+    bool failed = false;
+
+    friend bool operator==(const Report &, const Report &) = default;
+};
+
+// The checks before printing and saving, made in one pass.
+struct PrintCheck
+{
+    // Why nothing may be printed, when something stands in the way.
+    std::optional<Report> refusal;
+    // Otherwise the questions to ask, in order (each to be answered yes, No by default): the words
+    // the grid lacks, then the file of another puzzle that the save would replace.
+    QStringList questions;
+    // The file the save writes, and its bytes as they will be written.
+    QString path;
+    QByteArray bytes;
+};
+
+class PuzzleDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    // folder: where the puzzle files go, ending with "/".
+    explicit PuzzleDocument(QString folder = DefaultPuzzleFolder(), QObject *parent = nullptr);
+
+    const Puzzle &puzzle() const { return m_puzzle; }
+    const QString &folder() const { return m_folder; }
+
+    // Runs the operation on the puzzle, returns what it returns, and announces the change.
+    template<typename Operation> decltype(auto) change(Operation &&operation)
+    {
+        struct Announce
+        {
+            PuzzleDocument &document;
+            ~Announce() { emit document.changed(); }
+        } announce{*this};
+        return std::forward<Operation>(operation)(m_puzzle);
+    }
+    // The title and the mode change nothing on show: they are taken without an announcement.
+    void setTitle(const QString &title) { m_puzzle.setTitle(title); }
+    void setEasy(bool easy) { m_puzzle.setEasy(easy); }
+
+    // The missing title, when a sheet is to be printed or exported.
+    std::optional<Report> titleMissing() const;
+
+    // Before anything is printed: everything that would stop the save is known here, so that a
+    // sheet never goes out without its file.
+    PrintCheck checkBeforePrinting() const;
+    // The sheet, and the answer key, on the default printer; nothing when printed.
+    std::optional<Report> print() const;
+    std::optional<Report> printSolution() const;
+    // Writes the file the check made ready (all or nothing), and records it as the puzzle's own.
+    Report save(const PrintCheck &check);
+    // Whether the file at the path is the one saved or opened for the puzzle on show, as it was
+    // then: nobody has written it since.
+    bool isOwnFile(const QString &path) const;
+
+    // Opens a saved puzzle in place of the one on show; nothing when it opened. A file that is
+    // not a saved puzzle leaves the puzzle as it was.
+    std::optional<Report> open(const QString &path);
+
+    // The puzzle and its answer key as one PDF at the path.
+    Report exportPdf(const QString &path) const;
+
+signals:
+    // The puzzle changed: words, grid or stage.
+    void changed();
+
+private:
+    Puzzle m_puzzle;
+    QString m_folder;
+    // The puzzle's own file: where it is, what it held, and the revision of the puzzle it holds.
+    struct OwnFile
+    {
+        QString path;
+        QByteArray bytes;
+        int revision = -1;
+    };
+    OwnFile m_own;
+};
+
+} // namespace vg

@@ -1,0 +1,81 @@
+#pragma once
+
+// The puzzle's sheet and file, written and read in one place: the lines of the printout, the
+// file that adds the solution to them, and the reader that takes the file back.
+
+#include "grid.h"
+#include "puzzle.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace vg {
+
+// Between two listed words on the printed list and in the file. Word entry ends a word at a comma
+// (EntryLines), so no listed word holds one, and the list line reads back as the words it was
+// written from.
+inline const QString kWordSeparator = QStringLiteral(", ");
+
+// The word list's line: the words with the separator between them and "." after the last; empty
+// for no word.
+QString WordListLine(const QStringList &words);
+
+// The sheet's text under a first line: that line, the maker's address, an empty line, the grid
+// text (which ends with its own line break), an empty line, "Lista delle parole:", an empty line
+// and the word list's line. Lines are separated by CR LF; the last line has no break of its own.
+// The list is the puzzle's as it stands: it may have lost words since completion, while the grid
+// keeps them.
+QString SheetText(const Puzzle &puzzle, const QString &firstLine);
+// The sheet under the puzzle's title, as it is printed.
+QString PrintDocumentText(const Puzzle &puzzle);
+// The sheet's line number (from 0) of the grid's first row.
+inline constexpr int kSheetGridFirstLine = 3;
+
+// The puzzle file's text: the printed sheet, a line holding one blank, "Soluzione:" and the
+// solution rows (each cell followed by one blank), every line ended by CR LF.
+QString PuzzleFileText(const Puzzle &puzzle);
+
+// A puzzle as its file holds it.
+struct SavedPuzzle
+{
+    QString title;
+    int size = 0; // rows and columns
+    QStringList words;
+    Grid grid;     // the finished grid
+    Grid solution; // its letters of the hidden words, "." elsewhere
+};
+
+// What reading a file came to: the puzzle, or why the file is not one (which line, what it should
+// have been), as the user is told it.
+struct ReadOutcome
+{
+    std::optional<SavedPuzzle> puzzle;
+    QString problem;
+};
+
+// Reads a puzzle file as the program writes it: text in the system's 8-bit encoding (UTF-8 on
+// Linux), lines ended by CR LF or LF, the last one with or without its end; 2R + 9 lines for a
+// grid of R from 10 to 21 a side: the title, the maker's address, an empty line, R grid rows (each
+// cell one character and a blank), an empty line, "Lista delle parole:", an empty line, the words
+// (", " between them, "." after the last; the line empty for none), a line of one blank,
+// "Soluzione:" and R solution rows, every solution cell "." or the grid's character. Every word
+// is one that word entry would list as it stands.
+ReadOutcome ReadPuzzleFile(const QByteArray &bytes);
+
+// The largest puzzle file: a saved 21 x 21 puzzle with a full list is a few kilobytes.
+inline constexpr qint64 kLargestPuzzleFile = 64 * 1024;
+
+// What the file at the path holds, as ReadPuzzleFile reads it; only a regular file up to
+// kLargestPuzzleFile is read (never a device, a folder or a large file).
+struct FileRead
+{
+    ReadOutcome read;
+    // The file's bytes, when it was read.
+    QByteArray bytes;
+};
+FileRead ReadPuzzleFileAt(const QString &path);
+
+} // namespace vg
