@@ -128,6 +128,10 @@ void TestEntry::entryLines_data()
     // A table pasted from a spreadsheet: each cell a word.
     QTest::newRow("tab is a break")
         << "gatto\tcat\ncane\tdog" << QStringList{"gatto", "cat", "cane", "dog"};
+    // A list typed as it is written: the comma ends a word, and the blank after it stays for the
+    // word's own rules to drop.
+    QTest::newRow("comma is a break")
+        << "cane, gatto,topo,\nmare" << QStringList{"cane", " gatto", "topo", "", "mare"};
     QTest::newRow("other control characters are blanks")
         << QStringLiteral("a\u0001b\u007Fc\u0085d") << QStringList{"a b c d"};
 }

@@ -20,6 +20,7 @@ private slots:
     void clampOnLeave_data();
     void clampOnLeave();
     void sizeRuleIsExactBeyond16Bits();
+    void aSideIsTheFieldsSize();
 };
 
 static constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
@@ -143,6 +144,21 @@ void TestNumbers::sizeRuleIsExactBeyond16Bits()
     QCOMPARE(SizeRule(u"-99999", u"-99999").cells(), 32768LL * 32768LL);
     QCOMPARE(SizeRule(u"12.5", u"12.5").cells(), 144LL);
     QCOMPARE(SizeRule(u"13.5", u"13.5").cells(), 196LL);
+}
+
+// An opened puzzle's size is the one its side typed into both fields gives.
+void TestNumbers::aSideIsTheFieldsSize()
+{
+    for (int side = kMinGridSize; side <= kMaxGridSize; ++side) {
+        const GridSize typed = SizeRule(QString::number(side), QString::number(side));
+        const GridSize made = SquareSize(side);
+        QCOMPARE(made.rows, typed.rows);
+        QCOMPARE(made.cols, typed.cols);
+        QCOMPARE(made.rowsNumber, typed.rowsNumber);
+        QCOMPARE(made.colsNumber, typed.colsNumber);
+        QCOMPARE(made.rowsBounds, typed.rowsBounds);
+        QCOMPARE(made.colsBounds, typed.colsBounds);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestNumbers)

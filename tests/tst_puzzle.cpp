@@ -4,6 +4,7 @@
 #include "scriptedrandom.h"
 
 #include "completion.h"
+#include "texts.h"
 
 #include <QLocale>
 #include <QTest>
@@ -94,6 +95,8 @@ private slots:
     void availableCharsAndEntry();
     void refusedWordsChangeNothing_data();
     void refusedWordsChangeNothing();
+    void enteringAText_data();
+    void enteringAText();
     void aHundredWordsAtMost();
     void removeOutOfRange();
     void wordsInCollationOrder();
@@ -345,6 +348,56 @@ void TestPuzzle::refusedWordsChangeNothing()
     // The size stays open: no word was accepted.
     QCOMPARE(puzzle.stage(), Stage::Sizing);
     QVERIFY(puzzle.setSize(u"15", u"15"));
+}
+
+void TestPuzzle::enteringAText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("rest");
+
+    const QString tooShort = TooShortText();
+    QTest::newRow("one word") << "gatto" << QStringList{"GATTO"} << QString() << QString();
+    QTest::newRow("a list, by lines and commas")
+        << "cane, gatto\r\ntopo,\n" << QStringList{"CANE", "GATTO", "TOPO"} << QString()
+        << QString();
+    QTest::newRow("blanks only, left as they are")
+        << " \n " << QStringList{} << QString() << " \n ";
+    QTest::newRow("one refused line stays exactly as typed")
+        << " ab " << QStringList{} << tooShort << " ab ";
+    QTest::newRow("the refused line and those after it stay")
+        << "cane\nab\ngatto" << QStringList{"CANE"} << tooShort << "ab\ngatto";
+    QTest::newRow("after a comma too")
+        << "cane, ab, gatto" << QStringList{"CANE"} << tooShort << " ab\n gatto";
+    QTest::newRow("too long for 10 x 10") << "abcdefghijk" << QStringList{}
+                                          << TooLongText(SizeRule(u"10", u"10")) << "abcdefghijk";
+    // Ten words of ten letters fill the 100 cells: the rest waits for a removal.
+    QStringList tens;
+    for (char c = 'a'; c < 'a' + 10; ++c)
+        tens << QString(10, QLatin1Char(c));
+    QStringList listed;
+    for (const QString &ten : std::as_const(tens))
+        listed << ten.toUpper();
+    QTest::newRow("used up") << (tens.join(u',') + QStringLiteral(",gatto,\ntopo")) << listed
+                             << UsedUpText() << "gatto\n\ntopo";
+}
+
+// What Enter does with the entry field's text, line after line.
+void TestPuzzle::enteringAText()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, message);
+    QFETCH(QString, rest);
+
+    Puzzle puzzle;
+    QVERIFY(puzzle.setSize(u"10", u"10"));
+    const TextEntered entered = puzzle.enterText(text);
+    QCOMPARE(puzzle.words(), listed);
+    QCOMPARE(entered.accepted, int(listed.size()));
+    QCOMPARE(entered.message, message);
+    QCOMPARE(entered.rest, rest);
 }
 
 // At most 100 words, so that set-up tries every one; removing one makes room again.

@@ -24,14 +24,18 @@ struct Made
     QString text; // the file's text
 };
 
-Made makePuzzle(int size, bool easy, const QStringList &words)
+// Each entry as typed or pasted into the entry field and confirmed with Enter.
+Made makePuzzle(int size, bool easy, const QStringList &entries)
 {
     Made made;
     made.puzzle.setSize(QString::number(size), QString::number(size));
     made.puzzle.setEasy(easy);
     made.puzzle.setTitle(QStringLiteral("Città e più"));
-    for (const QString &word : words)
-        made.puzzle.addWord(word);
+    for (const QString &entry : entries) {
+        const TextEntered entered = made.puzzle.enterText(entry);
+        if (!entered.message.isEmpty() || !entered.rest.isEmpty())
+            qWarning("not taken whole: %s (%s)", qPrintable(entry), qPrintable(entered.message));
+    }
     ScriptedRandom random(kThreeRows);
     made.puzzle.setUp(random);
     made.puzzle.complete(random);
@@ -121,6 +125,9 @@ void TestReader::notASavedPuzzle_data()
         << with(7, QString(lines[6]).replace(2, 1, u'.')) << GridRowProblem(7, 10);
     QTest::newRow("a word the list would not take")
         << with(17, QStringLiteral("CANE, gatto.")) << WordListProblem(17);
+    // Word entry ends a word at a comma: no listed word holds one.
+    QTest::newRow("a word holding a comma")
+        << with(17, QStringLiteral("CANE,GATTO, TOPO.")) << WordListProblem(17);
     QTest::newRow("a word longer than the grid")
         << with(17, QStringLiteral("CANE, ABCDEFGHIJK.")) << WordListProblem(17);
     QTest::newRow("101 words") << with(
@@ -161,22 +168,33 @@ void TestReader::roundTrip_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("easy");
-    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QStringList>("entries");
 
     QTest::newRow("10, easy") << 10 << true << QStringList{"gatto", "cane", "topo"};
     QTest::newRow("21, hard") << 21 << false << QStringList{"elefante", "giraffa", "zebra"};
     QTest::newRow("accents") << 12 << true << QStringList{"città", "perché", "l'ape"};
     // Only three rows are ever drawn: the fourth word finds no place.
     QTest::newRow("a word left out") << 10 << true << QStringList{"gatto", "cane", "topo", "orso"};
+    // A comma ends a word at entry, as a line break does: the list line never holds a word with
+    // its separator inside, and reads back as the same words.
+    QTest::newRow("commas") << 12 << true << QStringList{"gatto, cane", "gatto", "topo,orso,"};
+    QTest::newRow("a pasted column and commas")
+        << 15 << false << QStringList{"rosso\r\nverde, blu\tgiallo", "nero"};
+    // Every kind of word entry takes, some twice, some only in the list.
+    QTest::newRow("every kind of word") << 21 << false
+        << QStringList{"fiume po", "s.p.q.r.", "etc.", "l'ape", "porta-finestra",
+                       "2024 anno", "gatt\U0001F600", "straße", "e\u0301lan", "so\u00ADle",
+                       "Città", "CITTÀ", "a b c", "Ω mega", "\u00A0spazio\u00A0"};
 }
 
 void TestReader::roundTrip()
 {
     QFETCH(int, size);
     QFETCH(bool, easy);
-    QFETCH(QStringList, words);
+    QFETCH(QStringList, entries);
 
-    const Made made = makePuzzle(size, easy, words);
+    const Made made = makePuzzle(size, easy, entries);
+    QVERIFY(!made.puzzle.words().isEmpty());
     const ReadOutcome read = ReadPuzzleFile(encoded(made.text));
     QVERIFY2(read.puzzle, qPrintable(read.problem));
     Puzzle opened;
@@ -192,7 +210,7 @@ void TestReader::roundTrip()
     QCOMPARE(opened.availableChars(), made.puzzle.availableChars());
     QCOMPARE(opened.placementList(), made.puzzle.placementList());
     for (int i = 0; i < opened.words().size(); ++i)
-        QCOMPARE(opened.notInGrid(i), made.puzzle.notInGrid(i));
+        QVERIFY2(opened.notInGrid(i) == made.puzzle.notInGrid(i), qPrintable(opened.words().at(i)));
     // The mode is read from the solution: in the hard row the third word runs down a diagonal.
     QCOMPARE(opened.easy(), easy);
     QCOMPARE(ControlsFor(opened), ControlsFor(made.puzzle));

@@ -1,0 +1,372 @@
+// The puzzle's document without a window: the checks before printing and saving, the record of
+// the puzzle's own file, opening by path and the PDF export, each as the value the window shows.
+#include "puzzledocument.h"
+#include "puzzleformat.h"
+#include "scriptedrandom.h"
+#include "texts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifndef Q_OS_WIN
+#include "readonlyfolder.h"
+#endif
+
+using namespace vg;
+
+namespace {
+
+// Tries at (1, 1) and (4, 1) in turn, left to right: two words of different letters fit, a third
+// finds no place.
+const std::vector<double> kRowsOneAndFour{0.0, 0.0, 0.0, 0.3, 0.0, 0.0};
+
+// A 10 x 10 puzzle of the words (as typed in the entry field), set up and completed.
+void makePuzzle(PuzzleDocument &document, const QString &typed)
+{
+    ScriptedRandom random(kRowsOneAndFour);
+    document.change([&](Puzzle &puzzle) {
+        puzzle.setSize(u"10", u"10");
+        puzzle.enterText(typed);
+        puzzle.setUp(random);
+        puzzle.complete(random);
+    });
+}
+
+bool write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void checksBeforePrinting_data();
+    void checksBeforePrinting();
+    void saveRecordsItsOwnFile();
+    void open_data();
+    void open();
+    void exportPdf();
+    void printingWithoutAPrinterIsSaid();
+
+private:
+    QString folder() const { return m_root->path() + QStringLiteral("/VerbaGrillo/"); }
+
+    std::unique_ptr<QTemporaryDir> m_root;
+};
+
+void TestDocument::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    QVERIFY(QDir(m_root->path()).mkdir(QStringLiteral("VerbaGrillo")));
+}
+
+enum class Setting {
+    Nothing,
+    NoFolder,
+    ReadOnlyFolder,
+    AnotherFile,   // another puzzle's file under the same title
+    OwnFile,       // the file this document saved, unchanged
+    OwnFileWritten // the file this document saved, written since by another program
+};
+
+void TestDocument::checksBeforePrinting_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<Setting>("setting");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QStringList>("questions");
+
+    const QString title = QStringLiteral("ANIMALI");
+    const QString cat = QStringLiteral("gatto, cane");
+    QTest::newRow("ready") << title << cat << Setting::Nothing << QString() << QStringList{};
+    QTest::newRow("empty title") << QString() << cat << Setting::Nothing << EmptyTitleText()
+                                 << QStringList{};
+    QTest::newRow("a slash") << QStringLiteral("Classe 2/A") << cat << Setting::Nothing
+                             << TitleNotAFileNameText(TitleCharacterReason(QStringLiteral("/")))
+                             << QStringList{};
+#ifdef Q_OS_WIN
+    QTest::newRow("CON") << QStringLiteral("CON") << cat << Setting::Nothing
+                         << TitleNotAFileNameText(TitleReservedReason()) << QStringList{};
+    QTest::newRow("blanks only") << QStringLiteral("   ") << cat << Setting::Nothing
+                                 << TitleNotAFileNameText(TitleEndReason()) << QStringList{};
+    // Ω is not in the Western code page the Windows tests run in.
+    QTest::newRow("a letter outside the code page")
+        << title << QStringLiteral("gatto, \u03A9mega") << Setting::Nothing
+        << SaveFailedText(CodePageText()) << QStringList{};
+#else
+    QTest::newRow("CON is a name here")
+        << QStringLiteral("CON") << cat << Setting::Nothing << QString() << QStringList{};
+    QTest::newRow("a read-only folder")
+        << title << cat << Setting::ReadOnlyFolder << QStringLiteral("read-only") << QStringList{};
+#endif
+    QTest::newRow("a missing folder")
+        << title << cat << Setting::NoFolder << QStringLiteral("missing") << QStringList{};
+    // The third word finds no place.
+    QTest::newRow("a word not in the grid")
+        << title << QStringLiteral("gatto, cane, topo") << Setting::Nothing << QString()
+        << QStringList{MissingWordsQuestionText({QStringLiteral("TOPO")})};
+    QTest::newRow("another puzzle's file") << title << cat << Setting::AnotherFile << QString()
+                                           << QStringList{ReplaceQuestionText(title)};
+    QTest::newRow("both questions, in order")
+        << title << QStringLiteral("gatto, cane, topo") << Setting::AnotherFile << QString()
+        << QStringList{MissingWordsQuestionText({QStringLiteral("TOPO")}),
+                       ReplaceQuestionText(title)};
+    QTest::newRow("its own file, unchanged")
+        << title << cat << Setting::OwnFile << QString() << QStringList{};
+    QTest::newRow("its own file, written since")
+        << title << cat << Setting::OwnFileWritten << QString()
+        << QStringList{ReplaceQuestionText(title)};
+}
+
+// Every refusal and question comes from one pass, before anything is printed; a refusal leaves
+// no file behind.
+void TestDocument::checksBeforePrinting()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, words);
+    QFETCH(Setting, setting);
+    QFETCH(QString, refusal);
+    QFETCH(QStringList, questions);
+
+    PuzzleDocument document(folder());
+    makePuzzle(document, words);
+    document.setTitle(title);
+    const QString path = PuzzleFilePath(folder(), title);
+    switch (setting) {
+    case Setting::Nothing:
+    case Setting::ReadOnlyFolder: break;
+    case Setting::NoFolder:
+        QVERIFY(QDir(folder()).removeRecursively());
+        refusal = SaveFailedText(FolderMissingText(folder()));
+        break;
+    case Setting::AnotherFile: QVERIFY(write(path, "another puzzle\r\n")); break;
+    case Setting::OwnFile:
+    case Setting::OwnFileWritten: {
+        const PrintCheck first = document.checkBeforePrinting();
+        QVERIFY(!first.refusal);
+        QVERIFY(!document.save(first).failed);
+        if (setting == Setting::OwnFileWritten)
+            QVERIFY(write(path, readAll(path) + "\r\n"));
+        break;
+    }
+    }
+
+    PrintCheck check;
+#ifndef Q_OS_WIN
+    if (setting == Setting::ReadOnlyFolder) {
+        refusal = SaveFailedText(FolderReadOnlyText(folder()));
+        const ReadOnlyFolder readOnly(m_root->path(), folder());
+        QVERIFY(readOnly.made());
+        QVERIFY(ReadOnlyFolder::asAnotherUser([&] { check = document.checkBeforePrinting(); }));
+    }
+#endif
+    if (setting != Setting::ReadOnlyFolder)
+        check = document.checkBeforePrinting();
+
+    QCOMPARE(check.refusal.has_value(), !refusal.isEmpty());
+    if (check.refusal) {
+        QCOMPARE(check.refusal->text, refusal);
+        QVERIFY(check.refusal->failed);
+        // The save's own failures come in the save's box.
+        QCOMPARE(check.refusal->title,
+                 refusal.startsWith(SaveFailedText()) ? kSaveBoxTitle : kProgramName);
+        QCOMPARE(check.questions, QStringList{});
+        if (QDir(folder()).exists())
+            QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+        return;
+    }
+    QCOMPARE(check.questions, questions);
+    QCOMPARE(check.path, path);
+    // The bytes the save will write: the file's text in the system's encoding.
+    QCOMPARE(check.bytes, *EncodeForSystem(PuzzleFileText(document.puzzle())));
+}
+
+// The save writes the checked bytes and takes the file as the puzzle's own, until the puzzle on
+// show changes or another program writes the file.
+void TestDocument::saveRecordsItsOwnFile()
+{
+    PuzzleDocument document(folder());
+    makePuzzle(document, QStringLiteral("gatto, cane"));
+    document.setTitle(QStringLiteral("ANIMALI"));
+    const PrintCheck check = document.checkBeforePrinting();
+    QVERIFY(!check.refusal);
+    const Report saved = document.save(check);
+    QCOMPARE(saved,
+             (Report{SavedText(QStringLiteral("ANIMALI"), check.path), kSaveBoxTitle, false}));
+    QCOMPARE(readAll(check.path), check.bytes);
+    QVERIFY(document.isOwnFile(check.path));
+    QVERIFY(!document.isOwnFile(folder() + QStringLiteral("ALTRI.txt")));
+
+    // A new arrangement is another puzzle: the file is no longer its own.
+    ScriptedRandom random(kRowsOneAndFour);
+    document.change([&](Puzzle &puzzle) { puzzle.setUp(random); });
+    QVERIFY(!document.isOwnFile(check.path));
+
+    // A save that fails leaves the older file whole and says why.
+    document.change([&](Puzzle &puzzle) { puzzle.complete(random); });
+    PrintCheck again = document.checkBeforePrinting();
+    QVERIFY(QDir(folder()).removeRecursively());
+    const Report failed = document.save(again);
+    QVERIFY(failed.failed);
+    QCOMPARE(failed.text, SaveFailedText(FolderMissingText(folder())));
+    QCOMPARE(failed.title, kSaveBoxTitle);
+}
+
+enum class FileKind {
+    Saved,
+    SavedBesideAnother, // saved elsewhere, with another puzzle's file of its title in the folder
+    OwnFile,
+    NotAPuzzle,
+    TooLarge,
+    Folder,
+    Missing,
+    Unreadable
+};
+
+void TestDocument::open_data()
+{
+    QTest::addColumn<FileKind>("kind");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("a saved puzzle") << FileKind::Saved << true;
+    QTest::newRow("a saved puzzle, another of its title in the folder")
+        << FileKind::SavedBesideAnother << true;
+    QTest::newRow("the puzzle's own file") << FileKind::OwnFile << true;
+    QTest::newRow("not a puzzle") << FileKind::NotAPuzzle << false;
+    QTest::newRow("over the size cap") << FileKind::TooLarge << false;
+    QTest::newRow("a folder") << FileKind::Folder << false;
+    QTest::newRow("not there") << FileKind::Missing << false;
+#ifndef Q_OS_WIN
+    QTest::newRow("unreadable") << FileKind::Unreadable << false;
+#endif
+}
+
+// A saved puzzle opens in place of the one on show; anything else is said, with the file named,
+// and changes nothing. Its own file, opened, is saved again without a question.
+void TestDocument::open()
+{
+    QFETCH(FileKind, kind);
+    QFETCH(bool, opens);
+
+    // The file comes from another document, in the puzzles' folder or elsewhere.
+    PuzzleDocument saver(folder());
+    makePuzzle(saver, QStringLiteral("orso, lupo"));
+    saver.setTitle(QStringLiteral("BOSCO"));
+    const QByteArray puzzleFile = *EncodeForSystem(PuzzleFileText(saver.puzzle()));
+    const QString elsewhere = m_root->path() + QStringLiteral("/BOSCO.txt");
+    QString path = elsewhere;
+    QString problem;
+    switch (kind) {
+    case FileKind::Saved: QVERIFY(write(path, puzzleFile)); break;
+    case FileKind::SavedBesideAnother:
+        QVERIFY(write(path, puzzleFile));
+        QVERIFY(write(PuzzleFilePath(folder(), QStringLiteral("BOSCO")), "another puzzle\r\n"));
+        break;
+    case FileKind::OwnFile:
+        path = PuzzleFilePath(folder(), QStringLiteral("BOSCO"));
+        QVERIFY(write(path, puzzleFile));
+        break;
+    case FileKind::NotAPuzzle:
+        QVERIFY(write(path, "una lista della spesa\r\n"));
+        problem = LineCountProblem(1, 29, 51);
+        break;
+    case FileKind::TooLarge:
+        QVERIFY(write(path, puzzleFile + QByteArray(kLargestPuzzleFile, ' ')));
+        problem = NotAPuzzleFileProblem();
+        break;
+    case FileKind::Folder:
+        path = folder();
+        problem = NotAPuzzleFileProblem();
+        break;
+    case FileKind::Missing: break;
+    case FileKind::Unreadable:
+        QVERIFY(write(path, puzzleFile));
+        QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+        break;
+    }
+
+    PuzzleDocument document(folder());
+    makePuzzle(document, QStringLiteral("gatto, cane"));
+    const QStringList before = document.puzzle().words();
+    const QSignalSpy changed(&document, &PuzzleDocument::changed);
+    std::optional<Report> report;
+#ifndef Q_OS_WIN
+    if (kind == FileKind::Unreadable)
+        QVERIFY(ReadOnlyFolder::asAnotherUser([&] { report = document.open(path); }));
+    else
+#endif
+        report = document.open(path);
+
+    QCOMPARE(!report, opens);
+    if (!opens) {
+        QVERIFY(report->failed);
+        const QString named = NotAPuzzleText(QDir::toNativeSeparators(path), problem);
+        // The system's own words, where the file could not be read at all.
+        if (problem.isEmpty())
+            QVERIFY2(report->text.startsWith(named) && report->text.size() > named.size(),
+                     qPrintable(report->text));
+        else
+            QCOMPARE(report->text, named);
+        QCOMPARE(document.puzzle().words(), before);
+        QCOMPARE(changed.size(), 0);
+        return;
+    }
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(document.puzzle().title(), QStringLiteral("BOSCO"));
+    QCOMPARE(document.puzzle().words(), saver.puzzle().words());
+    QCOMPARE(document.puzzle().stage(), Stage::Completed);
+    const PrintCheck check = document.checkBeforePrinting();
+    QVERIFY(!check.refusal);
+    QCOMPARE(check.bytes, puzzleFile);
+    QCOMPARE(check.questions, kind == FileKind::SavedBesideAnother
+                                  ? QStringList{ReplaceQuestionText(QStringLiteral("BOSCO"))}
+                                  : QStringList{});
+    QCOMPARE(document.isOwnFile(check.path), kind == FileKind::OwnFile);
+}
+
+// The puzzle and its key as one PDF where the user says; a folder that is not there is said.
+void TestDocument::exportPdf()
+{
+    PuzzleDocument document(folder());
+    makePuzzle(document, QStringLiteral("gatto, cane"));
+    const QString path = folder() + QStringLiteral("ANIMALI.pdf");
+    QCOMPARE(document.exportPdf(path), Report{ExportedPdfText(QDir::toNativeSeparators(path))});
+    QVERIFY(readAll(path).startsWith("%PDF-"));
+
+    const QString nowhere = m_root->path() + QStringLiteral("/nowhere/ANIMALI.pdf");
+    QCOMPARE(
+        document.exportPdf(nowhere),
+        (Report{ExportFailedText(FolderMissingText(m_root->path() + QStringLiteral("/nowhere"))),
+                kProgramName, true}));
+}
+
+// The tests reach no printer: both printouts say so, and nothing is saved.
+void TestDocument::printingWithoutAPrinterIsSaid()
+{
+    PuzzleDocument document(folder());
+    makePuzzle(document, QStringLiteral("gatto, cane"));
+    const Report noPrinter{PrintFailedText(NoDefaultPrinterText()), kProgramName, true};
+    QCOMPARE(document.print(), std::optional<Report>(noPrinter));
+    QCOMPARE(document.printSolution(), std::optional<Report>(noPrinter));
+    QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{});
+}
+
+QTEST_MAIN(TestDocument)
+#include "tst_document.moc"
