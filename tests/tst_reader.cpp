@@ -3,7 +3,9 @@
 // wrong. Then the round trip: a puzzle made, saved, opened and saved again gives the same bytes,
 // and the puzzle opened is the puzzle completed.
 #include "document.h"
+#include "entry.h"
 #include "puzzle.h"
+#include "puzzlefile.h"
 #include "puzzleformat.h"
 #include "scriptedrandom.h"
 #include "texts.h"
@@ -181,10 +183,14 @@ void TestReader::roundTrip_data()
     QTest::newRow("a pasted column and commas")
         << 15 << false << QStringList{"rosso\r\nverde, blu\tgiallo", "nero"};
     // Every kind of word entry takes, some twice, some only in the list.
-    QTest::newRow("every kind of word") << 21 << false
-        << QStringList{"fiume po", "s.p.q.r.", "etc.", "l'ape", "porta-finestra",
-                       "2024 anno", "gatt\U0001F600", "straße", "e\u0301lan", "so\u00ADle",
-                       "Città", "CITTÀ", "a b c", "Ω mega", "\u00A0spazio\u00A0"};
+    // A word whose letters the system's code page lacks (Windows) is never saved: it is left out.
+    QStringList kinds{"fiume po",  "s.p.q.r.",       "etc.",   "l'ape",      "porta-finestra",
+                      "2024 anno", "gatt\U0001F600", "straße", "e\u0301lan", "so\u00ADle",
+                      "Città",     "CITTÀ",          "a b c",  "Ω mega",     "\u00A0spazio\u00A0"};
+    kinds.removeIf([](const QString &word) {
+        return !EncodeForSystem(DecideWordEntry(word, SquareSize(21)).word);
+    });
+    QTest::newRow("every kind of word") << 21 << false << kinds;
 }
 
 void TestReader::roundTrip()
