@@ -28,7 +28,6 @@ void TestZoom::cleanup()
 {
     m_boxes.reset();
     m_window.reset();
-    vg::SetZoom(1);
 }
 
 void TestZoom::zoomRule_data()
@@ -90,7 +89,7 @@ void TestZoom::theWindowOnAFullHdScreen()
 
     QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1920, 1080));
     QVERIFY(open(std::make_unique<frmMain>()));
-    QCOMPARE(vg::Zoom(), 1.75);
+    QCOMPARE(m_window->zoom(), 1.75);
     const auto pixels = [](int t) { return int(std::lround(t * 1.75 / 15)); };
     const QWidget *control = m_window->findChild<QWidget *>(name);
     QVERIFY(control);

@@ -27,7 +27,7 @@ void CaptionButton::paintEvent(QPaintEvent *)
     qDrawWinButton(&painter, rect(), colours, down, &colours.brush(QPalette::Button));
 
     // The insets grow with the design.
-    const auto scaled = [](int pixels) { return qRound(pixels * vg::Zoom()); };
+    const auto scaled = [this](int pixels) { return m_scale.scaled(pixels); };
     QRect area = rect().adjusted(scaled(3), scaled(2), -scaled(3), -scaled(2));
     if (down)
         area.translate(1, 1);
@@ -71,13 +71,13 @@ void CaptionFrame::paintEvent(QPaintEvent *)
     qDrawShadeRect(&painter, rect().adjusted(0, top, 0, 0), colours, true, 1);
     if (caption.isEmpty())
         return;
-    const QRect captionBox(qRound(6 * vg::Zoom()), 0,
-                           metrics.horizontalAdvance(caption) + qRound(4 * vg::Zoom()),
+    const QRect captionBox(m_scale.scaled(6), 0,
+                           metrics.horizontalAdvance(caption) + m_scale.scaled(4),
                            metrics.height());
     painter.fillRect(captionBox, colours.color(QPalette::Window));
     painter.setPen(
         colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(captionBox.adjusted(qRound(2 * vg::Zoom()), 0, 0, 0),
+    painter.drawText(captionBox.adjusted(m_scale.scaled(2), 0, 0, 0),
                      Qt::AlignLeft | Qt::AlignVCenter, caption);
 }
 
@@ -134,19 +134,20 @@ void GridDisplay::focusOutEvent(QFocusEvent *event)
     viewport()->update();
 }
 
-void GridDisplay::showGridInFrame(const vg::Grid &grid, const QSize &frame)
+void GridDisplay::showGridInFrame(const vg::Grid &grid, const QSize &frame,
+                                  const vg::DesignScale &scale)
 {
     using namespace vg;
     clear();
-    resize(TwipsToPixels(grid.cols() * kCellWidthTwips),
-           TwipsToPixels(grid.rows() * kCellHeightTwips));
+    resize(scale.pixels(grid.cols() * kCellWidthTwips),
+           scale.pixels(grid.rows() * kCellHeightTwips));
     // Centred in the frame by the size the box reports back (whole pixels).
-    const double boxWidth = PixelsToTwips(width());
-    const double boxHeight = PixelsToTwips(height());
-    const double left = std::floor(PixelsToTwips(frame.width()) - boxWidth) / 2;
+    const double boxWidth = scale.twips(width());
+    const double boxHeight = scale.twips(height());
+    const double left = std::floor(scale.twips(frame.width()) - boxWidth) / 2;
     const double top
-        = std::floor(PixelsToTwips(frame.height()) - boxHeight) / 2 + kGridDisplayDropTwips;
-    move(TwipsToPixels(left), TwipsToPixels(top));
+        = std::floor(scale.twips(frame.height()) - boxHeight) / 2 + kGridDisplayDropTwips;
+    move(scale.pixels(left), scale.pixels(top));
     showGrid(GridText(grid), lineHeight(grid.rows()));
 }
 

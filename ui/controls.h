@@ -3,6 +3,7 @@
 // Two controls drawn the way the window was designed, with the colours it gives them, whatever
 // the widget style: a command button and a frame; and the grid display with its context menu.
 
+#include "design.h"
 #include "grid.h"
 
 #include <QGroupBox>
@@ -24,11 +25,16 @@ class CaptionButton : public QPushButton
 
 public:
     using QPushButton::QPushButton;
+    // The zoom of the design the button is drawn in.
+    void setScale(const vg::DesignScale &scale) { m_scale = scale; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     // Enter and the keypad's Enter press the focused button, as Space does.
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    vg::DesignScale m_scale;
 };
 
 // A frame: its back colour, flat, an etched border, and the caption at the top left over the
@@ -40,9 +46,14 @@ class CaptionFrame : public QGroupBox
 
 public:
     using QGroupBox::QGroupBox;
+    // The zoom of the design the frame is drawn in.
+    void setScale(const vg::DesignScale &scale) { m_scale = scale; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    vg::DesignScale m_scale;
 };
 
 // The title field's rule: a line break or another control character becomes a blank as it is typed
@@ -69,7 +80,7 @@ public:
     // and exactly lineHeight pixels high.
     void showGrid(const QString &gridText, double lineHeight);
     // Takes the size of the grid's cells and shows it plain, centred in the frame below its title.
-    void showGridInFrame(const vg::Grid &grid, const QSize &frame);
+    void showGridInFrame(const vg::Grid &grid, const QSize &frame, const vg::DesignScale &scale);
     // The grid as shown by showGridInFrame, with its answer key (the placed letters bold in the
     // placed colour, the fill in its grey) or without.
     void showAnswerKey(const vg::Grid &grid, const vg::Grid &solution, bool shown);

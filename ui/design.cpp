@@ -1,8 +1,10 @@
 #include "design.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -31,30 +33,19 @@ void SetColours(QWidget *widget, const QColor &back, const QColor &fore)
     widget->setPalette(palette);
 }
 
-namespace {
-
-double zoom = 1;
-
-} // namespace
-
-double Zoom()
+int DesignScale::pixels(double twips) const
 {
-    return zoom;
+    return static_cast<int>(std::lround(twips * m_zoom / kTwipsPerPixel));
 }
 
-void SetZoom(double factor)
+double DesignScale::twips(int pixels) const
 {
-    zoom = factor;
+    return pixels * kTwipsPerPixel / m_zoom;
 }
 
-int TwipsToPixels(double twips)
+int DesignScale::scaled(int designPixels) const
 {
-    return static_cast<int>(std::lround(twips * zoom / kTwipsPerPixel));
-}
-
-double PixelsToTwips(int pixels)
-{
-    return pixels * kTwipsPerPixel / zoom;
+    return static_cast<int>(std::lround(designPixels * m_zoom));
 }
 
 DesignZoom DesignZoomFor(const QSizeF &available, const QString &asked)
@@ -73,6 +64,13 @@ DesignZoom DesignZoomFor(const QSizeF &available, const QString &asked)
     const double fits = std::min(available.width() / 800, available.height() / 600);
     result.factor = std::max(1.0, std::floor(4 * fits) / 4);
     return result;
+}
+
+DesignZoom DesignZoomOfScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return DesignZoomFor(screen ? screen->availableGeometry().size() : QSize(),
+                         qEnvironmentVariable("VERBAGRILLO_ZOOM"));
 }
 
 } // namespace vg

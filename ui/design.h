@@ -26,9 +26,22 @@ void SetColours(QWidget *widget, const QColor &back, const QColor &fore = QColor
 
 // Window positions and sizes are designed in twips; 15 twips are one logical pixel at a zoom of 1.
 inline constexpr double kTwipsPerPixel = 15.0;
-// Twips to pixels and back at the design's zoom.
-int TwipsToPixels(double twips);
-double PixelsToTwips(int pixels);
+
+// The design's measures at a zoom, which multiplies every position, size and point size: twips
+// to the window's pixels and back, and the pixels of the design as drawn.
+class DesignScale
+{
+public:
+    explicit DesignScale(double zoom = 1) : m_zoom(zoom) { }
+    double zoom() const { return m_zoom; }
+    int pixels(double twips) const;
+    double twips(int pixels) const;
+    int scaled(int designPixels) const;
+    double points(double designPoints) const { return designPoints * m_zoom; }
+
+private:
+    double m_zoom;
+};
 
 // The design is 800 x 600 pixels at a zoom of 1. It is enlarged by the largest quarter step at
 // which it still fits the screen's available area (logical pixels), never below 1; or by the
@@ -40,9 +53,8 @@ struct DesignZoom
     QString warning;
 };
 DesignZoom DesignZoomFor(const QSizeF &available, const QString &asked);
-// The zoom of the window's design: every position, size and point size is multiplied by it.
-double Zoom();
-void SetZoom(double zoom);
+// The zoom for the primary screen, where the window opens, and VERBAGRILLO_ZOOM.
+DesignZoom DesignZoomOfScreen();
 
 // The grid display: each cell takes a box this wide and this high, and the box, centred in its
 // frame, sits this much lower, below the title.

@@ -16,7 +16,6 @@
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +23,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -41,14 +39,11 @@ frmMain::frmMain(std::unique_ptr<RandomSource> random, QString puzzleFolder, QWi
       m_document(std::move(puzzleFolder))
 {
     setObjectName(QStringLiteral("frmMain"));
-    // The design fills the screen, as it filled the screens it was drawn for: the primary one,
-    // where the window opens.
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const DesignZoom zoom = DesignZoomFor(screen ? screen->availableGeometry().size() : QSize(),
-                                          qEnvironmentVariable("VERBAGRILLO_ZOOM"));
+    // The design fills the screen, as it filled the screens it was drawn for.
+    const DesignZoom zoom = DesignZoomOfScreen();
     if (!zoom.warning.isEmpty())
         std::fprintf(stderr, "verbagrillo: %s\n", qUtf8Printable(zoom.warning));
-    SetZoom(zoom.factor);
+    m_scale = DesignScale(zoom.factor);
     createControls();
     setUpTabOrder();
     connectWorkflow();
@@ -450,7 +445,7 @@ void frmMain::dropEvent(QDropEvent *event)
 
 void frmMain::ShowWordOnWordText()
 {
-    txtWord->showGridInFrame(puzzle().grid(), cornicePuzzle->size());
+    txtWord->showGridInFrame(puzzle().grid(), cornicePuzzle->size(), m_scale);
 }
 
 void frmMain::showSolution(bool shown)

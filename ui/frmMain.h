@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design.h"
 #include "puzzle.h"
 #include "puzzledocument.h"
 #include "random.h"
@@ -40,6 +41,9 @@ public:
     // word), "CLEAR" (every word, and the size open again). The mode is compared after
     // upper-casing; any other mode does nothing.
     void ListBoxControl(const QString &sMode);
+
+    // The enlargement of the window's design.
+    double zoom() const { return m_scale.zoom(); }
 
     // The puzzle as it stands.
     const vg::Puzzle &puzzle() const { return m_document.puzzle(); }
@@ -145,6 +149,8 @@ private:
     QAction *actPrintSolution = nullptr;
     QAction *actExportPdf = nullptr;
 
+    // The design's measures, at the zoom the screen calls for.
+    vg::DesignScale m_scale;
     std::unique_ptr<vg::RandomSource> m_random;
     vg::PuzzleDocument m_document;
     // The revision of the puzzle whose grid the display shows.

@@ -20,74 +20,91 @@ using namespace vg;
 
 namespace {
 
-QFont designFont(const QString &family, double points, bool bold)
+// Makes the controls at the design's zoom: their positions and sizes in twips, their fonts in the
+// design's points.
+class Designer
 {
-    QFont font(family);
-    font.setPointSizeF(points * Zoom());
-    font.setBold(bold);
-    // Where the family is missing, fall back on one of the same kind.
-    font.setStyleHint(family == QLatin1String("Courier New") ? QFont::TypeWriter
-                                                             : QFont::SansSerif);
-    return font;
-}
-QFont verdana(double points, bool bold = false)
-{
-    return designFont(QStringLiteral("Verdana"), points, bold);
-}
-QFont courierNew(double points, bool bold = false)
-{
-    return designFont(QStringLiteral("Courier New"), points, bold);
-}
+public:
+    explicit Designer(const DesignScale &scale) : m_scale(scale) { }
 
-// Creates a control in its container at its design position (twips), with its name and font.
-template<typename Control>
-Control *place(QWidget *container, const char *name, int left, int top, int width, int height,
-               const QFont &font)
-{
-    auto *control = new Control(container);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                         TwipsToPixels(height));
-    control->setFont(font);
-    return control;
-}
+    QFont verdana(double points, bool bold = false) const
+    {
+        return font(QStringLiteral("Verdana"), points, bold);
+    }
+    QFont courierNew(double points, bool bold = false) const
+    {
+        return font(QStringLiteral("Courier New"), points, bold);
+    }
 
-QLabel *makeLabel(QWidget *container, const char *name, const QString &caption, int left, int top,
-                  int width, int height, const QFont &font, const QColor &back, const QColor &fore,
-                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
-{
-    auto *label = place<QLabel>(container, name, left, top, width, height, font);
-    label->setText(caption);
-    label->setWordWrap(true);
-    label->setAlignment(alignment);
-    label->setTextFormat(Qt::PlainText);
-    SetColours(label, back, fore);
-    return label;
-}
+    // Creates a control in its container at its design position (twips), with its name and font.
+    template<typename Control>
+    Control *place(QWidget *container, const char *name, int left, int top, int width, int height,
+                   const QFont &font) const
+    {
+        auto *control = new Control(container);
+        control->setObjectName(QLatin1String(name));
+        control->setGeometry(m_scale.pixels(left), m_scale.pixels(top), m_scale.pixels(width),
+                             m_scale.pixels(height));
+        control->setFont(font);
+        return control;
+    }
 
-QPushButton *makeButton(QWidget *container, const char *name, const QString &caption, int left,
-                        int top, int width, int height, const QColor &back)
-{
-    auto *button
-        = place<CaptionButton>(container, name, left, top, width, height, verdana(9.75, true));
-    button->setText(caption);
-    SetColours(button, back);
-    return button;
-}
+    QLabel *makeLabel(QWidget *container, const char *name, const QString &caption, int left,
+                      int top, int width, int height, const QFont &font, const QColor &back,
+                      const QColor &fore,
+                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) const
+    {
+        auto *label = place<QLabel>(container, name, left, top, width, height, font);
+        label->setText(caption);
+        label->setWordWrap(true);
+        label->setAlignment(alignment);
+        label->setTextFormat(Qt::PlainText);
+        SetColours(label, back, fore);
+        return label;
+    }
 
-QGroupBox *makeFrame(QWidget *container, const char *name, const QString &caption, int left,
-                     int top, int width, int height, const QFont &font, const QColor &fore)
-{
-    auto *frame = place<CaptionFrame>(container, name, left, top, width, height, font);
-    frame->setTitle(caption);
-    SetColours(frame, kLightGrey, fore);
-    return frame;
-}
+    QPushButton *makeButton(QWidget *container, const char *name, const QString &caption, int left,
+                            int top, int width, int height, const QColor &back) const
+    {
+        auto *button
+            = place<CaptionButton>(container, name, left, top, width, height, verdana(9.75, true));
+        button->setScale(m_scale);
+        button->setText(caption);
+        SetColours(button, back);
+        return button;
+    }
+
+    QGroupBox *makeFrame(QWidget *container, const char *name, const QString &caption, int left,
+                         int top, int width, int height, const QFont &font,
+                         const QColor &fore) const
+    {
+        auto *frame = place<CaptionFrame>(container, name, left, top, width, height, font);
+        frame->setScale(m_scale);
+        frame->setTitle(caption);
+        SetColours(frame, kLightGrey, fore);
+        return frame;
+    }
+
+private:
+    QFont font(const QString &family, double points, bool bold) const
+    {
+        QFont font(family);
+        font.setPointSizeF(m_scale.points(points));
+        font.setBold(bold);
+        // Where the family is missing, fall back on one of the same kind.
+        font.setStyleHint(family == QLatin1String("Courier New") ? QFont::TypeWriter
+                                                                 : QFont::SansSerif);
+        return font;
+    }
+
+    DesignScale m_scale;
+};
 
 } // namespace
 
 void frmMain::createControls()
 {
+    const Designer d(m_scale);
     // No title bar or frame: the window is the program's whole surface.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(WindowCaption());
@@ -95,34 +112,34 @@ void frmMain::createControls()
     // A saved puzzle dropped on the window opens.
     setAcceptDrops(true);
     SetColours(this, kDarkBlue);
-    setMinimumSize(TwipsToPixels(12000), TwipsToPixels(9000));
+    setMinimumSize(m_scale.pixels(12000), m_scale.pixels(9000));
 
     // The instructions frame keeps the system's window text colour.
-    Frame1 = makeFrame(this, "Frame1", QStringLiteral("Istruzioni:"), 30, 7365, 11940, 1605,
-                       verdana(9.75), QColor());
-    lbl = makeLabel(Frame1, "lbl", QStringLiteral("Sequenza delle operazioni:"), 135, 255, 11745,
-                    1260, verdana(9.75), QColor(), QColor());
+    Frame1 = d.makeFrame(this, "Frame1", QStringLiteral("Istruzioni:"), 30, 7365, 11940, 1605,
+                         d.verdana(9.75), QColor());
+    lbl = d.makeLabel(Frame1, "lbl", QStringLiteral("Sequenza delle operazioni:"), 135, 255, 11745,
+                      1260, d.verdana(9.75), QColor(), QColor());
 
-    cmdStart = makeButton(this, "cmdStart", QStringLiteral("IMPOSTA IL VERBAGRILLO"), 2430, 6780,
-                          2370, 540, kGrey);
-    cmdFinish = makeButton(this, "cmdFinish", QStringLiteral("COMPLETA LA GRIGLIA"), 4815, 6780,
-                           2370, 540, kGrey);
-    cmdNew
-        = makeButton(this, "cmdNew", QStringLiteral("CANCELLA TUTTO"), 45, 6780, 2370, 540, kGrey);
-    cmdExit = makeButton(this, "cmdExit", QStringLiteral("ESCI"), 9585, 6780, 2370, 540, kGrey);
-    cmdExport = makeButton(this, "cmdExport", QStringLiteral("STAMPA E SALVA"), 7200, 6780, 2370,
-                           540, kGrey);
+    cmdStart = d.makeButton(this, "cmdStart", QStringLiteral("IMPOSTA IL VERBAGRILLO"), 2430, 6780,
+                            2370, 540, kGrey);
+    cmdFinish = d.makeButton(this, "cmdFinish", QStringLiteral("COMPLETA LA GRIGLIA"), 4815, 6780,
+                             2370, 540, kGrey);
+    cmdNew = d.makeButton(this, "cmdNew", QStringLiteral("CANCELLA TUTTO"), 45, 6780, 2370, 540,
+                          kGrey);
+    cmdExit = d.makeButton(this, "cmdExit", QStringLiteral("ESCI"), 9585, 6780, 2370, 540, kGrey);
+    cmdExport = d.makeButton(this, "cmdExport", QStringLiteral("STAMPA E SALVA"), 7200, 6780, 2370,
+                             540, kGrey);
     for (QPushButton *button : {cmdStart, cmdFinish, cmdNew, cmdExport})
         button->setEnabled(false);
 
-    cornicePuzzle = makeFrame(this, "cornicePuzzle", QStringLiteral("Titolo del VerbaGrillo:"),
-                              5475, 30, 6495, 6690, verdana(9.75, true), kDarkBlue);
-    TextTitolo
-        = place<QLineEdit>(cornicePuzzle, "TextTitolo", 315, 330, 5850, 330, courierNew(12, true));
+    cornicePuzzle = d.makeFrame(this, "cornicePuzzle", QStringLiteral("Titolo del VerbaGrillo:"),
+                                5475, 30, 6495, 6690, d.verdana(9.75, true), kDarkBlue);
+    TextTitolo = d.place<QLineEdit>(cornicePuzzle, "TextTitolo", 315, 330, 5850, 330,
+                                    d.courierNew(12, true));
     TextTitolo->setText(kNewPuzzleTitle);
     TextTitolo->setAlignment(Qt::AlignHCenter);
     TextTitolo->setValidator(new TitleValidator(TextTitolo));
-    txtWord = place<GridDisplay>(cornicePuzzle, "txtWord", 90, 765, 6300, 5790, courierNew(12));
+    txtWord = d.place<GridDisplay>(cornicePuzzle, "txtWord", 90, 765, 6300, 5790, d.courierNew(12));
     // The grid display shows the grid only.
     txtWord->setReadOnly(true);
     txtWord->setAcceptRichText(false);
@@ -151,76 +168,80 @@ void frmMain::createControls()
     actExportPdf->setEnabled(false);
     txtWord->addAction(actExportPdf);
 
-    fraGrid = makeFrame(this, "fraGrid", QStringLiteral("Griglia:"), 30, 30, 5415, 1170,
-                        verdana(9.75, true), kDarkBlue);
+    fraGrid = d.makeFrame(this, "fraGrid", QStringLiteral("Griglia:"), 30, 30, 5415, 1170,
+                          d.verdana(9.75, true), kDarkBlue);
     // No border, no caption: only a group for the two options.
-    Frame2 = place<QFrame>(fraGrid, "Frame2", 2040, 150, 1815, 975, verdana(9.75, true));
+    Frame2 = d.place<QFrame>(fraGrid, "Frame2", 2040, 150, 1815, 975, d.verdana(9.75, true));
     SetColours(Frame2, kLightGrey);
-    optEasy = place<QRadioButton>(Frame2, "optEasy", 270, 165, 1230, 300, verdana(9.75, true));
+    optEasy = d.place<QRadioButton>(Frame2, "optEasy", 270, 165, 1230, 300, d.verdana(9.75, true));
     optEasy->setText(QStringLiteral("Facile"));
     optEasy->setToolTip(QStringLiteral("No diagonal words"));
     optEasy->setChecked(true);
     SetColours(optEasy, kLightGrey, kDarkBlue);
-    optHard = place<QRadioButton>(Frame2, "optHard", 270, 510, 1125, 300, verdana(9.75, true));
+    optHard = d.place<QRadioButton>(Frame2, "optHard", 270, 510, 1125, 300, d.verdana(9.75, true));
     optHard->setText(QStringLiteral("Difficile"));
     SetColours(optHard, kLightGrey, kDarkBlue);
 
     txtGridRows
-        = place<QLineEdit>(fraGrid, "txtGridRows", 1080, 270, 720, 285, courierNew(12, true));
-    txtGridCol = place<QLineEdit>(fraGrid, "txtGridCol", 1080, 555, 720, 285, courierNew(12, true));
+        = d.place<QLineEdit>(fraGrid, "txtGridRows", 1080, 270, 720, 285, d.courierNew(12, true));
+    txtGridCol
+        = d.place<QLineEdit>(fraGrid, "txtGridCol", 1080, 555, 720, 285, d.courierNew(12, true));
     for (QLineEdit *field : {txtGridRows, txtGridCol}) {
         field->setText(QString::number(kMaxGridSize));
         field->setAlignment(Qt::AlignHCenter);
         field->installEventFilter(this);
     }
-    lblLabel1[5] = makeLabel(fraGrid, "lblLabel1_5",
-                             QStringLiteral("(Min %1 Max %2)").arg(kMinGridSize).arg(kMaxGridSize),
-                             180, 885, 1560, 195, verdana(8.25, true), kLightGrey, kDarkRed);
-    lblDisponibilita = makeLabel(fraGrid, "lblDisponibilita", QStringLiteral("Colonne"), 4200, 780,
-                                 840, 285, courierNew(12, true), kWhite, kBlack, Qt::AlignCenter);
+    lblLabel1[5]
+        = d.makeLabel(fraGrid, "lblLabel1_5",
+                      QStringLiteral("(Min %1 Max %2)").arg(kMinGridSize).arg(kMaxGridSize), 180,
+                      885, 1560, 195, d.verdana(8.25, true), kLightGrey, kDarkRed);
+    lblDisponibilita
+        = d.makeLabel(fraGrid, "lblDisponibilita", QStringLiteral("Colonne"), 4200, 780, 840, 285,
+                      d.courierNew(12, true), kWhite, kBlack, Qt::AlignCenter);
     lblDisponibilita->setFrameShape(QFrame::Box);
     lblDisponibilita->setWordWrap(false);
-    lblLabel1[4] = makeLabel(fraGrid, "lblLabel1_4", QStringLiteral("Caratteri disponibili:"), 3930,
-                             225, 1350, 495, verdana(9.75, true), kLightGrey, kDarkRed,
-                             Qt::AlignHCenter | Qt::AlignTop);
-    lblLabel1[1] = makeLabel(fraGrid, "lblLabel1_1", QStringLiteral("Colonne"), 120, 585, 885, 240,
-                             verdana(9.75, true), kLightGrey, kDarkBlue);
-    lblLabel1[0] = makeLabel(fraGrid, "lblLabel1_0", QStringLiteral("Righe"), 135, 285, 600, 240,
-                             verdana(9.75, true), kLightGrey, kDarkBlue);
+    lblLabel1[4] = d.makeLabel(fraGrid, "lblLabel1_4", QStringLiteral("Caratteri disponibili:"),
+                               3930, 225, 1350, 495, d.verdana(9.75, true), kLightGrey, kDarkRed,
+                               Qt::AlignHCenter | Qt::AlignTop);
+    lblLabel1[1] = d.makeLabel(fraGrid, "lblLabel1_1", QStringLiteral("Colonne"), 120, 585, 885,
+                               240, d.verdana(9.75, true), kLightGrey, kDarkBlue);
+    lblLabel1[0] = d.makeLabel(fraGrid, "lblLabel1_0", QStringLiteral("Righe"), 135, 285, 600, 240,
+                               d.verdana(9.75, true), kLightGrey, kDarkBlue);
 
-    fraInputWord = makeFrame(this, "fraInputWord", QStringLiteral("Immissione parole:"), 30, 1245,
-                             5415, 5460, verdana(9.75, true), kDarkBlue);
+    fraInputWord = d.makeFrame(this, "fraInputWord", QStringLiteral("Immissione parole:"), 30, 1245,
+                               5415, 5460, d.verdana(9.75, true), kDarkBlue);
     cmdRemove
-        = makeButton(fraInputWord, "cmdRemove", QStringLiteral("CANCELLA LA PAROLA SELEZIONATA"),
-                     3150, 4500, 2175, 840, kLightGrey);
+        = d.makeButton(fraInputWord, "cmdRemove", QStringLiteral("CANCELLA LA PAROLA SELEZIONATA"),
+                       3150, 4500, 2175, 840, kLightGrey);
     cmdRemove->setEnabled(false);
-    lstInputWord
-        = place<QListWidget>(fraInputWord, "lstInputWord", 120, 705, 2955, 4650, courierNew(12));
+    lstInputWord = d.place<QListWidget>(fraInputWord, "lstInputWord", 120, 705, 2955, 4650,
+                                        d.courierNew(12));
     lstInputWord->setSelectionMode(QAbstractItemView::SingleSelection);
     lstInputWord->installEventFilter(this);
     txtInputWord
-        = place<QLineEdit>(fraInputWord, "txtInputWord", 120, 300, 2955, 315, courierNew(12));
+        = d.place<QLineEdit>(fraInputWord, "txtInputWord", 120, 300, 2955, 315, d.courierNew(12));
     txtInputWord->setToolTip(QStringLiteral("Scrivi una parola e premi INVIO"));
     SetColours(txtInputWord, kLightYellow);
-    lblNumeroParole3 = makeLabel(fraInputWord, "lblNumeroParole3", QStringLiteral("parole"), 3105,
-                                 2250, 2160, 225, verdana(9.75, true), kLightGrey, kDarkBlue,
-                                 Qt::AlignHCenter | Qt::AlignTop);
-    lblNumeroParole
-        = makeLabel(fraInputWord, "lblNumeroParole", QStringLiteral("0"), 3120, 2055, 2160, 225,
-                    verdana(9.75, true), kLightGrey, kDarkBlue, Qt::AlignHCenter | Qt::AlignTop);
-    lblNumeroParole1 = makeLabel(
+    lblNumeroParole3 = d.makeLabel(fraInputWord, "lblNumeroParole3", QStringLiteral("parole"), 3105,
+                                   2250, 2160, 225, d.verdana(9.75, true), kLightGrey, kDarkBlue,
+                                   Qt::AlignHCenter | Qt::AlignTop);
+    lblNumeroParole = d.makeLabel(fraInputWord, "lblNumeroParole", QStringLiteral("0"), 3120, 2055,
+                                  2160, 225, d.verdana(9.75, true), kLightGrey, kDarkBlue,
+                                  Qt::AlignHCenter | Qt::AlignTop);
+    lblNumeroParole1 = d.makeLabel(
         fraInputWord, "lblNumeroParole1", QStringLiteral("Nella lista ci sono"), 3135, 1845, 2160,
-        225, verdana(9.75, true), kLightGrey, kDarkBlue, Qt::AlignHCenter | Qt::AlignTop);
-    lblLabel1[6] = makeLabel(fraInputWord, "lblLabel1_6",
-                             QStringLiteral("Per cancellare una parola dalla lista, prima cliccala "
-                                            "con il mouse, poi premi questo pulsante:"),
-                             3150, 3330, 2160, 1065, verdana(8.25, true), kLightGrey, kDarkRed,
-                             Qt::AlignHCenter | Qt::AlignTop);
-    lblLabel1[2] = makeLabel(fraInputWord, "lblLabel1_2",
-                             QStringLiteral("Scrivi una parola nella riga gialla, poi premi il "
-                                            "tasto INVIO."),
-                             3165, 300, 2160, 645, verdana(8.25, true), kLightGrey, kDarkRed,
-                             Qt::AlignHCenter | Qt::AlignTop);
+        225, d.verdana(9.75, true), kLightGrey, kDarkBlue, Qt::AlignHCenter | Qt::AlignTop);
+    lblLabel1[6]
+        = d.makeLabel(fraInputWord, "lblLabel1_6",
+                      QStringLiteral("Per cancellare una parola dalla lista, prima cliccala "
+                                     "con il mouse, poi premi questo pulsante:"),
+                      3150, 3330, 2160, 1065, d.verdana(8.25, true), kLightGrey, kDarkRed,
+                      Qt::AlignHCenter | Qt::AlignTop);
+    lblLabel1[2] = d.makeLabel(fraInputWord, "lblLabel1_2",
+                               QStringLiteral("Scrivi una parola nella riga gialla, poi premi il "
+                                              "tasto INVIO."),
+                               3165, 300, 2160, 645, d.verdana(8.25, true), kLightGrey, kDarkRed,
+                               Qt::AlignHCenter | Qt::AlignTop);
 
     // Tab enters the group of options at the selected one (the arrow keys move within it), so
     // only that one takes the focus from the keyboard.
