@@ -179,8 +179,10 @@ SetUpDone Puzzle::setUp(RandomSource &random)
     result.done = true;
     result.unplaced = UnplacedItems(m_words, kept.run);
     m_inGrid.assign(std::size_t(m_words.size()), true);
-    for (const int i : result.unplaced)
+    for (const int i : result.unplaced) {
         m_inGrid[std::size_t(i)] = false;
+        result.unplacedWords << m_words.at(i);
+    }
     m_stage = Stage::SetUp;
     m_wordAddedSinceCompletion = false;
     ++m_revision;

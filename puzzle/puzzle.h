@@ -62,8 +62,10 @@ struct SetUpDone
 {
     // False when there was nothing to lay (no word listed): nothing changed.
     bool done = false;
-    // The list positions of the words that the run left out of the grid, in list order.
+    // The list positions of the words that the run left out of the grid, in list order, and
+    // those words.
     std::vector<int> unplaced;
+    QStringList unplacedWords;
 };
 
 class Puzzle

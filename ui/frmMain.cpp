@@ -12,7 +12,6 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QEvent>
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -64,7 +63,7 @@ void frmMain::connectWorkflow()
     connect(cmdStart, &QPushButton::clicked, this, &frmMain::startClicked);
     connect(cmdFinish, &QPushButton::clicked, this, &frmMain::finishClicked);
     connect(cmdNew, &QPushButton::clicked, this, &frmMain::newClicked);
-    connect(cmdExit, &QPushButton::clicked, this, &frmMain::exitClicked);
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdExport, &QPushButton::clicked, this, &frmMain::exportClicked);
     connect(actShowSolution, &QAction::toggled, this, &frmMain::showSolution);
     // The entries that open a box or a dialog run once the menu has closed and returned: a modal
@@ -74,11 +73,7 @@ void frmMain::connectWorkflow()
             Qt::QueuedConnection);
     connect(actExportPdf, &QAction::triggered, this, &frmMain::exportPdfClicked,
             Qt::QueuedConnection);
-    auto *open = new QAction(this);
-    open->setShortcut(QKeySequence::Open);
-    open->setShortcutContext(Qt::WindowShortcut);
-    addAction(open);
-    connect(open, &QAction::triggered, this, &frmMain::openClicked);
+    connect(actOpen, &QAction::triggered, this, &frmMain::openClicked);
     connect(TextTitolo, &QLineEdit::textChanged, this,
             [this](const QString &title) { m_document.setTitle(title); });
     connect(optEasy, &QRadioButton::toggled, this, [this](bool easy) { m_document.setEasy(easy); });
@@ -266,12 +261,9 @@ void frmMain::startClicked()
         = m_document.change([this](Puzzle &puzzle) { return puzzle.setUp(*m_random); });
     // A word that found no place would still be listed on the printout: say so now, while
     // another set-up can still place it.
-    if (!setUp.unplaced.empty()) {
-        QStringList unplaced;
-        for (const int i : setUp.unplaced)
-            unplaced << puzzle().words().at(i);
-        ShowMessage(this, UnplacedWordsText(unplaced), QMessageBox::Warning, QMessageBox::Ok);
-    }
+    if (!setUp.unplacedWords.isEmpty())
+        ShowMessage(this, UnplacedWordsText(setUp.unplacedWords), QMessageBox::Warning,
+                    QMessageBox::Ok);
 }
 
 void frmMain::finishClicked()
@@ -286,11 +278,6 @@ void frmMain::newClicked()
         != QMessageBox::Yes)
         return;
     ListBoxControl(QStringLiteral("CLEAR"));
-}
-
-void frmMain::exitClicked()
-{
-    close();
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

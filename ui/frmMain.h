@@ -97,7 +97,6 @@ private:
     void startClicked();
     void finishClicked();
     void newClicked();
-    void exitClicked();
     void exportClicked();
     void printSolutionClicked();
     void exportPdfClicked();
@@ -148,6 +147,7 @@ private:
     QAction *actShowSolution = nullptr;
     QAction *actPrintSolution = nullptr;
     QAction *actExportPdf = nullptr;
+    QAction *actOpen = nullptr; // Ctrl+O anywhere in the window
 
     // The design's measures, at the zoom the screen calls for.
     vg::DesignScale m_scale;

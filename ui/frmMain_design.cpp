@@ -167,6 +167,12 @@ void frmMain::createControls()
     actExportPdf->setObjectName(QStringLiteral("actExportPdf"));
     actExportPdf->setEnabled(false);
     txtWord->addAction(actExportPdf);
+    // A saved puzzle opens with the system's open key from anywhere in the window.
+    actOpen = new QAction(this);
+    actOpen->setObjectName(QStringLiteral("actOpen"));
+    actOpen->setShortcut(QKeySequence::Open);
+    actOpen->setShortcutContext(Qt::WindowShortcut);
+    addAction(actOpen);
 
     fraGrid = d.makeFrame(this, "fraGrid", QStringLiteral("Griglia:"), 30, 30, 5415, 1170,
                           d.verdana(9.75, true), kDarkBlue);
