@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <unordered_map>
 
 namespace vg {
@@ -107,12 +108,52 @@ std::vector<int> UnplacedItems(const QStringList &items, const PlacementRun &run
 
 namespace {
 
-// A word laid by the run so far: where, and how long.
+// A word laid by the run so far: where, and how long; and which word it is.
 struct Laid
 {
     Position position;
     int length;
+    int index; // in the words
 };
+
+// Where the word reads inside the cells of a laid word, forwards or backwards (ORO in TESORO, ERA
+// in ARE), at a place no other hidden word holds yet: there it is hidden, and reads once. An equal
+// word listed twice is no word inside another: it gets a place of its own.
+std::optional<Position> hiddenIn(const Word &word, const std::vector<Laid> &laid,
+                                 const std::vector<Word> &words, std::vector<Position> &hosts)
+{
+    const auto n = static_cast<int>(word.size());
+    const Word reversed(word.rbegin(), word.rend());
+    for (const Laid &other : laid) {
+        const Word &text = words[std::size_t(other.index)];
+        if (text == word || other.length < n)
+            continue;
+        const Step step = DirectionStep(other.position.iDirection);
+        for (int offset = 0; offset + n <= other.length; ++offset) {
+            const WordView part = WordView(text).substr(std::size_t(offset), std::size_t(n));
+            Position place;
+            if (part == word) {
+                place = {other.position.iRow + offset * step.row,
+                         other.position.iCol + offset * step.col, other.position.iDirection};
+            } else if (part == reversed) {
+                // Read from its last cell back: the opposite direction of the pair.
+                const int last = offset + n - 1;
+                const int direction = other.position.iDirection % 2 == 1
+                                        ? other.position.iDirection + 1
+                                        : other.position.iDirection - 1;
+                place = {other.position.iRow + last * step.row,
+                         other.position.iCol + last * step.col, direction};
+            } else {
+                continue;
+            }
+            if (std::find(hosts.begin(), hosts.end(), place) != hosts.end())
+                continue;
+            hosts.push_back(place);
+            return place;
+        }
+    }
+    return std::nullopt;
+}
 
 // One try of the run: FitWord's test, and two more that keep a listed word from reading twice.
 // A word whose every letter lands on the same letter already there adds nothing to the grid (it
@@ -265,6 +306,8 @@ PlacementRun runPlacement(Grid &sGrid, const std::vector<Word> &words,
     using Mask = CellMasks::Mask;
     PlacementRun run;
     std::vector<Laid> laid;
+    // The places of the words hidden inside laid ones.
+    std::vector<Position> hosts;
     CellMasks masks(sGrid);
     std::vector<Mask> fit[kLastDirection + 1];
     const int lastDirection = bounds.easy ? kLastEasyDirection : kLastDirection;
@@ -278,6 +321,10 @@ PlacementRun runPlacement(Grid &sGrid, const std::vector<Word> &words,
     for (int i = 1; i <= last && leftOut < giveUpAt; ++i) {
         ++run.attempted;
         const Word &word = words[std::size_t(i)];
+        if (const std::optional<Position> hidden = hiddenIn(word, laid, words, hosts)) {
+            run.placed.push_back({i, *hidden});
+            continue;
+        }
         bool fitsSomewhere = true;
         if (masks.usable()) {
             for (int d = kFirstDirection; d <= lastDirection; ++d)
@@ -303,7 +350,7 @@ PlacementRun runPlacement(Grid &sGrid, const std::vector<Word> &words,
                 continue;
             }
             run.placed.push_back({i, pos});
-            laid.push_back({pos, static_cast<int>(word.size())});
+            laid.push_back({pos, static_cast<int>(word.size()), i});
             if (masks.usable()) {
                 const Step step = DirectionStep(pos.iDirection);
                 for (std::size_t k = 0; k < word.size(); ++k) {

@@ -84,6 +84,9 @@ struct PlacementRun
 // the word would land on the same letter already there, or when laying the word would make a
 // word of sWords read (forwards or backwards, along any of the eight directions) at a place where
 // no word was laid; a reading within the cells of one laid word (ORO inside TESORO) is no copy.
+// A word that reads within the cells of a laid word, forwards or backwards (ORO inside TESORO, ERA
+// in ARE), is hidden there: it is placed at that reading, with no place of its own, so that it
+// reads once. Each reading hides one word: an equal word listed twice gets a place of its own.
 PlacementRun FitWordOnGrid(Grid &sGrid, const QStringList &sWords, const PlacementBounds &bounds,
                            RandomSource &random);
 

@@ -199,13 +199,22 @@ void TestPlacement::noListedWordReadsTwice_data()
         << std::vector<double>{0, 0, 0, 0.1, 0.1, 0.5, 0.2, 0.2, 0.5, 0.5, 0.5, 0.5} << true
         << "CASA......\n.A........\n.XC.......\n.EA.......\n..P.......\n.....P...."
         << QList<int>{1, 2, 3, 4};
-    // TESORO at (1, 1) holds ORO, which is no second copy; ORO itself goes to (3, 1).
-    QTest::newRow("a word inside another is laid")
-        << QStringList{"", "TESORO", "ORO"} << row << true << "TESORO....\n..........\nORO......."
+    // TESORO at (1, 1) holds ORO: ORO is hidden there and gets no place of its own, so that it
+    // reads once; ERA reads backwards inside ARE.
+    QTest::newRow("a word inside another is hidden there")
+        << QStringList{"", "TESORO", "ORO"} << row << true << "TESORO....\n..........\n.........."
         << QList<int>{1, 2};
-    QTest::newRow("a word over the same letters of another is not laid")
-        << QStringList{"", "TESORO", "ORO"} << std::vector<double>{0, 0, 0, 0, 0.3, 0} << true
-        << "TESORO...." << QList<int>{1};
+    QTest::newRow("backwards inside another")
+        << QStringList{"", "ARE", "ERA"} << row << true << "ARE.......\n..........\n.........."
+        << QList<int>{1, 2};
+    // Listed twice, ORO reads twice: once inside TESORO, once at a place of its own.
+    QTest::newRow("a word listed twice inside another")
+        << QStringList{"", "TESORO", "ORO", "ORO"} << row << true
+        << "TESORO....\n..........\nORO......." << QList<int>{1, 2, 3};
+    // Every try at (1, 1) left to right: the second TESORO would lie over the letters of the first.
+    QTest::newRow("an equal word over the same letters is not laid")
+        << QStringList{"", "TESORO", "TESORO"} << std::vector<double>{0} << true << "TESORO...."
+        << QList<int>{1};
 }
 
 void TestPlacement::noListedWordReadsTwice()
@@ -289,8 +298,9 @@ void TestPlacement::unplacedItems_data()
     // and a later word fits only where it reads the same.
     QTest::newRow("clashing words, by list position")
         << QStringList{"CANE", "ELEFANTE", "GATTO", "TOPO"} << QList<int>{0, 2, 3};
-    QTest::newRow("a word wholly over the same letters is left out")
-        << QStringList{"XXX", "XXXX", "YYY"} << QList<int>{0, 2};
+    // XXX reads inside XXXX, and is hidden there: placed.
+    QTest::newRow("a word inside another is placed there")
+        << QStringList{"XXX", "XXXX", "YYY"} << QList<int>{2};
     QTest::newRow("each of a repeated word counts")
         << QStringList{"ORO", "ORO", "PANE"} << QList<int>{0, 1};
     QTest::newRow("a repeated word never lies over itself")

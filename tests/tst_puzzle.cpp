@@ -541,9 +541,10 @@ void TestPuzzle::fairPuzzles_data()
     QTest::newRow("hard") << false;
 }
 
-// Real puzzles of short Italian words, 10 to 21 a side: no listed word reads in the finished grid
-// more often than it was laid (counting those inside a longer listed word, as ORO in TESORO), and
-// every fill character comes from the fill's alphabet.
+// Real puzzles of short Italian words, 10 to 21 a side: every listed word in the grid reads in
+// the finished grid exactly as many times as it is listed (ORO hidden inside TESORO reads once; a
+// word listed twice, twice), unless it reads inside more laid words than that; and every fill
+// character comes from the fill's alphabet.
 void TestPuzzle::fairPuzzles()
 {
     QFETCH(bool, easy);
@@ -571,15 +572,16 @@ void TestPuzzle::fairPuzzles()
         const QStringList listed = puzzle.words();
         for (const QString &text : listed) {
             const Word word = ToWord(text);
-            int allowed = 0;
+            int laid = 0;
+            int inside = 0;
             for (int i = 0; i < listed.size(); ++i) {
                 if (listed[i] == text)
-                    allowed += puzzle.notInGrid(i) ? 0 : 1;
+                    laid += puzzle.notInGrid(i) ? 0 : 1;
                 else if (!puzzle.notInGrid(i))
-                    allowed += readingsInside(word, ToWord(listed[i]));
+                    inside += readingsInside(word, ToWord(listed[i]));
             }
             const auto found = placesOf(puzzle.grid(), word);
-            QVERIFY2(int(found.size()) <= allowed,
+            QVERIFY2(int(found.size()) == std::max(laid, inside),
                      qPrintable(QStringLiteral("%1 reads %2 times in\n%3")
                                     .arg(text)
                                     .arg(found.size())
