@@ -61,6 +61,16 @@ std::optional<Report> PuzzleDocument::titleMissing() const
     return std::nullopt;
 }
 
+QStringList PuzzleDocument::questionsBeforeSheet() const
+{
+    QStringList missing;
+    for (int i = 0; i < m_puzzle.words().size(); ++i) {
+        if (m_puzzle.notInGrid(i))
+            missing << m_puzzle.words().at(i);
+    }
+    return missing.isEmpty() ? QStringList{} : QStringList{MissingWordsQuestionText(missing)};
+}
+
 PrintCheck PuzzleDocument::checkBeforePrinting() const
 {
     PrintCheck check;
@@ -85,13 +95,7 @@ PrintCheck PuzzleDocument::checkBeforePrinting() const
     check.path = PuzzleFilePath(m_folder, title);
     check.bytes = *bytes;
 
-    QStringList missing;
-    for (int i = 0; i < m_puzzle.words().size(); ++i) {
-        if (m_puzzle.notInGrid(i))
-            missing << m_puzzle.words().at(i);
-    }
-    if (!missing.isEmpty())
-        check.questions << MissingWordsQuestionText(missing);
+    check.questions = questionsBeforeSheet();
     if (QFileInfo::exists(check.path) && !isOwnFile(check.path))
         check.questions << ReplaceQuestionText(title);
     return check;

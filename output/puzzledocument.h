@@ -68,6 +68,9 @@ public:
 
     // The missing title, when a sheet is to be printed or exported.
     std::optional<Report> titleMissing() const;
+    // Before any sheet of the puzzle is printed or exported: the question to ask (No by default)
+    // when the list asks for words the grid lacks (left out by set-up, or added since).
+    QStringList questionsBeforeSheet() const;
 
     // Before anything is printed: everything that would stop the save is known here, so that a
     // sheet never goes out without its file.

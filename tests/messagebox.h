@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -25,6 +26,8 @@ public:
         QMessageBox::StandardButtons buttons;
         QStringList buttonTexts; // without the '&' of the shortcut, in button order
         Qt::TextFormat format = Qt::AutoText;
+        // The button that Enter presses.
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     };
 
     MessageBoxAnswerer()
@@ -56,8 +59,13 @@ private:
         if (!box || box == m_last)
             return;
         m_last = box;
-        Box seen{box->windowTitle(),     box->text(), box->icon(),
-                 box->standardButtons(), {},          box->textFormat()};
+        Box seen{box->windowTitle(),
+                 box->text(),
+                 box->icon(),
+                 box->standardButtons(),
+                 {},
+                 box->textFormat(),
+                 box->standardButton(box->defaultButton())};
         for (QAbstractButton *button : box->buttons())
             seen.buttonTexts << button->text().remove(QLatin1Char('&'));
         m_seen.push_back(seen);

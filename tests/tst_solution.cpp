@@ -62,6 +62,8 @@ private slots:
     void answerKeyDocument();
     void answerKeyNeedsATitle_data();
     void answerKeyNeedsATitle();
+    void everySheetAsksForMissingWords_data();
+    void everySheetAsksForMissingWords();
     void menuDialogsOpenOnceTheMenuIsGone_data();
     void menuDialogsOpenOnceTheMenuIsGone();
 
@@ -317,6 +319,68 @@ void TestSolution::answerKeyNeedsATitle()
     QCOMPARE(m_boxes.seen()[0].icon, QMessageBox::Critical);
     QCOMPARE(QDir(m_root->path() + QStringLiteral("/VerbaGrillo")).entryList(QDir::Files),
              QStringList{});
+}
+
+void TestSolution::everySheetAsksForMissingWords_data()
+{
+    QTest::addColumn<QString>("entry"); // of the menu; none for STAMPA E SALVA
+    QTest::addColumn<bool>("added");    // a word added after completion, else one left out
+    for (const QString &entry : {QString(), kPrintSolution, kExportPdf}) {
+        const QString path = entry.isEmpty() ? QStringLiteral("STAMPA E SALVA") : entry;
+        QTest::newRow(qPrintable(path + QStringLiteral(", a word left out"))) << entry << false;
+        // STAMPA E SALVA is off once a word is added: the grid has to be made again.
+        if (!entry.isEmpty())
+            QTest::newRow(qPrintable(path + QStringLiteral(", a word added"))) << entry << true;
+    }
+}
+
+// Every way of putting the puzzle on paper asks first, naming them, when the list asks for words
+// the grid lacks; No, the default, prints, saves and exports nothing.
+void TestSolution::everySheetAsksForMissingWords()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, added);
+    QVERIFY(setSize(QStringLiteral("10")));
+    QVERIFY(enterWords({kCat, QStringLiteral("leone")}));
+    if (!added) {
+        // Only rows 1 and 4 are ever tried: TOPO finds no place.
+        QVERIFY(enterWords({QStringLiteral("topo")}));
+        m_boxes.reset();
+        m_boxes.answer({Button::Ok});
+    }
+    click("cmdStart");
+    click("cmdFinish");
+    if (added)
+        QVERIFY(enterWords({QStringLiteral("topo")}));
+    const QString question = vg::MissingWordsQuestionText({QStringLiteral("TOPO")});
+
+    for (const Button answer : {Button::No, Button::Yes}) {
+        m_boxes.reset();
+        m_boxes.answer({answer});
+        // Yes goes on: the PDF's dialog (cancelled here) or the printer, which the tests lack.
+        std::optional<FileDialogAnswerer> dialog;
+        if (answer == Button::Yes && entry == kExportPdf)
+            dialog.emplace(QString());
+        if (answer == Button::Yes && entry != kExportPdf)
+            m_boxes.answer({Button::Ok});
+        if (answer == Button::Yes && entry.isEmpty())
+            m_boxes.answer({Button::Ok}); // the save's own box
+        if (entry.isEmpty())
+            click("cmdExport");
+        else
+            QVERIFY(!useMenu(entry).isEmpty());
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!m_boxes.seen().empty());
+        QCOMPARE(m_boxes.seen()[0].text, question);
+        QCOMPARE(m_boxes.seen()[0].defaultButton, Button::No);
+        QCOMPARE(m_boxes.pending(), std::size_t(0));
+        if (answer == Button::No) {
+            QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+            QCOMPARE(QDir(m_root->path() + QStringLiteral("/VerbaGrillo")).entryList(QDir::Files),
+                     QStringList{});
+        }
+        QCOMPARE(dialog.has_value() && dialog->seen, answer == Button::Yes && entry == kExportPdf);
+    }
 }
 
 void TestSolution::menuDialogsOpenOnceTheMenuIsGone_data()

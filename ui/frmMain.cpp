@@ -309,6 +309,21 @@ bool frmMain::ask(const QString &question)
         == QMessageBox::Yes;
 }
 
+bool frmMain::askAll(const QStringList &questions)
+{
+    return std::all_of(questions.begin(), questions.end(),
+                       [this](const QString &question) { return ask(question); });
+}
+
+bool frmMain::readyForSheet()
+{
+    if (const std::optional<Report> missing = m_document.titleMissing()) {
+        tell(missing);
+        return false;
+    }
+    return askAll(m_document.questionsBeforeSheet());
+}
+
 // --- Print and save ----------------------------------------------------------------------------
 
 void frmMain::exportClicked()
@@ -318,10 +333,8 @@ void frmMain::exportClicked()
     const PrintCheck check = m_document.checkBeforePrinting();
     if (check.refusal)
         return tell(check.refusal);
-    for (const QString &question : check.questions) {
-        if (!ask(question))
-            return;
-    }
+    if (!askAll(check.questions))
+        return;
     // A print that cannot go out is said, and the puzzle is still saved.
     tell(m_document.print());
     tell(m_document.save(check));
@@ -330,15 +343,15 @@ void frmMain::exportClicked()
 void frmMain::printSolutionClicked()
 {
     // Nothing is saved: any title that is there will do.
-    if (const std::optional<Report> missing = m_document.titleMissing())
-        return tell(missing);
+    if (!readyForSheet())
+        return;
     tell(m_document.printSolution());
 }
 
 void frmMain::exportPdfClicked()
 {
-    if (const std::optional<Report> missing = m_document.titleMissing())
-        return tell(missing);
+    if (!readyForSheet())
+        return;
     // A title that cannot be a file's name is only a name proposed: the user sees it and changes
     // it in the dialog.
     QFileDialog dialog(this, QStringLiteral("Esporta in PDF"), m_document.folder(),

@@ -110,6 +110,11 @@ private:
     // A box for what the document reports (none for nothing); a question, No by default.
     void tell(const std::optional<vg::Report> &report);
     bool ask(const QString &question);
+    // Asks each question in turn until one is answered No.
+    bool askAll(const QStringList &questions);
+    // Before the answer key or the PDF: the title is there, and the user says yes to a sheet
+    // that asks for words the grid lacks.
+    bool readyForSheet();
 
     // The grid display: the grid on show, centred in its frame.
     void ShowWordOnWordText();
