@@ -150,7 +150,10 @@ struct OneWindow::Listener
             PIPE_UNLIMITED_INSTANCES, 4096, 4096, 0, userOnly.attributes());
     }
 
-    // Waits for a caller on the pipe; false once the program ends.
+    bool stopped() const { return ::WaitForSingleObject(stop, 0) == WAIT_OBJECT_0; }
+
+    // Waits for a caller on the pipe; false once the program ends, or when the caller went away
+    // before it was served.
     bool waitForCaller(HANDLE pipe)
     {
         OVERLAPPED overlapped{};
@@ -168,7 +171,7 @@ struct OneWindow::Listener
             connected = ::GetOverlappedResult(pipe, &overlapped, &ignored, TRUE);
         }
         ::CloseHandle(overlapped.hEvent);
-        return connected && ::WaitForSingleObject(stop, 0) != WAIT_OBJECT_0;
+        return connected && !stopped();
     }
 
     // Reads the caller's request and answers it; the path to open when it was one.
@@ -265,16 +268,22 @@ bool OneWindow::listen(const QString &name)
         return false;
     listener.thread = std::thread([this, &listener, first] {
         HANDLE pipe = first;
-        while (pipe != INVALID_HANDLE_VALUE && listener.waitForCaller(pipe)) {
+        while (pipe != INVALID_HANDLE_VALUE && !listener.stopped()) {
+            // A caller that went away before it was served leaves the instance to be replaced.
+            const bool connected = listener.waitForCaller(pipe);
             // The next caller finds the next instance while this one is answered.
             const HANDLE next = listener.makePipe(false);
-            if (const std::optional<QString> path = listener.answer(pipe)) {
+            if (const std::optional<QString> path
+                = connected ? listener.answer(pipe) : std::nullopt) {
                 QMetaObject::invokeMethod(
                     this, [this, path = *path] { emit requested(path); }, Qt::QueuedConnection);
             }
             ::DisconnectNamedPipe(pipe);
             ::CloseHandle(pipe);
             pipe = next;
+            // Never a busy loop, should connecting fail again and again.
+            if (!connected)
+                ::WaitForSingleObject(listener.stop, 50);
         }
         if (pipe != INVALID_HANDLE_VALUE)
             ::CloseHandle(pipe);

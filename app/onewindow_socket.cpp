@@ -75,8 +75,9 @@ bool OneWindow::listen(const QString &name)
                         guard->abort();
                     return;
                 }
-                // The line with its end, or the first part of a line too long to be one.
-                const QByteArray line = guard->readLine(kLongest + 1);
+                // The line with its end (readLine keeps a byte of its size for a terminator), or
+                // the first part of a line too long to be one.
+                const QByteArray line = guard->readLine(kLongest + 2);
                 QString path;
                 if (!line.endsWith('\n') || !PathOf(line.chopped(1), path)) {
                     guard->abort();

@@ -15,7 +15,7 @@ std::vector<Cell> FillAlphabet(const Grid &solution)
     for (int row = 1; row <= solution.rows(); ++row) {
         for (int col = 1; col <= solution.cols(); ++col) {
             const Cell c = solution.at(row, col);
-            if (c != kEmptyCell && c != kNoCell && c != U' ' && !(c >= U'A' && c <= U'Z'))
+            if (c != kNoCell && !TakesNoCell(c) && !(c >= U'A' && c <= U'Z'))
                 held.push_back(c);
         }
     }

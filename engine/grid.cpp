@@ -1,5 +1,7 @@
 #include "grid.h"
 
+#include <algorithm>
+
 namespace vg {
 
 Grid::Grid(int rows, int cols, Cell fill)
@@ -58,6 +60,23 @@ QString FromCell(Cell cell)
     QString text;
     AppendCell(text, cell);
     return text;
+}
+
+bool TakesNoCell(char32_t c)
+{
+    return c == U'.' || QChar::isSpace(c);
+}
+
+Word CellsOf(QStringView word)
+{
+    Word cells = ToWord(word);
+    cells.erase(std::remove_if(cells.begin(), cells.end(), TakesNoCell), cells.end());
+    return cells;
+}
+
+int CellCount(QStringView word)
+{
+    return static_cast<int>(CellsOf(word).size());
 }
 
 int CharacterCount(QStringView text)

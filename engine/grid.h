@@ -79,4 +79,12 @@ void AppendCell(QString &text, Cell cell);
 // BMP counts one, as it takes one cell.
 int CharacterCount(QStringView text);
 
+// Whether a character of a listed word takes no cell: a blank of any kind (a no-break space too)
+// or a full stop. FIUME PO is hidden as FIUMEPO, S.P.Q.R. as SPQR; the list shows them as typed.
+bool TakesNoCell(char32_t c);
+// The cells a listed word takes, in order: its characters but those that take none.
+Word CellsOf(QStringView word);
+// How many cells a listed word takes.
+int CellCount(QStringView word);
+
 } // namespace vg

@@ -70,7 +70,7 @@ std::vector<int> PlacementOrder(const QStringList &items)
     for (qsizetype i = 0; i < items.size(); ++i)
         // The length without the blanks at both ends. Every Unicode white space character lies
         // in the BMP, so trimming UTF-16 units never cuts a surrogate pair.
-        lengths[static_cast<std::size_t>(i)] = CharacterCount(QStringView(items[i]).trimmed());
+        lengths[static_cast<std::size_t>(i)] = CellCount(QStringView(items[i]).trimmed());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         return lengths[static_cast<std::size_t>(a)] > lengths[static_cast<std::size_t>(b)];
@@ -371,7 +371,7 @@ std::vector<Word> wordsOf(const QStringList &sWords)
     std::vector<Word> words;
     words.reserve(std::size_t(sWords.size()));
     for (const QString &text : sWords)
-        words.push_back(ToWord(text));
+        words.push_back(CellsOf(text));
     return words;
 }
 

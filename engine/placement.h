@@ -59,8 +59,8 @@ struct PlacementBounds
 Position RandPos(RandomSource &random, const PlacementBounds &bounds);
 
 // The placement order of the list's items (given in list order): index 0 is the empty string,
-// then every item once, longest first (length without the blanks at both ends), items of equal
-// length in list order.
+// then every item once, longest first (by the cells it takes), items of equal length in list
+// order.
 QStringList SortForPlacement(const QStringList &items);
 // The placement order as positions in the list: sWords(i) is items[order[i - 1]].
 std::vector<int> PlacementOrder(const QStringList &items);

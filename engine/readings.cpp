@@ -7,9 +7,8 @@ namespace vg {
 ListedWords::ListedWords(const QStringList &words)
 {
     for (const QString &text : words) {
-        const Word word = ToWord(text);
-        // An empty cell is no letter, so a word that holds "." never reads in a grid; a word
-        // listed twice reads where the other does.
+        const Word word = CellsOf(text);
+        // A word listed twice reads where the other does.
         if (word.empty() || word.find(kEmptyCell) != Word::npos
             || std::find(m_words.begin(), m_words.end(), word) != m_words.end())
             continue;

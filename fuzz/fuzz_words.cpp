@@ -63,7 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // The word as listed is what must fit the grid.
         check(entry.length >= kMinWordLength);
         check(entry.length <= LeadingNumber(rows) && entry.length <= LeadingNumber(cols));
-        check(entry.length == CharacterCount(entry.word));
+        check(entry.length == CellCount(entry.word));
+        // Every cell of it shows in one cell of the grid.
+        for (const Cell cell : CellsOf(entry.word))
+            check(ShowsInOneCell(cell) && !TakesNoCell(cell));
         check(entry.word == entry.word.toUpper());
         check(!entry.word.isEmpty() && !entry.word.front().isSpace());
     } else {

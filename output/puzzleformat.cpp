@@ -131,8 +131,7 @@ ReadOutcome ReadPuzzleFile(const QByteArray &bytes)
             return wrong(WordListProblem(size + 7));
         for (const QString &word : std::as_const(puzzle.words)) {
             const WordEntry entry = DecideWordEntry(word, gridSize);
-            if (EntryLines(word).size() != 1 || entry.outcome != WordEntry::Outcome::Accepted
-                || entry.word != word)
+            if (entry.outcome != WordEntry::Outcome::Accepted || entry.word != word)
                 return wrong(WordListProblem(size + 7));
         }
     }

@@ -16,7 +16,8 @@ namespace vg {
 
 // Between two listed words on the printed list and in the file. Word entry ends a word at a comma
 // (EntryLines), so no listed word holds one, and the list line reads back as the words it was
-// written from.
+// written from. (Files of an older version may hold a word with a comma and no blank after it,
+// such as 3,14: it reads back whole.)
 inline const QString kWordSeparator = QStringLiteral(", ");
 
 // The word list's line: the words with the separator between them and "." after the last; empty

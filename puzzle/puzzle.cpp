@@ -26,7 +26,7 @@ long long Puzzle::availableChars() const
 {
     long long left = m_size.cells();
     for (const QString &word : m_words)
-        left -= CharacterCount(word);
+        left -= CellCount(word);
     return left;
 }
 
@@ -50,6 +50,13 @@ WordAdded Puzzle::addWord(QStringView typed)
     case WordEntry::Outcome::Empty: added.outcome = WordAdded::Outcome::Empty; return added;
     case WordEntry::Outcome::UnfitCharacter:
         added.outcome = WordAdded::Outcome::UnfitCharacter;
+        return added;
+    case WordEntry::Outcome::RightToLeft:
+        added.outcome = WordAdded::Outcome::RightToLeft;
+        return added;
+    case WordEntry::Outcome::NoCell:
+        added.outcome = WordAdded::Outcome::NoCell;
+        added.character = entry.character;
         return added;
     case WordEntry::Outcome::TooShort: added.outcome = WordAdded::Outcome::TooShort; return added;
     case WordEntry::Outcome::TooLong: added.outcome = WordAdded::Outcome::TooLong; return added;
@@ -79,12 +86,14 @@ WordAdded Puzzle::addWord(QStringView typed)
 
 namespace {
 
-QString refusalText(WordAdded::Outcome outcome, const GridSize &size)
+QString refusalText(const WordAdded &added, const GridSize &size)
 {
-    switch (outcome) {
+    switch (added.outcome) {
     case WordAdded::Outcome::TooLong: return TooLongText(size);
     case WordAdded::Outcome::TooShort: return TooShortText();
     case WordAdded::Outcome::UnfitCharacter: return UnfitCharacterText();
+    case WordAdded::Outcome::RightToLeft: return RightToLeftText();
+    case WordAdded::Outcome::NoCell: return NoCellText(added.character);
     case WordAdded::Outcome::TooMany: return TooManyWordsText();
     case WordAdded::Outcome::Accepted:
     case WordAdded::Outcome::Empty:
@@ -99,9 +108,12 @@ TextEntered Puzzle::enterText(const QString &text)
 {
     TextEntered entered;
     entered.rest = text;
-    const QStringList lines = EntryLines(text);
-    const auto linesFrom = [&lines](qsizetype first) {
-        const QString rest = lines.mid(first).join(QLatin1Char('\n'));
+    std::vector<qsizetype> starts;
+    const QStringList lines = EntryLines(text, &starts);
+    // The text as typed from that line on: its commas and line breaks as they were.
+    const auto linesFrom = [&](qsizetype first) {
+        const QString rest
+            = first < lines.size() ? text.mid(starts[std::size_t(first)]) : QString();
         return rest.trimmed().isEmpty() ? QString() : rest;
     };
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -111,11 +123,9 @@ TextEntered Puzzle::enterText(const QString &text)
         case WordAdded::Outcome::Closed: return entered;
         case WordAdded::Outcome::Accepted: break;
         default:
-            // The refused line and those after it stay for correction; a single line stays
-            // exactly as typed.
-            if (lines.size() > 1)
-                entered.rest = linesFrom(i);
-            entered.message = refusalText(added.outcome, m_size);
+            // The refused line and those after it stay for correction.
+            entered.rest = linesFrom(i);
+            entered.message = refusalText(added, m_size);
             return entered;
         }
         ++entered.accepted;
@@ -217,7 +227,7 @@ void Puzzle::restore(const QString &title, int size, const QStringList &words, c
     m_easy = true;
     m_inGrid.assign(std::size_t(words.size()), false);
     for (qsizetype i = 0; i < words.size(); ++i) {
-        const std::vector<Reading> readings = ReadingsOf(sGridTemp, ToWord(words[i]));
+        const std::vector<Reading> readings = ReadingsOf(sGridTemp, CellsOf(words[i]));
         m_inGrid[std::size_t(i)] = !readings.empty();
         for (const Reading &reading : readings)
             m_easy = m_easy && reading.direction <= kLastEasyDirection;

@@ -33,6 +33,8 @@ struct WordAdded
         TooShort,       // fewer than kMinWordLength characters
         TooLong,        // longer than the rows or the columns
         UnfitCharacter, // holds a character that cannot stand alone in a cell
+        RightToLeft,    // holds a letter of a right-to-left script
+        NoCell,         // holds a character that cannot show in one cell (see character)
         TooMany,        // the list holds kMaxListedWords words already
         Closed,         // entry is stopped: the available characters are used up
     };
@@ -42,6 +44,8 @@ struct WordAdded
     int index = -1;
     // The accepted word used the available characters up: entry stops.
     bool usedUp = false;
+    // With NoCell: the character.
+    QString character;
 };
 
 // What Enter in the entry field came to: its text is entered line after line (EntryLines), each
@@ -51,9 +55,9 @@ struct TextEntered
     int accepted = 0;
     // Why entry stopped, as the error box says it; empty when every line was taken.
     QString message;
-    // What the field holds afterwards: nothing once a word is taken and no line is left; the
-    // refused line and those after it (a single line exactly as typed); the lines not entered
-    // when the characters ran out; the text as it was when nothing was taken or refused.
+    // What the field holds afterwards: nothing once a word is taken and no line is left; the text
+    // as typed from the refused line on, or from the first line not entered when the characters
+    // ran out; the text as it was when nothing was taken or refused.
     QString rest;
 };
 

@@ -220,13 +220,25 @@ void TestDocument::saveRecordsItsOwnFile()
     QVERIFY(!document.isOwnFile(check.path));
 
     // A save that fails leaves the older file whole and says why.
-    document.change([&](Puzzle &puzzle) { puzzle.complete(random); });
-    PrintCheck again = document.checkBeforePrinting();
+    // Other fill letters: another puzzle under the same title.
+    ScriptedRandom otherFill({0.9});
+    document.change([&](Puzzle &puzzle) { puzzle.complete(otherFill); });
+    const PrintCheck again = document.checkBeforePrinting();
+    QVERIFY(again.bytes != check.bytes);
+#ifndef Q_OS_WIN
+    {
+        const ReadOnlyFolder readOnly(m_root->path(), folder());
+        QVERIFY(readOnly.made());
+        Report failed;
+        QVERIFY(ReadOnlyFolder::asAnotherUser([&] { failed = document.save(again); }));
+        QCOMPARE(failed,
+                 (Report{SaveFailedText(FolderReadOnlyText(folder())), kSaveBoxTitle, true}));
+    }
+    QCOMPARE(readAll(check.path), check.bytes);
+#endif
     QVERIFY(QDir(folder()).removeRecursively());
-    const Report failed = document.save(again);
-    QVERIFY(failed.failed);
-    QCOMPARE(failed.text, SaveFailedText(FolderMissingText(folder())));
-    QCOMPARE(failed.title, kSaveBoxTitle);
+    QCOMPARE(document.save(again),
+             (Report{SaveFailedText(FolderMissingText(folder())), kSaveBoxTitle, true}));
 }
 
 enum class FileKind {

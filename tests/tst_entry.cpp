@@ -39,15 +39,35 @@ void TestEntry::decide_data()
                                    << "21" << Outcome::Accepted << "CASA" << 4;
     QTest::newRow("tab around") << "\tcasa\t"
                                 << "21" << Outcome::Accepted << "CASA" << 4;
-    QTest::newRow("inner blank kept") << "la casa"
-                                      << "21" << Outcome::Accepted << "LA CASA" << 7;
+    // Blanks and full stops inside a word stay in the list and take no cell.
+    QTest::newRow("inner blank kept, no cell") << "la casa"
+                                               << "21" << Outcome::Accepted << "LA CASA" << 6;
+    QTest::newRow("a no-break space is a blank")
+        << QStringLiteral("ca\u00A0sa") << "21" << Outcome::Accepted << QStringLiteral("CA\u00A0SA")
+        << 4;
+    QTest::newRow("full stops kept, no cell") << "s.p.q.r."
+                                              << "21" << Outcome::Accepted << "S.P.Q.R." << 4;
+    QTest::newRow("ten letters and a blank on 10")
+        << "mare nostro"
+        << "10" << Outcome::Accepted << "MARE NOSTRO" << 10;
+    QTest::newRow("two letters and full stops are too short")
+        << "a.b."
+        << "21" << Outcome::TooShort << "" << 0;
+    QTest::newRow("full stops only are too short") << "..."
+                                                   << "21" << Outcome::TooShort << "" << 0;
     QTest::newRow("accents") << "città"
                              << "21" << Outcome::Accepted << "CITTÀ" << 5;
     QTest::newRow("digits and punctuation") << "r2-d2"
                                             << "21" << Outcome::Accepted << "R2-D2" << 5;
-    QTest::newRow("emoji is one character")
-        << QStringLiteral("ab\U0001F600") << "21" << Outcome::Accepted
-        << QStringLiteral("AB\U0001F600") << 3;
+    QTest::newRow("a letter beyond the BMP is one cell")
+        << QStringLiteral("ab\U00010400") << "21" << Outcome::Accepted
+        << QStringLiteral("AB\U00010400") << 3;
+    // What no cell can show: an emoji, another symbol, a letter two cells wide.
+    QTest::newRow("an emoji") << QStringLiteral("ab\U0001F600") << "21" << Outcome::NoCell << ""
+                              << 0;
+    QTest::newRow("a euro sign") << QStringLiteral("10€") << "21" << Outcome::NoCell << "" << 0;
+    QTest::newRow("a Chinese word")
+        << QStringLiteral("\u4E2D\u6587\u5B57") << "21" << Outcome::NoCell << "" << 0;
     QTest::newRow("sharp s grows when upper-cased")
         << QStringLiteral("straße") << "21" << Outcome::Accepted << QStringLiteral("STRASSE") << 7;
     QTest::newRow("sharp s grows past the grid")
@@ -60,8 +80,8 @@ void TestEntry::decide_data()
                                      << "21" << Outcome::TooShort << "" << 0;
     QTest::newRow("ab with blanks is too short") << "  ab  "
                                                  << "21" << Outcome::TooShort << "" << 0;
-    QTest::newRow("emoji pair is too short")
-        << QStringLiteral("\U0001F600\U0001F600") << "21" << Outcome::TooShort << "" << 0;
+    QTest::newRow("an emoji pair is no word")
+        << QStringLiteral("\U0001F600\U0001F600") << "21" << Outcome::NoCell << "" << 0;
     QTest::newRow("empty") << ""
                            << "21" << Outcome::Empty << "" << 0;
     QTest::newRow("blanks only") << "    "
@@ -89,9 +109,9 @@ void TestEntry::decide_data()
     QTest::newRow("a combining mark left over")
         << QStringLiteral("x\u0301yz") << "21" << Outcome::UnfitCharacter << "" << 0;
     QTest::newRow("a Hebrew word")
-        << QStringLiteral("\u05E9\u05DC\u05D5\u05DD") << "21" << Outcome::UnfitCharacter << "" << 0;
+        << QStringLiteral("\u05E9\u05DC\u05D5\u05DD") << "21" << Outcome::RightToLeft << "" << 0;
     QTest::newRow("an Arabic word")
-        << QStringLiteral("\u0628\u064A\u062A") << "21" << Outcome::UnfitCharacter << "" << 0;
+        << QStringLiteral("\u0628\u064A\u062A") << "21" << Outcome::RightToLeft << "" << 0;
     QTest::newRow("short word on empty size") << "ab"
                                               << "" << Outcome::TooLong << "" << 0;
     QTest::newRow("blanks on empty size") << "  "

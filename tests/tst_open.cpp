@@ -25,6 +25,7 @@
 #endif
 
 #include <atomic>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -80,6 +81,7 @@ public:
     SilentCaller(const SilentCaller &) = delete;
     SilentCaller &operator=(const SilentCaller &) = delete;
 
+    // Whether it is connected (on Windows: whether it connected).
     bool connected() const
     {
 #ifdef Q_OS_WIN
@@ -373,18 +375,22 @@ void TestOpen::aSilentCallerHoldsNobodyUp()
 {
     const QString name = channelName(*m_root);
     int requests = 0;
-    {
-        OneWindow first;
-        QVERIFY(first.listen(name));
-        connect(&first, &OneWindow::requested, this, [&] { ++requests; });
-        const SilentCaller silent(name);
-        QVERIFY(silent.connected());
-        QVERIFY(handOverFromElsewhere(name, QString()));
-        QTRY_COMPARE(requests, 1);
-        // The second caller is still connected, saying nothing, as the program ends.
-        const SilentCaller another(name);
-        QVERIFY(another.connected());
-    }
+    std::optional<OneWindow> first(std::in_place);
+    QVERIFY(first->listen(name));
+    connect(&*first, &OneWindow::requested, this, [&] { ++requests; });
+    const SilentCaller silent(name);
+    QVERIFY(silent.connected());
+    QVERIFY(handOverFromElsewhere(name, QString()));
+    QTRY_COMPARE(requests, 1);
+#ifndef Q_OS_WIN
+    // Cut off once its time is up.
+    QTRY_VERIFY(!silent.connected());
+#endif
+    // Another caller is connected, saying nothing, as the program ends: the end waits for no one
+    // (a test that hangs here fails at its time limit).
+    const SilentCaller another(name);
+    QVERIFY(another.connected());
+    first.reset();
     QCOMPARE(requests, 1);
 }
 

@@ -305,12 +305,14 @@ void TestPuzzle::availableCharsAndEntry()
     QCOMPARE(puzzle.availableChars(), 2);
     QVERIFY(puzzle.entryOpen());
 
-    // Blanks around a word are not counted; an accented letter or an emoji is one character.
+    // Blanks and full stops take no cell; an accented letter or one beyond the BMP is one.
     Puzzle counted;
     counted.addWord(u"  casa ");
     counted.addWord(u"città");
-    counted.addWord(QStringLiteral("ok\U0001F600"));
-    QCOMPARE(counted.availableChars(), 441 - 4 - 5 - 3);
+    counted.addWord(QStringLiteral("ok\U00010400"));
+    counted.addWord(u"fiume po");
+    counted.addWord(u"s.p.q.r.");
+    QCOMPARE(counted.availableChars(), 441 - 4 - 5 - 3 - 7 - 4);
 }
 
 void TestPuzzle::refusedWordsChangeNothing_data()
@@ -360,8 +362,8 @@ void TestPuzzle::enteringAText_data()
     const QString tooShort = TooShortText();
     QTest::newRow("one word") << "gatto" << QStringList{"GATTO"} << QString() << QString();
     QTest::newRow("a list, by lines and commas")
-        << "cane, gatto\r\ntopo,\n" << QStringList{"CANE", "GATTO", "TOPO"} << QString()
-        << QString();
+        << "cane, gatto\r\ntopo,\n"
+        << QStringList{"CANE", "GATTO", "TOPO"} << QString() << QString();
     QTest::newRow("blanks only, left as they are")
         << " \n " << QStringList{} << QString() << " \n ";
     QTest::newRow("one refused line stays exactly as typed")
@@ -369,9 +371,9 @@ void TestPuzzle::enteringAText_data()
     QTest::newRow("the refused line and those after it stay")
         << "cane\nab\ngatto" << QStringList{"CANE"} << tooShort << "ab\ngatto";
     QTest::newRow("after a comma too")
-        << "cane, ab, gatto" << QStringList{"CANE"} << tooShort << " ab\n gatto";
-    QTest::newRow("too long for 10 x 10") << "abcdefghijk" << QStringList{}
-                                          << TooLongText(SizeRule(u"10", u"10")) << "abcdefghijk";
+        << "cane, ab, gatto" << QStringList{"CANE"} << tooShort << " ab, gatto";
+    QTest::newRow("too long for 10 x 10")
+        << "abcdefghijk" << QStringList{} << TooLongText(SizeRule(u"10", u"10")) << "abcdefghijk";
     // Ten words of ten letters fill the 100 cells: the rest waits for a removal.
     QStringList tens;
     for (char c = 'a'; c < 'a' + 10; ++c)
@@ -380,7 +382,7 @@ void TestPuzzle::enteringAText_data()
     for (const QString &ten : std::as_const(tens))
         listed << ten.toUpper();
     QTest::newRow("used up") << (tens.join(u',') + QStringLiteral(",gatto,\ntopo")) << listed
-                             << UsedUpText() << "gatto\n\ntopo";
+                             << UsedUpText() << "gatto,\ntopo";
 }
 
 // What Enter does with the entry field's text, line after line.

@@ -13,6 +13,10 @@
 #include <QStringEncoder>
 #include <QTest>
 
+#include <cstdint>
+#include <optional>
+#include <random>
+
 using namespace vg;
 
 namespace {
@@ -23,11 +27,14 @@ const std::vector<double> kThreeRows{0.0, 0.0, 0.0, 0.3, 0.0, 0.0, 0.6, 0.0, 0.5
 struct Made
 {
     Puzzle puzzle;
-    QString text; // the file's text
+    QString text;      // the file's text
+    bool taken = true; // every entry was taken whole
 };
 
-// Each entry as typed or pasted into the entry field and confirmed with Enter.
-Made makePuzzle(int size, bool easy, const QStringList &entries)
+// Each entry as typed or pasted into the entry field and confirmed with Enter; laid by the three
+// rows, or at random from the seed.
+Made makePuzzle(int size, bool easy, const QStringList &entries,
+                std::optional<std::uint64_t> seed = std::nullopt)
 {
     Made made;
     made.puzzle.setSize(QString::number(size), QString::number(size));
@@ -35,10 +42,17 @@ Made makePuzzle(int size, bool easy, const QStringList &entries)
     made.puzzle.setTitle(QStringLiteral("Città e più"));
     for (const QString &entry : entries) {
         const TextEntered entered = made.puzzle.enterText(entry);
-        if (!entered.message.isEmpty() || !entered.rest.isEmpty())
-            qWarning("not taken whole: %s (%s)", qPrintable(entry), qPrintable(entered.message));
+        made.taken = made.taken && entered.message.isEmpty() && entered.rest.isEmpty();
     }
-    ScriptedRandom random(kThreeRows);
+    // The seeded draws are the same at every run: the engine's own source folds the clock in.
+    std::vector<double> draws = kThreeRows;
+    if (seed) {
+        std::mt19937_64 generator(*seed);
+        draws.assign(4096, 0);
+        for (double &draw : draws)
+            draw = std::generate_canonical<double, 53>(generator);
+    }
+    ScriptedRandom random(draws);
     made.puzzle.setUp(random);
     made.puzzle.complete(random);
     made.text = PuzzleFileText(made.puzzle);
@@ -61,6 +75,7 @@ private slots:
     void readsWhatIsWritten();
     void notASavedPuzzle_data();
     void notASavedPuzzle();
+    void anOlderFilesWordWithAComma();
     void roundTrip_data();
     void roundTrip();
 };
@@ -127,9 +142,6 @@ void TestReader::notASavedPuzzle_data()
         << with(7, QString(lines[6]).replace(2, 1, u'.')) << GridRowProblem(7, 10);
     QTest::newRow("a word the list would not take")
         << with(17, QStringLiteral("CANE, gatto.")) << WordListProblem(17);
-    // Word entry ends a word at a comma: no listed word holds one.
-    QTest::newRow("a word holding a comma")
-        << with(17, QStringLiteral("CANE,GATTO, TOPO.")) << WordListProblem(17);
     QTest::newRow("a word longer than the grid")
         << with(17, QStringLiteral("CANE, ABCDEFGHIJK.")) << WordListProblem(17);
     QTest::newRow("101 words") << with(
@@ -166,31 +178,46 @@ void TestReader::notASavedPuzzle()
     QCOMPARE(read.problem, problem);
 }
 
+// An older version listed a word with a comma and no blank after it as one word: its file still
+// opens, with that word whole.
+void TestReader::anOlderFilesWordWithAComma()
+{
+    QStringList lines = makePuzzle(10, true, {QStringLiteral("gatto")}).text.split(kCrLf);
+    lines[16] = QStringLiteral("3,14, GATTO.");
+    const ReadOutcome read = ReadPuzzleFile(encoded(lines.join(kCrLf)));
+    QVERIFY2(read.puzzle, qPrintable(read.problem));
+    QCOMPARE(read.puzzle->words, (QStringList{"3,14", "GATTO"}));
+}
+
 void TestReader::roundTrip_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("easy");
     QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("seed"); // laid at random from it; -1: by the three rows
 
-    QTest::newRow("10, easy") << 10 << true << QStringList{"gatto", "cane", "topo"};
-    QTest::newRow("21, hard") << 21 << false << QStringList{"elefante", "giraffa", "zebra"};
-    QTest::newRow("accents") << 12 << true << QStringList{"città", "perché", "l'ape"};
+    QTest::newRow("10, easy") << 10 << true << QStringList{"gatto", "cane", "topo"} << -1;
+    QTest::newRow("21, hard") << 21 << false << QStringList{"elefante", "giraffa", "zebra"} << -1;
+    QTest::newRow("accents") << 12 << true << QStringList{"città", "perché", "l'ape"} << -1;
     // Only three rows are ever drawn: the fourth word finds no place.
-    QTest::newRow("a word left out") << 10 << true << QStringList{"gatto", "cane", "topo", "orso"};
+    QTest::newRow("a word left out")
+        << 10 << true << QStringList{"gatto", "cane", "topo", "orso"} << -1;
     // A comma ends a word at entry, as a line break does: the list line never holds a word with
     // its separator inside, and reads back as the same words.
-    QTest::newRow("commas") << 12 << true << QStringList{"gatto, cane", "gatto", "topo,orso,"};
+    QTest::newRow("commas") << 12 << true << QStringList{"gatto, cane", "gatto", "topo,orso,"}
+                            << -1;
     QTest::newRow("a pasted column and commas")
-        << 15 << false << QStringList{"rosso\r\nverde, blu\tgiallo", "nero"};
-    // Every kind of word entry takes, some twice, some only in the list.
+        << 15 << false << QStringList{"rosso\r\nverde, blu\tgiallo", "nero"} << -1;
+    // Every kind of word entry takes, some twice, laid at random so that their characters stand in
+    // the grid's rows.
     // A word whose letters the system's code page lacks (Windows) is never saved: it is left out.
     QStringList kinds{"fiume po",  "s.p.q.r.",       "etc.",   "l'ape",      "porta-finestra",
-                      "2024 anno", "gatt\U0001F600", "straße", "e\u0301lan", "so\u00ADle",
+                      "2024 anno", "gatt\U00010400", "straße", "e\u0301lan", "so\u00ADle",
                       "Città",     "CITTÀ",          "a b c",  "Ω mega",     "\u00A0spazio\u00A0"};
     kinds.removeIf([](const QString &word) {
         return !EncodeForSystem(DecideWordEntry(word, SquareSize(21)).word);
     });
-    QTest::newRow("every kind of word") << 21 << false << kinds;
+    QTest::newRow("every kind of word") << 21 << false << kinds << 7;
 }
 
 void TestReader::roundTrip()
@@ -198,9 +225,16 @@ void TestReader::roundTrip()
     QFETCH(int, size);
     QFETCH(bool, easy);
     QFETCH(QStringList, entries);
+    QFETCH(int, seed);
 
-    const Made made = makePuzzle(size, easy, entries);
+    const Made made = makePuzzle(size, easy, entries,
+                                 seed < 0 ? std::nullopt : std::optional<std::uint64_t>(seed));
+    QVERIFY(made.taken);
     QVERIFY(!made.puzzle.words().isEmpty());
+    if (seed >= 0) {
+        for (int i = 0; i < made.puzzle.words().size(); ++i)
+            QVERIFY2(!made.puzzle.notInGrid(i), qPrintable(made.puzzle.words().at(i)));
+    }
     const ReadOutcome read = ReadPuzzleFile(encoded(made.text));
     QVERIFY2(read.puzzle, qPrintable(read.problem));
     Puzzle opened;

@@ -23,9 +23,9 @@
 namespace {
 
 // Three draws a try (row, column, direction): placement tries (1, 1) and (4, 1) in turn, left to
-// right, so GATT + an emoji (a cell of two UTF-16 units) goes into row 1 and LEONE into row 4;
-// completion fills the other 90 cells with A and H (A is in the first word too), and leaves the
-// script where it started for the next set-up.
+// right, so GATT + a letter beyond the BMP (a cell of two UTF-16 units) goes into row 1 and LEONE
+// into row 4; completion fills the other 90 cells with A and H (A is in the first word too), and
+// leaves the script where it started for the next set-up.
 const std::vector<double> kRowsOneAndFour{0.0, 0.0, 0.0, 0.3, 0.0, 0.0};
 
 const QString kShowSolution = QStringLiteral("Mostra la soluzione");
@@ -40,7 +40,7 @@ QStringList answerKeyEntries(bool enabled, bool checked)
     return {kShowSolution + state + QString::number(int(checked)), QStringLiteral("-"),
             kPrintSolution + state + QStringLiteral("0"), kExportPdf + state + QStringLiteral("0")};
 }
-const QString kCat = QStringLiteral("gatt\U0001F600");
+const QString kCat = QStringLiteral("gatt\U00010400");
 
 } // namespace
 
@@ -173,7 +173,7 @@ void TestSolution::placedLettersBoldFillGrey()
     QCOMPARE(cellLooks(), QStringList({QStringLiteral("BBBBBggggg"), row, row,
                                        QStringLiteral("BBBBBggggg"), row, row, row, row, row, row})
                               .join(u'\n'));
-    QVERIFY(finished.startsWith(QStringLiteral("G A T T \U0001F600 A ")));
+    QVERIFY(finished.startsWith(QStringLiteral("G A T T \U00010400 A ")));
     // The same text in the same place: only its look changed.
     QCOMPARE(display()->toPlainText(), finished);
     QCOMPARE(display()->geometry(), place);
@@ -273,7 +273,7 @@ void TestSolution::answerKeyDocument()
     QCOMPARE(key->toPlainText().split(QLatin1Char('\n')), expected);
     QCOMPARE(key->defaultFont().family(), QStringLiteral("Courier New"));
 
-    // Row 1 holds GATT and the emoji, row 4 LEONE; the rest is fill.
+    // Row 1 holds GATT and the letter beyond the BMP, row 4 LEONE; the rest is fill.
     const vg::Grid &solution = m_window->puzzle().solution();
     QTextBlock row = key->findBlockByNumber(3);
     for (int r = 1; r <= 10; ++r, row = row.next()) {

@@ -300,9 +300,15 @@ void TestWindow::wordEntry_data()
                                    << "" << QStringList{"CASA"} << "437" << one;
     QTest::newRow("accents") << "città"
                              << "" << QStringList{"CITTÀ"} << "436" << one;
-    QTest::newRow("emoji is one character")
-        << QStringLiteral("ok\U0001F600") << "" << QStringList{QStringLiteral("OK\U0001F600")}
+    QTest::newRow("a letter beyond the BMP is one cell")
+        << QStringLiteral("ok\U00010400") << "" << QStringList{QStringLiteral("OK\U00010400")}
         << "438" << one;
+    QTest::newRow("a blank and full stops take no cell")
+        << "f.iume po"
+        << "" << QStringList{"F.IUME PO"} << "434" << one;
+    QTest::newRow("an emoji, named")
+        << QStringLiteral("ok\U0001F600") << vg::NoCellText(QStringLiteral("\U0001F600"))
+        << QStringList{} << "441" << none;
     QTest::newRow("ab") << "ab" << tooShort << QStringList{} << "441" << none;
     QTest::newRow("ab with blanks") << "  ab " << tooShort << QStringList{} << "441" << none;
     QTest::newRow("blanks only") << "    "

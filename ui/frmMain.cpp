@@ -406,6 +406,11 @@ void frmMain::openWithoutAsking(const QString &path)
     }
     TextTitolo->setText(puzzle().title());
     (puzzle().easy() ? optEasy : optHard)->setChecked(true);
+    {
+        // A word of the same name may have kept its selection: none is selected in an opened list.
+        const QSignalBlocker blocker(lstInputWord);
+        lstInputWord->clearSelection();
+    }
     cmdRemove->setEnabled(false);
     txtInputWord->clear();
 }

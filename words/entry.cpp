@@ -8,6 +8,24 @@
 
 namespace vg {
 
+bool ShowsInOneCell(char32_t c)
+{
+    switch (QChar::category(c)) {
+    // Emoji, and the other symbols, come from fonts of their own, drawn wider than a letter.
+    case QChar::Symbol_Math:
+    case QChar::Symbol_Currency:
+    case QChar::Symbol_Modifier:
+    case QChar::Symbol_Other: return false;
+    default: break;
+    }
+    // The scripts of East Asia are drawn two cells wide (their wide and full-width blocks).
+    const auto within = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
+    return !(within(0x1100, 0x115F) || within(0x2E80, 0x303E) || within(0x3041, 0x33FF)
+             || within(0x3400, 0x4DBF) || within(0x4E00, 0x9FFF) || within(0xA000, 0xA4CF)
+             || within(0xAC00, 0xD7A3) || within(0xF900, 0xFAFF) || within(0xFE30, 0xFE4F)
+             || within(0xFF00, 0xFF60) || within(0xFFE0, 0xFFE6) || within(0x20000, 0x3FFFD));
+}
+
 WordEntry DecideWordEntry(QStringView typed, const GridSize &size)
 {
     WordEntry entry;
@@ -26,28 +44,49 @@ WordEntry DecideWordEntry(QStringView typed, const GridSize &size)
                              .trimmed()
                              .toUpper()
                              .normalized(QString::NormalizationForm_C);
-    const int length = CharacterCount(word);
+    const int length = CellCount(word);
     if (length > size.rowsNumber || length > size.colsNumber) {
         entry.outcome = WordEntry::Outcome::TooLong;
         return entry;
     }
-    if (length == 0) {
+    if (word.isEmpty()) {
         entry.outcome = WordEntry::Outcome::Empty;
         return entry;
     }
     const QList<uint> characters = word.toUcs4();
-    const bool unfit = std::any_of(characters.begin(), characters.end(), [](uint c) {
-        switch (QChar::category(c)) {
-        case QChar::Mark_NonSpacing:
-        case QChar::Mark_SpacingCombining:
-        case QChar::Mark_Enclosing: return true;
-        default: break;
-        }
-        const QChar::Direction direction = QChar::direction(c);
-        return direction == QChar::DirR || direction == QChar::DirAL;
-    });
+    const auto any = [&characters](auto test) {
+        return std::find_if(characters.begin(), characters.end(), test);
+    };
+    const bool unfit = any([](uint c) {
+                           switch (QChar::category(c)) {
+                           case QChar::Mark_NonSpacing:
+                           case QChar::Mark_SpacingCombining:
+                           case QChar::Mark_Enclosing:
+                           // A character this system knows nothing of could not be read back from
+                           // the puzzle's file.
+                           case QChar::Other_NotAssigned:
+                           case QChar::Other_Surrogate: return true;
+                           default: return false;
+                           }
+                       })
+                    != characters.end();
     if (unfit) {
         entry.outcome = WordEntry::Outcome::UnfitCharacter;
+        return entry;
+    }
+    if (any([](uint c) {
+            const QChar::Direction direction = QChar::direction(c);
+            return direction == QChar::DirR || direction == QChar::DirAL;
+        })
+        != characters.end()) {
+        entry.outcome = WordEntry::Outcome::RightToLeft;
+        return entry;
+    }
+    if (const auto wide = any([](uint c) { return !ShowsInOneCell(c); });
+        wide != characters.end()) {
+        entry.outcome = WordEntry::Outcome::NoCell;
+        const char32_t c = *wide;
+        entry.character = QString::fromUcs4(&c, 1);
         return entry;
     }
     if (length < kMinWordLength) {
@@ -71,9 +110,11 @@ QString TitleText(QStringView typed)
     return title;
 }
 
-QStringList EntryLines(QStringView text)
+QStringList EntryLines(QStringView text, std::vector<qsizetype> *starts)
 {
     QStringList lines{QString()};
+    if (starts)
+        *starts = {0};
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == u'\r' || c == u'\n' || c == u'\t' || c == u',' || c == QChar::LineSeparator
@@ -82,6 +123,8 @@ QStringList EntryLines(QStringView text)
             if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
                 ++i;
             lines.append(QString());
+            if (starts)
+                starts->push_back(i + 1);
         } else {
             // A control character would land in a grid cell and break the grid's columns.
             lines.last().append(c.category() == QChar::Other_Control ? QChar(u' ') : c);

@@ -7,18 +7,26 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <vector>
+
 namespace vg {
 
 // The outcome of Enter in the word entry field, once the grid size has been confirmed.
 struct WordEntry
 {
     enum class Outcome {
-        TooLong, // longer than the rows or the columns
+        TooLong, // takes more cells than the rows or the columns have
         Empty,   // nothing but blanks: ignored without a message
         // holds a character that cannot stand alone in a cell: a combining mark left over, or a
-        // letter of a right-to-left script (the printout would mirror it against its solution)
+        // character this system knows nothing of
         UnfitCharacter,
-        TooShort, // fewer than three characters
+        // holds a letter of a right-to-left script: the grid would read it mirrored against the
+        // list
+        RightToLeft,
+        // holds a character that cannot show in one cell: an emoji or another symbol, a letter
+        // drawn twice as wide as a cell (see character)
+        NoCell,
+        TooShort, // takes fewer than three cells
         Accepted,
     };
     Outcome outcome = Outcome::Empty;
@@ -26,13 +34,21 @@ struct WordEntry
     // zero-width space, a direction mark) removed, composed (NFC), blanks at both ends removed,
     // upper-cased.
     QString word;
-    // Its length in characters, the amount it takes from the available characters.
+    // The cells it takes (blanks and full stops take none): the amount it takes from the
+    // available characters.
     int length = 0;
+    // With NoCell: the character.
+    QString character;
 };
+
+// Whether a character shows in one cell of the grid: not a symbol (an emoji, a currency sign), not
+// a letter drawn two cells wide.
+bool ShowsInOneCell(char32_t c);
 
 // Decides what Enter does with the entry field's text. The checks come in this order: too long
 // (against the leading numbers of the two size fields, unrounded), empty, a character unfit for a
-// cell, too short; each goes by the word as listed.
+// cell, right to left, a character that cannot show in a cell, too short; each goes by the word
+// as listed.
 WordEntry DecideWordEntry(QStringView typed, const GridSize &size);
 
 // The lines of the entry field's text, each to be entered as if typed alone: a pasted list holds
@@ -40,7 +56,8 @@ WordEntry DecideWordEntry(QStringView typed, const GridSize &size);
 // table pasted from a spreadsheet gives each of its cells) and the comma, so that "cane, gatto"
 // lists two words and no listed word ever holds the comma that separates the words of a printed
 // list; every other control character becomes a blank. A text without a break gives one line.
-QStringList EntryLines(QStringView text);
+// starts, when given, takes where each line begins in the text.
+QStringList EntryLines(QStringView text, std::vector<qsizetype> *starts = nullptr);
 
 // The title as its field holds it: a line break or another control character (pasted with the
 // title) becomes a blank, as it would otherwise print as a line of its own and could never be

@@ -82,6 +82,20 @@ QString UnfitCharacterText()
                           "casella della griglia.");
 }
 
+QString RightToLeftText()
+{
+    return QStringLiteral("Questa parola si scrive da destra a sinistra: nella griglia si "
+                          "leggerebbe al contrario. Scrivi solo parole che si leggono da sinistra "
+                          "a destra.");
+}
+
+QString NoCellText(const QString &character)
+{
+    return QStringLiteral("Questa parola contiene il carattere %1, che non sta in una casella "
+                          "della griglia: scrivi la parola senza.")
+        .arg(character);
+}
+
 QString TooManyWordsText()
 {
     return QStringLiteral("Un VerbaGrillo può contenere al massimo %1 parole.")

@@ -33,6 +33,9 @@ QString SizeConfirmationText(const GridSize &size);
 QString TooLongText(const GridSize &size);
 QString TooShortText();
 QString UnfitCharacterText();
+QString RightToLeftText();
+// A character that cannot show in one cell of the grid, named.
+QString NoCellText(const QString &character);
 QString TooManyWordsText();
 QString UsedUpText();
 
