@@ -139,7 +139,7 @@ grep -q 'Soluzione:' "$saved" || fail "the saved puzzle has no solution"
 
 # ESCI, and Yes.
 design_move 717 470 && xdotool click 1
-answer_box "the exit question"
+answer_box "the exit question" alt+s
 ended=
 for _ in $(seq 100); do
     if ! xdotool search --onlyvisible --name '^VerbaGrillo, versione 1, ' >/dev/null 2>&1; then
@@ -174,7 +174,7 @@ answer_box "the print failure message for the opened puzzle"
 answer_box "the save message for the opened puzzle"
 [ "$(sha256sum "$saved")" = "$before" ] || fail "the opened puzzle was saved to other bytes"
 design_move 717 470 && xdotool click 1
-answer_box "the exit question"
+answer_box "the exit question" alt+s
 for _ in $(seq 100); do pgrep -f 'verbagrillo\.exe' >/dev/null || break; sleep 0.1; done
 pgrep -f 'verbagrillo\.exe' >/dev/null && fail "the program did not end after ESCI and Yes"
 

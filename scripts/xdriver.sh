@@ -24,13 +24,13 @@ find_window() {
 # The program's message boxes are titled "VerbaGrillo" ("Verbagrillo" for the save's).
 box_shown() { xdotool search --onlyvisible --name '^Verba[Gg]rillo$' >/dev/null 2>&1; }
 
-# Answers the box on show with Enter, and waits until that box, not any other that follows it at
-# once, has gone.
+# Answers the box on show with Enter (or the key given: alt+s for Sì where No is the default), and
+# waits until that box, not any other that follows it at once, has gone.
 answer_box() {
     local box
     box=$(find_window '^Verba[Gg]rillo$') || fail "$1 did not come"
     sleep 0.3
-    xdotool key Return
+    xdotool key "${2:-Return}"
     for _ in $(seq 100); do
         xdotool search --onlyvisible --name '^Verba[Gg]rillo$' 2>/dev/null | grep -qx "$box" ||
             return 0

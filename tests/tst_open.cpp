@@ -219,6 +219,7 @@ void TestOpen::openedAsWhenCompleted()
     pressOpen();
     QCOMPARE(m_boxes.seen().size(), std::size_t(1));
     QCOMPARE(m_boxes.seen()[0].text, vg::OpenQuestionText());
+    QCOMPARE(m_boxes.seen()[0].defaultButton, Button::No);
     QVERIFY(dialog.seen);
     QCOMPARE(dialog.title, QStringLiteral("Apri un VerbaGrillo"));
     QCOMPARE(dialog.filters, QStringList{QStringLiteral("VerbaGrillo (*.txt)")});

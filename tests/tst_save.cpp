@@ -317,6 +317,8 @@ void TestSave::exportTwiceGivesOneIdenticalFile()
     // The command changes no control's state: it can be used again.
     QVERIFY(button("cmdExport")->isEnabled());
     QVERIFY(!button("cmdFinish")->isEnabled());
+    // But the keyboard has left it: a second Enter presses nothing.
+    QCOMPARE(m_window->focusWidget(), display());
 }
 
 void TestSave::emptyTitleDoesNothing()

@@ -77,6 +77,9 @@ private slots:
     void typingInASizeFieldKeepsCaretAndUndo_data();
     void typingInASizeFieldKeepsCaretAndUndo();
     void clampWaitsForAnotherControl();
+    void typingAfterARefusalReplacesIt();
+    void setUpAsksAboutWaitingText_data();
+    void setUpAsksAboutWaitingText();
 
 private:
     // Opens a window whose draws come from m_draws, replaying these.
@@ -555,6 +558,8 @@ void TestWindow::clearAll()
     QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(box.title, QStringLiteral("VerbaGrillo"));
     QVERIFY(box.buttonTexts.contains(QStringLiteral("Sì")));
+    // A stray Enter keeps the work.
+    QCOMPARE(box.defaultButton, Button::No);
 
     if (answer == Button::No) {
         QCOMPARE(listed(), QStringList{"CASA"});
@@ -587,6 +592,7 @@ void TestWindow::exit()
     QCOMPARE(m_boxes.seen()[0].text, vg::ExitQuestionText());
     QCOMPARE(m_boxes.seen()[0].icon, QMessageBox::Question);
     QCOMPARE(m_boxes.seen()[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(m_boxes.seen()[0].defaultButton, Button::No);
     QCOMPARE(m_window->isVisible(), answer == Button::No);
 }
 
@@ -948,6 +954,50 @@ void TestWindow::clampWaitsForAnotherControl()
     QVERIFY(leave(rows()));
     QCOMPARE(rows()->text(), QStringLiteral("10"));
     QCOMPARE(available()->text(), QStringLiteral("100"));
+}
+
+// A refused word stays in the field selected: the next word typed replaces it instead of being
+// glued onto it (RE, then UVA, never lists REUVA).
+void TestWindow::typingAfterARefusalReplacesIt()
+{
+    QVERIFY(setSize(QStringLiteral("10")));
+    QVERIFY(enterWords({QStringLiteral("gatto")}));
+    enterWord(QStringLiteral("re"), {Button::Ok});
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen()[0].text, vg::TooShortText());
+    QCOMPARE(entry()->text(), QStringLiteral("re"));
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_boxes.reset();
+    type(entry(), QStringLiteral("uva"));
+    QTest::keyClick(entry(), Qt::Key_Return);
+    QCOMPARE(m_boxes.seen().size(), std::size_t(0));
+    QCOMPARE(listed(), (QStringList{"GATTO", "UVA"}));
+}
+
+void TestWindow::setUpAsksAboutWaitingText_data()
+{
+    addYesNoRows();
+}
+
+// Set-up with text still in the entry field asks first, naming it; No keeps the puzzle as it was
+// and the text where it is.
+void TestWindow::setUpAsksAboutWaitingText()
+{
+    QFETCH(Button, answer);
+    QVERIFY(setSize(QStringLiteral("10")));
+    QVERIFY(enterWords({QStringLiteral("gatto")}));
+    type(entry(), QStringLiteral("cane"));
+    m_boxes.reset();
+    m_boxes.answer({answer});
+    click("cmdStart");
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen()[0].text, vg::WaitingWordsQuestionText(QStringLiteral("cane")));
+    QCOMPARE(m_boxes.seen()[0].defaultButton, Button::No);
+    QCOMPARE(entry()->text(), QStringLiteral("cane"));
+    QCOMPARE(display()->isVisible(), answer == Button::Yes);
+    QCOMPARE(button("cmdFinish")->isEnabled(), answer == Button::Yes);
+    QCOMPARE(listed(), QStringList{"GATTO"});
 }
 
 QTEST_MAIN(TestWindow)

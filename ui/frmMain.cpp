@@ -192,10 +192,13 @@ void frmMain::inputWordEntered()
         [this](Puzzle &puzzle) { return puzzle.enterText(txtInputWord->text()); });
     if (txtInputWord->text() != entered.rest)
         txtInputWord->setText(entered.rest);
-    if (!entered.message.isEmpty())
+    if (!entered.message.isEmpty()) {
         ShowMessage(this, entered.message, QMessageBox::Critical, QMessageBox::Ok);
-    else if (entered.accepted > 0)
+        // What stays is to be corrected: the next word typed replaces it, never joins it.
+        txtInputWord->selectAll();
+    } else if (entered.accepted > 0) {
         txtInputWord->setFocus();
+    }
 }
 
 void frmMain::showList()
@@ -257,6 +260,10 @@ void frmMain::ListBoxControl(const QString &sMode)
 
 void frmMain::startClicked()
 {
+    // Words still waiting in the entry field would be left out of the puzzle without a word.
+    if (const QString waiting = txtInputWord->text().trimmed();
+        !waiting.isEmpty() && !ask(WaitingWordsQuestionText(waiting)))
+        return;
     const SetUpDone setUp
         = m_document.change([this](Puzzle &puzzle) { return puzzle.setUp(*m_random); });
     // A word that found no place would still be listed on the printout: say so now, while
@@ -273,20 +280,16 @@ void frmMain::finishClicked()
 
 void frmMain::newClicked()
 {
-    if (ShowMessage(this, ClearAllQuestionText(), QMessageBox::Question,
-                    QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
-        return;
-    ListBoxControl(QStringLiteral("CLEAR"));
+    // A stray Enter keeps the work: No is the default.
+    if (ask(ClearAllQuestionText()))
+        ListBoxControl(QStringLiteral("CLEAR"));
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
     // Every way of closing (ESCI, Alt+F4, the desktop) asks first: a finished puzzle may not be
-    // saved yet.
-    if (ShowMessage(this, ExitQuestionText(), QMessageBox::Question,
-                    QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes)
+    // saved yet. No is the default.
+    if (ask(ExitQuestionText()))
         event->accept();
     else
         event->ignore();
@@ -338,6 +341,8 @@ void frmMain::exportClicked()
     // A print that cannot go out is said, and the puzzle is still saved.
     tell(m_document.print());
     tell(m_document.save(check));
+    // Off the button: a second Enter prints nothing.
+    txtWord->setFocus();
 }
 
 void frmMain::printSolutionClicked()
@@ -360,7 +365,7 @@ void frmMain::exportPdfClicked()
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(puzzle().title() + QStringLiteral(".pdf"));
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+    if (RunDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         tell(m_document.exportPdf(dialog.selectedFiles().constFirst()));
 }
 
@@ -368,10 +373,7 @@ void frmMain::exportPdfClicked()
 
 bool frmMain::mayReplaceWork()
 {
-    return puzzle().words().isEmpty()
-        || ShowMessage(this, OpenQuestionText(), QMessageBox::Question,
-                       QMessageBox::Yes | QMessageBox::No, kProgramName, QMessageBox::No)
-               == QMessageBox::Yes;
+    return puzzle().words().isEmpty() || ask(OpenQuestionText());
 }
 
 void frmMain::openClicked()
@@ -382,7 +384,7 @@ void frmMain::openClicked()
                        QStringLiteral("VerbaGrillo (*.txt)"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+    if (RunDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         openWithoutAsking(dialog.selectedFiles().constFirst());
 }
 

@@ -36,12 +36,18 @@ QMessageBox::StandardButton ShowMessage(QWidget *parent, const QString &text,
         if (button && button->text() == QLatin1String(name.english))
             button->setText(name.italian);
     }
-    box.exec();
+    RunDialog(box);
+    return box.standardButton(box.clickedButton());
+}
+
+int RunDialog(QDialog &dialog)
+{
+    const int result = dialog.exec();
     // Hand the keyboard back to the window that asked. Window managers that pass the focus back
     // only to windows with a task bar button (openbox) would otherwise leave it nowhere.
-    if (parent)
+    if (QWidget *parent = dialog.parentWidget())
         parent->window()->activateWindow();
-    return box.standardButton(box.clickedButton());
+    return result;
 }
 
 bool InstallItalianTranslation(QCoreApplication &app)

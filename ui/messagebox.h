@@ -8,6 +8,7 @@
 #include <QString>
 
 class QCoreApplication;
+class QDialog;
 class QWidget;
 
 namespace vg {
@@ -18,6 +19,10 @@ QMessageBox::StandardButton
 ShowMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon,
             QMessageBox::StandardButtons buttons, const QString &title = kProgramName,
             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+// Runs a modal dialog, then hands the keyboard back to the window that opened it. Returns what
+// exec() returns.
+int RunDialog(QDialog &dialog);
 
 // Loads Qt's Italian translation (dialog buttons, context menus) into the application.
 // Returns false when the translation is not installed.

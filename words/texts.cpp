@@ -126,6 +126,13 @@ QString UnplacedWordsText(const QStringList &words)
         .arg(kCrLf, words.join(QStringLiteral(", ")));
 }
 
+QString WaitingWordsQuestionText(const QString &waiting)
+{
+    return QStringLiteral("Nella riga gialla c'è ancora \"%1\", che non è nella lista: premi "
+                          "INVIO per aggiungerlo. Vuoi impostare il VerbaGrillo senza?")
+        .arg(waiting);
+}
+
 QString ClearAllQuestionText()
 {
     return QStringLiteral("Vuoi cancellare tutte le parole della lista?");

@@ -54,6 +54,8 @@ QString UnplacedWordsText(const QStringList &words);
 inline const QString kUnplacedWordTip
     = QStringLiteral("Questa parola non ha trovato posto nella griglia");
 
+// Set-up while text waits in the entry field, not yet in the list.
+QString WaitingWordsQuestionText(const QString &waiting);
 // The questions of clear-all and of closing the program.
 QString ClearAllQuestionText();
 QString ExitQuestionText();
