@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace vg {
 
 namespace {
@@ -56,7 +58,8 @@ PuzzleDocument::PuzzleDocument(QString folder, QObject *parent)
 
 std::optional<Report> PuzzleDocument::titleMissing() const
 {
-    if (m_puzzle.title().isEmpty())
+    const QString &title = m_puzzle.title();
+    if (std::all_of(title.begin(), title.end(), [](QChar c) { return c == u'.' || c.isSpace(); }))
         return failure(EmptyTitleText());
     return std::nullopt;
 }

@@ -63,10 +63,12 @@ public:
         return std::forward<Operation>(operation)(m_puzzle);
     }
     // The title and the mode change nothing on show: they are taken without an announcement.
-    void setTitle(const QString &title) { m_puzzle.setTitle(title); }
+    // The title as printed and as the file's name: without the blanks at its ends.
+    void setTitle(const QString &title) { m_puzzle.setTitle(title.trimmed()); }
     void setEasy(bool easy) { m_puzzle.setEasy(easy); }
 
-    // The missing title, when a sheet is to be printed or exported.
+    // The missing title, when a sheet is to be printed or exported: none, or only blanks and
+    // full stops (no name for a file, nothing to read on the sheet).
     std::optional<Report> titleMissing() const;
     // Before any sheet of the puzzle is printed or exported: the question to ask (No by default)
     // when the list asks for words the grid lacks (left out by set-up, or added since).

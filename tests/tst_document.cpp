@@ -104,8 +104,10 @@ void TestDocument::checksBeforePrinting_data()
 #ifdef Q_OS_WIN
     QTest::newRow("CON") << QStringLiteral("CON") << cat << Setting::Nothing
                          << TitleNotAFileNameText(TitleReservedReason()) << QStringList{};
-    QTest::newRow("blanks only") << QStringLiteral("   ") << cat << Setting::Nothing
-                                 << TitleNotAFileNameText(TitleEndReason()) << QStringList{};
+    QTest::newRow("a full stop at the end") << QStringLiteral("Gli animali.") << cat
+                                            << Setting::Nothing
+                                            << TitleNotAFileNameText(TitleEndReason())
+                                            << QStringList{};
     // Ω is not in the Western code page the Windows tests run in.
     QTest::newRow("a letter outside the code page")
         << title << QStringLiteral("gatto, \u03A9mega") << Setting::Nothing
@@ -116,6 +118,13 @@ void TestDocument::checksBeforePrinting_data()
     QTest::newRow("a read-only folder")
         << title << cat << Setting::ReadOnlyFolder << QStringLiteral("read-only") << QStringList{};
 #endif
+    // Blanks at the ends are no part of the title; blanks and full stops alone are no title.
+    QTest::newRow("blanks only") << QStringLiteral("   ") << cat << Setting::Nothing
+                                 << EmptyTitleText() << QStringList{};
+    QTest::newRow("full stops only") << QStringLiteral(" .. ") << cat << Setting::Nothing
+                                     << EmptyTitleText() << QStringList{};
+    QTest::newRow("blanks around") << QStringLiteral("  ANIMALI  ") << cat << Setting::Nothing
+                                   << QString() << QStringList{};
     QTest::newRow("a missing folder")
         << title << cat << Setting::NoFolder << QStringLiteral("missing") << QStringList{};
     // The third word finds no place.
@@ -148,7 +157,7 @@ void TestDocument::checksBeforePrinting()
     PuzzleDocument document(folder());
     makePuzzle(document, words);
     document.setTitle(title);
-    const QString path = PuzzleFilePath(folder(), title);
+    const QString path = PuzzleFilePath(folder(), title.trimmed());
     switch (setting) {
     case Setting::Nothing:
     case Setting::ReadOnlyFolder: break;

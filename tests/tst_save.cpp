@@ -356,24 +356,18 @@ void TestSave::titles_data()
                                     << "Zoo &amp; co" << QString();
     for (const char *name : {"CON", "nul", "Aux.txt", "COM1", "lpt9.abc", "PRN "})
         QTest::addRow("reserved %s", name) << name << name << vg::TitleReservedReason();
-    QTest::newRow("a blank at the end") << "Zoo "
-                                        << "Zoo " << vg::TitleEndReason();
     QTest::newRow("a full stop at the end") << "Zoo."
                                             << "Zoo." << vg::TitleEndReason();
-    QTest::newRow("blanks") << "   "
-                            << "   " << vg::TitleEndReason();
-    QTest::newRow("dots") << ".."
-                          << ".." << vg::TitleEndReason();
     QTest::newRow("COM10 is no device") << "COM10"
                                         << "COM10" << QString();
 #else
     QTest::newRow("markup is text") << "Zoo <b>"
                                     << "Zoo <b>" << QString();
-    QTest::newRow("blanks") << "   "
-                            << "   " << QString();
-    QTest::newRow("dots") << ".."
-                          << ".." << QString();
 #endif
+    // Blanks at the ends are no part of the printed title or of the file's name (a title of
+    // blanks or full stops only is no title: the document's table has it).
+    QTest::newRow("blanks at the ends") << "  Zoo  "
+                                        << "  Zoo  " << QString();
     QTest::newRow("slash") << "Classe 3/A"
                            << "Classe 3/A" << character("/");
     QTest::newRow("backslash") << "a\\b"
@@ -419,14 +413,16 @@ void TestSave::titles()
     // The title the user typed is shown as it stands, never read as markup.
     QCOMPARE(box.format, Qt::PlainText);
     if (reason.isEmpty()) {
+        // As printed and as the file is named: without the blanks at its ends.
+        const QString named = title.trimmed();
         QCOMPARE(m_boxes.seen().size(), std::size_t(2));
         QCOMPARE(box.title, QStringLiteral("Verbagrillo"));
         QCOMPARE(box.icon, QMessageBox::Information);
-        QCOMPARE(box.text, vg::SavedText(title, folder() + title + QStringLiteral(".txt")));
+        QCOMPARE(box.text, vg::SavedText(named, folder() + named + QStringLiteral(".txt")));
         QCOMPARE(filesBelow(m_root->path()),
                  (QStringList{QStringLiteral("VerbaGrillo"),
-                              QStringLiteral("VerbaGrillo/") + title + QStringLiteral(".txt")}));
-        QCOMPARE(fileLines(title).value(0), title);
+                              QStringLiteral("VerbaGrillo/") + named + QStringLiteral(".txt")}));
+        QCOMPARE(fileLines(named).value(0), named);
     } else {
         // Said before anything is printed: the one box, and nothing written anywhere.
         QCOMPARE(m_boxes.seen().size(), std::size_t(1));
@@ -450,20 +446,15 @@ void TestSave::aPastedTitleKeepsToOneLine()
     QTest::keyClick(title, Qt::Key_V, Qt::ControlModifier);
     const QString pasted = QStringLiteral("Animali della fattoria  ");
     QCOMPARE(title->text(), pasted);
-    QCOMPARE(vg::MakePrintDocument(m_window->puzzle())->toPlainText().section(u'\n', 0, 0), pasted);
+    // Printed and saved without the blanks the break left at its end.
+    const QString printed = pasted.trimmed();
+    QCOMPARE(vg::MakePrintDocument(m_window->puzzle())->toPlainText().section(u'\n', 0, 0),
+             printed);
     m_boxes.reset();
-#ifdef Q_OS_WIN
-    m_boxes.answer({Button::Ok});
-    click("cmdExport");
-    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
-    QCOMPARE(m_boxes.seen()[0].text, vg::TitleNotAFileNameText(vg::TitleEndReason()));
-    QCOMPARE(filesBelow(folder()), QStringList{});
-#else
     m_boxes.answer({Button::Ok, Button::Ok});
     click("cmdExport");
     QCOMPARE(m_boxes.seen().size(), std::size_t(2));
-    QCOMPARE(fileLines(pasted).value(0), pasted);
-#endif
+    QCOMPARE(fileLines(printed).value(0), printed);
 }
 
 void TestSave::missingWords_data()
