@@ -69,6 +69,28 @@ std::optional<std::vector<Cell>> rowCells(const QString &line, int size)
 
 } // namespace
 
+std::optional<QString> DecodePuzzleText(const QByteArray &bytes)
+{
+    // UTF-8 first: text in another encoding is almost never valid UTF-8 by chance.
+    QStringDecoder utf8(QStringConverter::Utf8);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+        // The Windows program writes the Western code page; Linux has it by name where Qt has ICU,
+        // else Latin-1, which holds the same accented letters.
+#ifdef Q_OS_WIN
+    QStringDecoder other(QStringConverter::System);
+#else
+    QStringDecoder other("windows-1252");
+    if (!other.isValid())
+        other = QStringDecoder(QStringConverter::Latin1);
+#endif
+    text = other.decode(bytes);
+    if (other.hasError())
+        return std::nullopt;
+    return text;
+}
+
 ReadOutcome ReadPuzzleFile(const QByteArray &bytes)
 {
     ReadOutcome outcome;
@@ -76,10 +98,10 @@ ReadOutcome ReadPuzzleFile(const QByteArray &bytes)
         outcome.problem = problem;
         return outcome;
     };
-    QStringDecoder decoder(QStringConverter::System);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
+    const std::optional<QString> decoded = DecodePuzzleText(bytes);
+    if (!decoded)
         return wrong(UnreadableFileProblem());
+    QString text = *decoded;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (text.endsWith(u'\n'))
         text.chop(1);
@@ -156,7 +178,11 @@ FileRead ReadPuzzleFileAt(const QString &path)
 {
     FileRead file;
     const QFileInfo info(path);
-    if (info.exists() && (!info.isFile() || info.size() > kLargestPuzzleFile)) {
+    if (info.exists() && !info.isFile()) {
+        file.read.problem = NotAFileProblem();
+        return file;
+    }
+    if (info.size() > kLargestPuzzleFile) {
         file.read.problem = NotAPuzzleFileProblem();
         return file;
     }

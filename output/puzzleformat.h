@@ -57,10 +57,15 @@ struct ReadOutcome
     QString problem;
 };
 
-// Reads a puzzle file as the program writes it: text in the system's 8-bit encoding (UTF-8 on
-// Linux), lines ended by CR LF or LF, the last one with or without its end; 2R + 9 lines for a
-// grid of R from 10 to 21 a side: the title, the maker's address, an empty line, R grid rows (each
-// cell one character and a blank), an empty line, "Lista delle parole:", an empty line, the words
+// The text of a puzzle file from either system: UTF-8 (Linux), else the Windows code page (the
+// system's own on Windows, the Western one elsewhere); nothing when it is neither.
+std::optional<QString> DecodePuzzleText(const QByteArray &bytes);
+
+// Reads a puzzle file as the program writes it on either system: text in UTF-8 or the Windows
+// code page (DecodePuzzleText), lines ended by CR LF or LF, the last one with or without its end;
+// 2R + 9 lines for a grid of R from 10 to 21 a side: the title, the maker's address, an empty line,
+// R grid rows (each cell one character and a blank), an empty line, "Lista delle parole:", an empty
+// line, the words
 // (", " between them, "." after the last; the line empty for none), a line of one blank,
 // "Soluzione:" and R solution rows, every solution cell "." or the grid's character. Every word
 // is one that word entry would list as it stands.

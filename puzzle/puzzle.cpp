@@ -123,9 +123,14 @@ TextEntered Puzzle::enterText(const QString &text)
         case WordAdded::Outcome::Closed: return entered;
         case WordAdded::Outcome::Accepted: break;
         default:
-            // The refused line and those after it stay for correction.
+            // The refused line and those after it stay for correction; in a list, the message
+            // says which word stopped it.
             entered.rest = linesFrom(i);
             entered.message = refusalText(added, m_size);
+            if (std::count_if(lines.begin(), lines.end(),
+                              [](const QString &line) { return !line.trimmed().isEmpty(); })
+                > 1)
+                entered.message = PastedWordRefusedText(lines[i].trimmed(), entered.message);
             return entered;
         }
         ++entered.accepted;

@@ -104,10 +104,9 @@ void TestDocument::checksBeforePrinting_data()
 #ifdef Q_OS_WIN
     QTest::newRow("CON") << QStringLiteral("CON") << cat << Setting::Nothing
                          << TitleNotAFileNameText(TitleReservedReason()) << QStringList{};
-    QTest::newRow("a full stop at the end") << QStringLiteral("Gli animali.") << cat
-                                            << Setting::Nothing
-                                            << TitleNotAFileNameText(TitleEndReason())
-                                            << QStringList{};
+    QTest::newRow("a full stop at the end")
+        << QStringLiteral("Gli animali.") << cat << Setting::Nothing
+        << TitleNotAFileNameText(TitleEndReason()) << QStringList{};
     // Ω is not in the Western code page the Windows tests run in.
     QTest::newRow("a letter outside the code page")
         << title << QStringLiteral("gatto, \u03A9mega") << Setting::Nothing
@@ -121,10 +120,10 @@ void TestDocument::checksBeforePrinting_data()
     // Blanks at the ends are no part of the title; blanks and full stops alone are no title.
     QTest::newRow("blanks only") << QStringLiteral("   ") << cat << Setting::Nothing
                                  << EmptyTitleText() << QStringList{};
-    QTest::newRow("full stops only") << QStringLiteral(" .. ") << cat << Setting::Nothing
-                                     << EmptyTitleText() << QStringList{};
-    QTest::newRow("blanks around") << QStringLiteral("  ANIMALI  ") << cat << Setting::Nothing
-                                   << QString() << QStringList{};
+    QTest::newRow("full stops only")
+        << QStringLiteral(" .. ") << cat << Setting::Nothing << EmptyTitleText() << QStringList{};
+    QTest::newRow("blanks around")
+        << QStringLiteral("  ANIMALI  ") << cat << Setting::Nothing << QString() << QStringList{};
     QTest::newRow("a missing folder")
         << title << cat << Setting::NoFolder << QStringLiteral("missing") << QStringList{};
     // The third word finds no place.
@@ -314,7 +313,7 @@ void TestDocument::open()
         break;
     case FileKind::Folder:
         path = folder();
-        problem = NotAPuzzleFileProblem();
+        problem = NotAFileProblem();
         break;
     case FileKind::Missing: break;
     case FileKind::Unreadable:

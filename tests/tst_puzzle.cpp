@@ -369,9 +369,11 @@ void TestPuzzle::enteringAText_data()
     QTest::newRow("one refused line stays exactly as typed")
         << " ab " << QStringList{} << tooShort << " ab ";
     QTest::newRow("the refused line and those after it stay")
-        << "cane\nab\ngatto" << QStringList{"CANE"} << tooShort << "ab\ngatto";
+        << "cane\nab\ngatto" << QStringList{"CANE"}
+        << PastedWordRefusedText(QStringLiteral("ab"), tooShort) << "ab\ngatto";
     QTest::newRow("after a comma too")
-        << "cane, ab, gatto" << QStringList{"CANE"} << tooShort << " ab, gatto";
+        << "cane, ab, gatto" << QStringList{"CANE"}
+        << PastedWordRefusedText(QStringLiteral("ab"), tooShort) << " ab, gatto";
     QTest::newRow("too long for 10 x 10")
         << "abcdefghijk" << QStringList{} << TooLongText(SizeRule(u"10", u"10")) << "abcdefghijk";
     // Ten words of ten letters fill the 100 cells: the rest waits for a removal.

@@ -76,6 +76,7 @@ private slots:
     void notASavedPuzzle_data();
     void notASavedPuzzle();
     void anOlderFilesWordWithAComma();
+    void theOtherSystemsFile();
     void roundTrip_data();
     void roundTrip();
 };
@@ -187,6 +188,26 @@ void TestReader::anOlderFilesWordWithAComma()
     const ReadOutcome read = ReadPuzzleFile(encoded(lines.join(kCrLf)));
     QVERIFY2(read.puzzle, qPrintable(read.problem));
     QCOMPARE(read.puzzle->words, (QStringList{"3,14", "GATTO"}));
+}
+
+// A puzzle saved on the other system opens here: in the Windows code page on Linux, in UTF-8 on
+// Windows.
+void TestReader::theOtherSystemsFile()
+{
+    const Made made = makePuzzle(12, true, {QStringLiteral("città"), QStringLiteral("perché")});
+#ifdef Q_OS_WIN
+    QStringEncoder other(QStringConverter::Utf8);
+#else
+    QStringEncoder other("windows-1252");
+    if (!other.isValid())
+        other = QStringEncoder(QStringConverter::Latin1);
+#endif
+    const QByteArray bytes = other.encode(made.text);
+    QVERIFY(bytes != encoded(made.text));
+    const ReadOutcome read = ReadPuzzleFile(bytes);
+    QVERIFY2(read.puzzle, qPrintable(read.problem));
+    QCOMPARE(read.puzzle->title, QStringLiteral("Città e più"));
+    QCOMPARE(read.puzzle->words, (QStringList{"CITTÀ", "PERCHÉ"}));
 }
 
 void TestReader::roundTrip_data()

@@ -794,7 +794,8 @@ void TestWindow::theHundredAndFirstWordIsRefused()
     paste(entry(), words.join(QLatin1Char('\n')));
     QTest::keyClick(entry(), Qt::Key_Return);
     QCOMPARE(m_boxes.seen().size(), std::size_t(2));
-    QCOMPARE(m_boxes.seen()[1].text, vg::TooManyWordsText());
+    QCOMPARE(m_boxes.seen()[1].text,
+             vg::PastedWordRefusedText(words.last(), vg::TooManyWordsText()));
     QCOMPARE(m_boxes.seen()[1].icon, QMessageBox::Critical);
     QCOMPARE(listed(), words.mid(0, 100));
     QCOMPARE(entry()->text(), words.last());
@@ -853,11 +854,12 @@ void TestWindow::pastedList_data()
     QTest::newRow("a short line stays with the lines after it")
         << "21"
         << "gatto\nab\ntopo" << QStringList{"GATTO"} << "ab\ntopo"
-        << QStringList{vg::TooShortText()};
+        << QStringList{vg::PastedWordRefusedText(QStringLiteral("ab"), vg::TooShortText())};
     QTest::newRow("a long line stays with the lines after it")
         << "10"
         << "gatto\nabcdefghijk\ncane" << QStringList{"GATTO"} << "abcdefghijk\ncane"
-        << QStringList{vg::TooLongText(vg::SizeRule(u"10", u"10"))};
+        << QStringList{vg::PastedWordRefusedText(QStringLiteral("abcdefghijk"),
+                                                 vg::TooLongText(vg::SizeRule(u"10", u"10")))};
     QTest::newRow("used up keeps the lines not entered")
         << "10" << QStringList(11, QStringLiteral("abcdefghij")).join(u'\n')
         << QStringList(10, QStringLiteral("ABCDEFGHIJ")) << "abcdefghij"

@@ -102,6 +102,11 @@ QString TooManyWordsText()
         .arg(kMaxListedWords);
 }
 
+QString PastedWordRefusedText(const QString &word, const QString &why)
+{
+    return QStringLiteral("La lista si è fermata alla parola \"%1\".%2%3").arg(word, kCrLf, why);
+}
+
 QString UsedUpText()
 {
     return QStringLiteral("Non è possibile immettere altre parole,%1"
@@ -209,7 +214,7 @@ QString OpenQuestionText()
 
 QString NotAPuzzleText(const QString &path, const QString &problem)
 {
-    return QStringLiteral("Questo file non è un VerbaGrillo salvato:%1%2%1%1%3")
+    return QStringLiteral("Questo file non è un VerbaGrillo salvato dal programma.%1%2%1%1%3")
         .arg(kCrLf, path, problem);
 }
 
@@ -220,15 +225,18 @@ QString UnreadableFileProblem()
 
 QString NotAPuzzleFileProblem()
 {
-    return QStringLiteral("Non è un file di testo della grandezza di un VerbaGrillo.");
+    return QStringLiteral("È troppo grande per essere un VerbaGrillo.");
+}
+
+QString NotAFileProblem()
+{
+    return QStringLiteral("Non è un file, ma una cartella o un dispositivo.");
 }
 
 QString LineCountProblem(int count, int fewest, int most)
 {
-    return QStringLiteral("Ha %1 righe; un VerbaGrillo salvato ne ha un numero dispari da %2 a %3.")
-        .arg(count)
-        .arg(fewest)
-        .arg(most);
+    return (count == 1 ? QStringLiteral("Ha 1 riga") : QStringLiteral("Ha %1 righe").arg(count))
+         + QStringLiteral(", ma un VerbaGrillo salvato ne ha da %1 a %2.").arg(fewest).arg(most);
 }
 
 QString EmptyTitleProblem()

@@ -38,6 +38,8 @@ QString RightToLeftText();
 QString NoCellText(const QString &character);
 QString TooManyWordsText();
 QString UsedUpText();
+// A word of a pasted list refused: which, then why.
+QString PastedWordRefusedText(const QString &word, const QString &why);
 
 // The three labels that read as one sentence around the word count.
 struct WordCountForms
@@ -94,7 +96,8 @@ QString OpenQuestionText();
 QString NotAPuzzleText(const QString &path, const QString &problem);
 // What is wrong with a file that is not a saved puzzle; lines counted from 1.
 QString UnreadableFileProblem();
-QString NotAPuzzleFileProblem();
+QString NotAPuzzleFileProblem(); // larger than any saved puzzle
+QString NotAFileProblem();       // a folder or a device
 QString LineCountProblem(int count, int fewest, int most);
 QString EmptyTitleProblem();
 QString GridRowProblem(int line, int size);
