@@ -341,7 +341,8 @@ void TestSolution::everySheetAsksForMissingWords()
     QFETCH(QString, entry);
     QFETCH(bool, added);
     QVERIFY(setSize(QStringLiteral("10")));
-    QVERIFY(enterWords({kCat, QStringLiteral("leone")}));
+    // Letters every system's file can hold: STAMPA E SALVA would refuse others first on Windows.
+    QVERIFY(enterWords({QStringLiteral("gatto"), QStringLiteral("leone")}));
     if (!added) {
         // Only rows 1 and 4 are ever tried: TOPO finds no place.
         QVERIFY(enterWords({QStringLiteral("topo")}));
