@@ -41,6 +41,37 @@ QString CompleteGrid(Grid &sGrid, Grid &sGridTemp, RandomSource &random, const Q
         return from[std::size_t(ScaleDraw(random.draw(), double(from.size()), 0))];
     };
 
+    // Every character of the hidden words outside A to Z stands in the fill too, once for each
+    // time it stands in the words, where the empty cells allow: the one À of a grid is never the
+    // one in CITTÀ by chance. Each goes to an empty cell drawn at random, or the next one along
+    // where it would complete a listed word.
+    std::vector<std::pair<int, int>> empty;
+    std::vector<Cell> decoys;
+    for (int row = 1; row <= sGrid.rows(); ++row) {
+        for (int col = 1; col <= sGrid.cols(); ++col) {
+            const Cell c = sGrid.at(row, col);
+            if (c == kEmptyCell)
+                empty.emplace_back(row, col);
+            else if (!(c >= U'A' && c <= U'Z') && !TakesNoCell(c) && c != kNoCell)
+                decoys.push_back(c);
+        }
+    }
+    for (const Cell decoy : decoys) {
+        if (empty.empty())
+            break;
+        const std::size_t first = std::size_t(ScaleDraw(random.draw(), double(empty.size()), 0));
+        for (std::size_t k = 0; k < empty.size(); ++k) {
+            const std::size_t at = (first + k) % empty.size();
+            const auto [row, col] = empty[at];
+            sGrid.set(row, col, decoy);
+            if (!completesAWord(row, col)) {
+                empty.erase(empty.begin() + std::ptrdiff_t(at));
+                break;
+            }
+            sGrid.set(row, col, kEmptyCell);
+        }
+    }
+
     for (int row = 1; row <= sGrid.rows(); ++row) {
         for (int col = 1; col <= sGrid.cols(); ++col) {
             if (sGrid.at(row, col) != kEmptyCell)

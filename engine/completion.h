@@ -15,7 +15,11 @@ namespace vg {
 std::vector<Cell> FillAlphabet(const Grid &solution);
 
 // Keeps the solution, then fills the grid. Copies every puzzle cell of sGrid into sGridTemp
-// (row 0 and column 0 of sGridTemp are left alone), then sweeps sGrid row by row and replaces
+// (row 0 and column 0 of sGridTemp are left alone). Then every character of the laid words
+// outside A to Z goes into the fill as often as it stands in the words, where the empty cells
+// allow: each to the empty cell floor(r * e) of the e left (row by row), one draw each, or the
+// next one along where it would complete a reading of a listed word. Then it sweeps sGrid row by
+// row and replaces
 // each cell that is exactly "." by the character floor(r * n) of the fill alphabet (n
 // characters), one draw per empty cell and no reseed. A character that would complete a reading
 // of one of the listed words, forwards or backwards along any of the eight directions, is drawn

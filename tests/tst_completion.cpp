@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace vg;
 
 class TestCompletion : public QObject
@@ -107,18 +109,23 @@ void TestCompletion::fillAlphabet_data()
 {
     QTest::addColumn<QString>("placed"); // one row
     QTest::addColumn<double>("draw");
-    QTest::addColumn<QString>("fill"); // of the one empty cell
+    QTest::addColumn<QString>("fill"); // what the empty cells get, in code point order
     QTest::addColumn<int>("size");     // of the alphabet
 
     // Only A-Z in the words: 26 characters, and the draw picks as it always has.
     QTest::newRow("A-Z only, 0") << "CASA ." << 0.0 << "A" << 26;
     QTest::newRow("A-Z only, largest") << "CASA ." << kLargestDraw << "Z" << 26;
     // CITTÀ and L'APE add the apostrophe and À, after Z in code point order; the blank and "."
-    // never come in.
-    QTest::newRow("k = 2, 0") << "CITTÀL'APE." << 0.0 << "A" << 28;
-    QTest::newRow("k = 2, index 26") << "CITTÀL'APE." << 26.5 / 28 << "'" << 28;
-    QTest::newRow("k = 2, largest") << "CITTÀL'APE." << kLargestDraw << "À" << 28;
-    QTest::newRow("a digit") << "ROMA2.." << 26.5 / 27 << "2" << 27;
+    // never come in. Each stands in the fill once before any draw from the alphabet: of the three
+    // empty cells, the third has the draw.
+    QTest::newRow("k = 2, 0") << "CITTÀL'APE..." << 0.0 << "'AÀ" << 28;
+    QTest::newRow("k = 2, index 26") << "CITTÀL'APE..." << 26.5 / 28 << "''À" << 28;
+    QTest::newRow("k = 2, largest") << "CITTÀL'APE..." << kLargestDraw << "'ÀÀ" << 28;
+    QTest::newRow("a digit") << "ROMA2.." << 26.5 / 27 << "22" << 27;
+    // Twice in the words, twice in the fill.
+    QTest::newRow("a digit twice") << "R2D2..." << 0.0 << "22A" << 27;
+    // No room left: the word's character stays the only one.
+    QTest::newRow("no empty cell") << "CITTÀ" << 0.0 << "" << 27;
 }
 
 void TestCompletion::fillAlphabet()
@@ -133,7 +140,13 @@ void TestCompletion::fillAlphabet()
     Grid temp(grid.rows(), grid.cols(), kNoCell);
     ScriptedRandom random({draw});
     CompleteGrid(grid, temp, random);
-    QCOMPARE(FromCell(grid.at(1, grid.cols())), fill);
+    std::u32string filled;
+    for (int col = 1; col <= grid.cols(); ++col) {
+        if (temp.at(1, col) == kEmptyCell)
+            filled += grid.at(1, col);
+    }
+    std::sort(filled.begin(), filled.end());
+    QCOMPARE(QString::fromStdU32String(filled), fill);
 }
 
 void TestCompletion::noFillLetterCompletesAListedWord_data()

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include <map>
 #include <random>
 #include <set>
 #include <utility>
@@ -591,6 +592,20 @@ void TestPuzzle::fairPuzzles()
                                     .arg(found.size())
                                     .arg(GridText(puzzle.grid()))));
         }
+        // Every character outside A to Z stands in the fill at least as often as in the words.
+        std::map<Cell, int> placedTimes;
+        std::map<Cell, int> fillTimes;
+        for (int row = 1; row <= side; ++row) {
+            for (int col = 1; col <= side; ++col) {
+                const Cell c = puzzle.grid().at(row, col);
+                if (c >= U'A' && c <= U'Z')
+                    continue;
+                ++(puzzle.solution().at(row, col) == kEmptyCell ? fillTimes : placedTimes)[c];
+            }
+        }
+        for (const auto &[c, times] : placedTimes)
+            QVERIFY2(fillTimes[c] >= times,
+                     qPrintable(FromCell(c) + u'\n' + GridText(puzzle.grid())));
         const std::vector<Cell> alphabet = FillAlphabet(puzzle.solution());
         for (int row = 1; row <= side; ++row) {
             for (int col = 1; col <= side; ++col) {

@@ -173,7 +173,9 @@ void TestSolution::placedLettersBoldFillGrey()
     QCOMPARE(cellLooks(), QStringList({QStringLiteral("BBBBBggggg"), row, row,
                                        QStringLiteral("BBBBBggggg"), row, row, row, row, row, row})
                               .join(u'\n'));
-    QVERIFY(finished.startsWith(QStringLiteral("G A T T \U00010400 A ")));
+    QVERIFY(finished.startsWith(QStringLiteral("G A T T \U00010400 ")));
+    // The letter beyond A to Z stands in the fill too, so that it does not give the word away.
+    QCOMPARE(finished.count(QStringLiteral("\U00010400")), 2);
     // The same text in the same place: only its look changed.
     QCOMPARE(display()->toPlainText(), finished);
     QCOMPARE(display()->geometry(), place);
