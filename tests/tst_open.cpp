@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QUrl>
 
 #ifdef Q_OS_WIN
@@ -120,6 +121,7 @@ private slots:
     void questionBeforeTheWorkGoes_data();
     void questionBeforeTheWorkGoes();
     void notASavedPuzzle();
+    void aSmallerGridAfterALargerOne();
     void aDroppedFileOpens();
     void aLaterStartHandsOverItsFile();
     void noneListening();
@@ -296,6 +298,30 @@ void TestOpen::notASavedPuzzle()
     QCOMPARE(listed(), QStringList{"MARE"});
     QVERIFY(rows()->text() == QStringLiteral("21") && !rows()->isEnabled());
     QVERIFY(display()->isHidden());
+}
+
+// A 10 x 10 opened over a 21 x 21 on show: its lines are laid out at the box's new width, whole
+// and centred, not at the width of the larger grid before.
+void TestOpen::aSmallerGridAfterALargerOne()
+{
+    const QString path = savedPuzzle({QStringLiteral("gatto"), QStringLiteral("cane")});
+    m_boxes.reset();
+    m_boxes.answer({Button::Yes});
+    click("cmdNew");
+    QVERIFY(setSize(QStringLiteral("21")));
+    QVERIFY(enterWords({QStringLiteral("elefante")}));
+    click("cmdStart");
+    click("cmdFinish");
+    const int wide = display()->width();
+    m_boxes.reset();
+    m_boxes.answer({Button::Yes});
+    m_window->openPuzzleFile(path);
+    QCOMPARE(listed(), (QStringList{"CANE", "GATTO"}));
+    QVERIFY(display()->width() < wide);
+    QCOMPARE(display()->document()->textWidth(), qreal(display()->viewport()->width()));
+    // The first letter sits in the first of the ten cells.
+    const QRect first = display()->cursorRect(QTextCursor(display()->document()));
+    QVERIFY2(first.left() < display()->width() / 10, qPrintable(QString::number(first.left())));
 }
 
 void TestOpen::aDroppedFileOpens()

@@ -148,6 +148,9 @@ void GridDisplay::showGridInFrame(const vg::Grid &grid, const QSize &frame,
     const double top
         = std::floor(scale.twips(frame.height()) - boxHeight) / 2 + kGridDisplayDropTwips;
     move(scale.pixels(left), scale.pixels(top));
+    // The box lays its text out at its new width only once its resize event comes: until then
+    // the lines would be centred at the width of a larger grid shown before, and cut off.
+    document()->setTextWidth(viewport()->width());
     showGrid(GridText(grid), lineHeight(grid.rows()));
 }
 
