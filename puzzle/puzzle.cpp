@@ -55,7 +55,10 @@ WordAdded Puzzle::addWord(QStringView typed)
         added.outcome = WordAdded::Outcome::RightToLeft;
         return added;
     case WordEntry::Outcome::NoCell:
-        added.outcome = WordAdded::Outcome::NoCell;
+    case WordEntry::Outcome::NotInCodePage:
+        added.outcome = entry.outcome == WordEntry::Outcome::NoCell
+                          ? WordAdded::Outcome::NoCell
+                          : WordAdded::Outcome::NotInCodePage;
         added.character = entry.character;
         return added;
     case WordEntry::Outcome::TooShort: added.outcome = WordAdded::Outcome::TooShort; return added;
@@ -94,6 +97,7 @@ QString refusalText(const WordAdded &added, const GridSize &size)
     case WordAdded::Outcome::UnfitCharacter: return UnfitCharacterText();
     case WordAdded::Outcome::RightToLeft: return RightToLeftText();
     case WordAdded::Outcome::NoCell: return NoCellText(added.character);
+    case WordAdded::Outcome::NotInCodePage: return NotInCodePageText(added.character);
     case WordAdded::Outcome::TooMany: return TooManyWordsText();
     case WordAdded::Outcome::Accepted:
     case WordAdded::Outcome::Empty:

@@ -35,6 +35,7 @@ struct WordAdded
         UnfitCharacter, // holds a character that cannot stand alone in a cell
         RightToLeft,    // holds a letter of a right-to-left script
         NoCell,         // holds a character that cannot show in one cell (see character)
+        NotInCodePage,  // (Windows) holds a letter the puzzle's file could not hold
         TooMany,        // the list holds kMaxListedWords words already
         Closed,         // entry is stopped: the available characters are used up
     };
@@ -44,7 +45,7 @@ struct WordAdded
     int index = -1;
     // The accepted word used the available characters up: entry stops.
     bool usedUp = false;
-    // With NoCell: the character.
+    // With NoCell and NotInCodePage: the character.
     QString character;
 };
 

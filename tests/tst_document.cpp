@@ -107,10 +107,11 @@ void TestDocument::checksBeforePrinting_data()
     QTest::newRow("a full stop at the end")
         << QStringLiteral("Gli animali.") << cat << Setting::Nothing
         << TitleNotAFileNameText(TitleEndReason()) << QStringList{};
-    // Ω is not in the Western code page the Windows tests run in.
+    // Ω is not in the Western code page the Windows tests run in: entry refuses it in a word, the
+    // title may hold it.
     QTest::newRow("a letter outside the code page")
-        << title << QStringLiteral("gatto, \u03A9mega") << Setting::Nothing
-        << SaveFailedText(CodePageText()) << QStringList{};
+        << QStringLiteral("\u03A9mega") << cat << Setting::Nothing << SaveFailedText(CodePageText())
+        << QStringList{};
 #else
     QTest::newRow("CON is a name here")
         << QStringLiteral("CON") << cat << Setting::Nothing << QString() << QStringList{};

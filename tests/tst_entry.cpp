@@ -80,6 +80,11 @@ void TestEntry::decide_data()
                                      << "21" << Outcome::TooShort << "" << 0;
     QTest::newRow("ab with blanks is too short") << "  ab  "
                                                  << "21" << Outcome::TooShort << "" << 0;
+#ifdef Q_OS_WIN
+    // Not in the Western code page the Windows tests run in.
+    QTest::newRow("a letter the code page lacks")
+        << QStringLiteral("\u03C9mega") << "21" << Outcome::NotInCodePage << "" << 0;
+#endif
     QTest::newRow("an emoji pair is no word")
         << QStringLiteral("\U0001F600\U0001F600") << "21" << Outcome::NoCell << "" << 0;
     QTest::newRow("empty") << ""

@@ -660,9 +660,16 @@ void TestSave::aCharacterTheCodePageLacks()
     const QByteArray encoded = QStringEncoder(QStringConverter::System).encode(omega);
     if (QString(QStringDecoder(QStringConverter::System).decode(encoded)) == omega)
         QSKIP("the system code page holds every character");
-    QVERIFY(makePuzzle({QStringLiteral("gatto"), QStringLiteral("\u03C9mega")}));
-    // Said before anything is printed.
-    exportPuzzle(QStringLiteral("OMEGA"), {Button::Ok});
+    // A word with the letter is refused at entry, naming it.
+    QVERIFY(setSize(QStringLiteral("10")));
+    enterWord(QStringLiteral("\u03C9mega"), {Button::Ok, Button::Ok});
+    QCOMPARE(m_boxes.seen().back().text, vg::NotInCodePageText(omega));
+    QCOMPARE(listed(), QStringList{});
+    // A title with it: said before anything is printed.
+    QVERIFY(enterWords({QStringLiteral("gatto")}));
+    click("cmdStart");
+    click("cmdFinish");
+    exportPuzzle(QStringLiteral("\u03A9MEGA"), {Button::Ok});
     QCOMPARE(m_boxes.seen().size(), std::size_t(1));
     QCOMPARE(m_boxes.seen()[0].text, vg::SaveFailedText(vg::CodePageText()));
     QCOMPARE(m_boxes.seen()[0].icon, QMessageBox::Critical);

@@ -3,6 +3,10 @@
 #include "grid.h"
 
 #include <QStringList>
+#ifdef Q_OS_WIN
+#include <QStringDecoder>
+#include <QStringEncoder>
+#endif
 
 #include <algorithm>
 
@@ -89,6 +93,23 @@ WordEntry DecideWordEntry(QStringView typed, const GridSize &size)
         entry.character = QString::fromUcs4(&c, 1);
         return entry;
     }
+#ifdef Q_OS_WIN
+    // Said now rather than when the finished puzzle is saved, as the file could not hold it.
+    if (const auto lacking = any([](uint c) {
+            const char32_t character = c;
+            const QString text = QString::fromUcs4(&character, 1);
+            QStringEncoder encoder(QStringConverter::System);
+            const QByteArray bytes = encoder.encode(text);
+            return encoder.hasError()
+                || QString(QStringDecoder(QStringConverter::System).decode(bytes)) != text;
+        });
+        lacking != characters.end()) {
+        entry.outcome = WordEntry::Outcome::NotInCodePage;
+        const char32_t c = *lacking;
+        entry.character = QString::fromUcs4(&c, 1);
+        return entry;
+    }
+#endif
     if (length < kMinWordLength) {
         entry.outcome = WordEntry::Outcome::TooShort;
         return entry;

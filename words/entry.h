@@ -26,6 +26,9 @@ struct WordEntry
         // holds a character that cannot show in one cell: an emoji or another symbol, a letter
         // drawn twice as wide as a cell (see character)
         NoCell,
+        // (Windows) holds a letter that the system's code page lacks, so the puzzle's file could
+        // not hold it (see character)
+        NotInCodePage,
         TooShort, // takes fewer than three cells
         Accepted,
     };
@@ -37,7 +40,7 @@ struct WordEntry
     // The cells it takes (blanks and full stops take none): the amount it takes from the
     // available characters.
     int length = 0;
-    // With NoCell: the character.
+    // With NoCell and NotInCodePage: the character.
     QString character;
 };
 

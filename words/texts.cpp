@@ -89,6 +89,14 @@ QString RightToLeftText()
                           "a destra.");
 }
 
+QString NotInCodePageText(const QString &character)
+{
+    return QStringLiteral("Questa parola contiene la lettera %1, che un file di questo sistema non "
+                          "può contenere: il VerbaGrillo non si potrebbe salvare. Scrivi la parola "
+                          "senza.")
+        .arg(character);
+}
+
 QString NoCellText(const QString &character)
 {
     return QStringLiteral("Questa parola contiene il carattere %1, che non sta in una casella "

@@ -36,6 +36,8 @@ QString UnfitCharacterText();
 QString RightToLeftText();
 // A character that cannot show in one cell of the grid, named.
 QString NoCellText(const QString &character);
+// (Windows) A letter that the system's files cannot hold, named.
+QString NotInCodePageText(const QString &character);
 QString TooManyWordsText();
 QString UsedUpText();
 // A word of a pasted list refused: which, then why.
