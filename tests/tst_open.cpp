@@ -16,7 +16,8 @@
 #include <QMimeData>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTextCursor>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QUrl>
 
 #ifdef Q_OS_WIN
@@ -319,9 +320,12 @@ void TestOpen::aSmallerGridAfterALargerOne()
     QCOMPARE(listed(), (QStringList{"CANE", "GATTO"}));
     QVERIFY(display()->width() < wide);
     QCOMPARE(display()->document()->textWidth(), qreal(display()->viewport()->width()));
-    // The first letter sits in the first of the ten cells.
-    const QRect first = display()->cursorRect(QTextCursor(display()->document()));
-    QVERIFY2(first.left() < display()->width() / 10, qPrintable(QString::number(first.left())));
+    // The first row whole in the box, with as much room on its left as on its right.
+    const QTextLine row = display()->document()->begin().layout()->lineAt(0);
+    const QRectF text = row.naturalTextRect();
+    const qreal right = display()->viewport()->width() - text.right();
+    QVERIFY2(text.left() >= 0 && right >= 0 && qAbs(text.left() - right) <= 2,
+             qPrintable(QStringLiteral("%1 %2").arg(text.left()).arg(right)));
 }
 
 void TestOpen::aDroppedFileOpens()

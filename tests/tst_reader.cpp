@@ -236,7 +236,8 @@ void TestReader::roundTrip_data()
                       "2024 anno", "gatt\U00010400", "straße", "e\u0301lan", "so\u00ADle",
                       "Città",     "CITTÀ",          "a b c",  "Ω mega",     "\u00A0spazio\u00A0"};
     kinds.removeIf([](const QString &word) {
-        return !EncodeForSystem(DecideWordEntry(word, SquareSize(21)).word);
+        const WordEntry entry = DecideWordEntry(word, SquareSize(21));
+        return entry.outcome != WordEntry::Outcome::Accepted || !EncodeForSystem(entry.word);
     });
     QTest::newRow("every kind of word") << 21 << false << kinds << 7;
 }

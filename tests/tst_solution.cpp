@@ -40,7 +40,14 @@ QStringList answerKeyEntries(bool enabled, bool checked)
     return {kShowSolution + state + QString::number(int(checked)), QStringLiteral("-"),
             kPrintSolution + state + QStringLiteral("0"), kExportPdf + state + QStringLiteral("0")};
 }
-const QString kCat = QStringLiteral("gatt\U00010400");
+// The cat's last letter: beyond the BMP where a puzzle's file can hold it; on Windows, whose files
+// hold the code page's letters alone, an accented one.
+#ifdef Q_OS_WIN
+const QString kCatLast = QStringLiteral("\u00C0");
+#else
+const QString kCatLast = QStringLiteral("\U00010400");
+#endif
+const QString kCat = QStringLiteral("gatt") + kCatLast;
 
 } // namespace
 
@@ -173,9 +180,9 @@ void TestSolution::placedLettersBoldFillGrey()
     QCOMPARE(cellLooks(), QStringList({QStringLiteral("BBBBBggggg"), row, row,
                                        QStringLiteral("BBBBBggggg"), row, row, row, row, row, row})
                               .join(u'\n'));
-    QVERIFY(finished.startsWith(QStringLiteral("G A T T \U00010400 ")));
+    QVERIFY(finished.startsWith(QStringLiteral("G A T T ") + kCatLast));
     // The letter beyond A to Z stands in the fill too, so that it does not give the word away.
-    QCOMPARE(finished.count(QStringLiteral("\U00010400")), 2);
+    QCOMPARE(finished.count(kCatLast), 2);
     // The same text in the same place: only its look changed.
     QCOMPARE(display()->toPlainText(), finished);
     QCOMPARE(display()->geometry(), place);

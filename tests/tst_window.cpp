@@ -303,9 +303,11 @@ void TestWindow::wordEntry_data()
                                    << "" << QStringList{"CASA"} << "437" << one;
     QTest::newRow("accents") << "città"
                              << "" << QStringList{"CITTÀ"} << "436" << one;
+#ifndef Q_OS_WIN
     QTest::newRow("a letter beyond the BMP is one cell")
         << QStringLiteral("ok\U00010400") << "" << QStringList{QStringLiteral("OK\U00010400")}
         << "438" << one;
+#endif
     QTest::newRow("a blank and full stops take no cell")
         << "f.iume po"
         << "" << QStringList{"F.IUME PO"} << "434" << one;
