@@ -37,16 +37,6 @@ QString DefaultPuzzleFolder()
 
 namespace {
 
-// The character as the message quotes it: itself, or its code where it would not show.
-QString quoted(char32_t c)
-{
-    if (QChar::category(c) == QChar::Other_Control || QChar::category(c) == QChar::Other_Format
-        || QChar::category(c) == QChar::Separator_Line
-        || QChar::category(c) == QChar::Separator_Paragraph)
-        return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
-    return QString::fromUcs4(&c, 1);
-}
-
 // Whether the name is longer than a file's name in the folder may be: in bytes of the file
 // system's encoding on Unix, in UTF-16 units on Windows. The file is first written under a
 // temporary name seven characters longer (".XXXXXX"), which must fit too; and on Windows the whole
@@ -67,8 +57,9 @@ bool nameTooLong(const QString &folder, const QString &name)
 
 } // namespace
 
-std::optional<QString> TitleFileNameProblem(const QString &folder, const QString &title)
+QString FileNameOf(const QString &title)
 {
+    QString name;
     for (const char32_t c : title.toUcs4()) {
         bool refused = c == U'/' || c == U'\\';
         switch (QChar::category(c)) {
@@ -80,12 +71,23 @@ std::optional<QString> TitleFileNameProblem(const QString &folder, const QString
 #ifdef Q_OS_WIN
         refused = refused || std::u32string_view(U"<>:\"|?*").find(c) != std::u32string_view::npos;
 #endif
+        // A full stop at the start would hide the file (Linux), where the open dialog never shows
+        // it.
+        refused = refused || (c == U'.' && name.count(u'-') == name.size());
         if (refused)
-            return TitleCharacterReason(quoted(c));
+            name += u'-';
+        else
+            name += QString::fromUcs4(&c, 1);
     }
+    return name;
+}
+
+std::optional<QString> TitleFileNameProblem(const QString &folder, const QString &title)
+{
+    const QString name = FileNameOf(title);
 #ifdef Q_OS_WIN
     // The devices of DOS: a file of that name, whatever its extension, is the device.
-    const QString stem = title.section(QLatin1Char('.'), 0, 0).trimmed().toUpper();
+    const QString stem = name.section(QLatin1Char('.'), 0, 0).trimmed().toUpper();
     static const QStringList reserved = [] {
         QStringList names{QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
                           QStringLiteral("NUL")};
@@ -96,17 +98,17 @@ std::optional<QString> TitleFileNameProblem(const QString &folder, const QString
     if (reserved.contains(stem))
         return TitleReservedReason();
     // Windows drops a blank or a full stop at the end of a name: the file would have another.
-    if (!title.isEmpty() && (title.endsWith(u' ') || title.endsWith(u'.')))
+    if (!name.isEmpty() && (name.endsWith(u' ') || name.endsWith(u'.')))
         return TitleEndReason();
 #endif
-    if (nameTooLong(folder, title + QStringLiteral(".txt")))
+    if (nameTooLong(folder, name + QStringLiteral(".txt")))
         return TitleTooLongReason();
     return std::nullopt;
 }
 
 QString PuzzleFilePath(const QString &folder, const QString &title)
 {
-    return folder + title + QStringLiteral(".txt");
+    return folder + FileNameOf(title) + QStringLiteral(".txt");
 }
 
 namespace {

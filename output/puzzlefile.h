@@ -12,14 +12,19 @@ namespace vg {
 // never creates it.
 QString DefaultPuzzleFolder();
 
-// Why the title cannot be the name of the puzzle's file in the folder, as the user is told it:
-// a character that a file name cannot hold ("/" and "\" everywhere, a control character, and on
-// Windows <>:"|?*), a name too long for the file system, and on Windows a name the system keeps
-// for itself (CON, NUL, COM1...) or one that ends with a blank or a full stop. Nothing when the
-// title can be the name; an empty title is for the caller to refuse first.
+// The name of a puzzle's file (without ".txt") for its title, which prints as typed: each
+// character a file name cannot hold ("/" and "\" everywhere, a control character, and on Windows
+// <>:"|?*), and a full stop at its start, which would hide the file, becomes a hyphen.
+// "Classe 2/A" is saved as Classe 2-A.txt.
+QString FileNameOf(const QString &title);
+
+// Why the title's file name cannot be a file's name in the folder, as the user is told it: too
+// long for the file system, and on Windows a name the system keeps for itself (CON, NUL,
+// COM1...) or one that ends with a blank or a full stop. Nothing when it can; an empty title is
+// for the caller to refuse first.
 std::optional<QString> TitleFileNameProblem(const QString &folder, const QString &title);
 
-// The path of a puzzle's file: folder + title + ".txt".
+// The path of a puzzle's file: folder + FileNameOf(title) + ".txt".
 QString PuzzleFilePath(const QString &folder, const QString &title);
 
 // What saving came to.

@@ -57,6 +57,8 @@ private slots:
     void init();
     void checksBeforePrinting_data();
     void checksBeforePrinting();
+    void titlesPrintAsTyped_data();
+    void titlesPrintAsTyped();
     void saveRecordsItsOwnFile();
     void open_data();
     void open();
@@ -98,9 +100,8 @@ void TestDocument::checksBeforePrinting_data()
     QTest::newRow("ready") << title << cat << Setting::Nothing << QString() << QStringList{};
     QTest::newRow("empty title") << QString() << cat << Setting::Nothing << EmptyTitleText()
                                  << QStringList{};
-    QTest::newRow("a slash") << QStringLiteral("Classe 2/A") << cat << Setting::Nothing
-                             << TitleNotAFileNameText(TitleCharacterReason(QStringLiteral("/")))
-                             << QStringList{};
+    QTest::newRow("a slash, only in the title")
+        << QStringLiteral("Classe 2/A") << cat << Setting::Nothing << QString() << QStringList{};
 #ifdef Q_OS_WIN
     QTest::newRow("CON") << QStringLiteral("CON") << cat << Setting::Nothing
                          << TitleNotAFileNameText(TitleReservedReason()) << QStringList{};
@@ -205,6 +206,53 @@ void TestDocument::checksBeforePrinting()
     QCOMPARE(check.path, path);
     // The bytes the save will write: the file's text in the system's encoding.
     QCOMPARE(check.bytes, *EncodeForSystem(PuzzleFileText(document.puzzle())));
+}
+
+void TestDocument::titlesPrintAsTyped_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("file"); // its name, without ".txt"
+
+    QTest::newRow("a class") << "Classe 2/A"
+                             << "Classe 2-A";
+    QTest::newRow("a backslash") << "a\\b"
+                                 << "a-b";
+    QTest::newRow("no way out of the folder, no hidden file") << "../x"
+                                                              << "---x";
+#ifdef Q_OS_WIN
+    QTest::newRow("a colon") << "Verifica: gli animali"
+                             << "Verifica- gli animali";
+    QTest::newRow("questions") << "Chi? Cosa?"
+                               << "Chi- Cosa-";
+    QTest::newRow("the others") << "<a|b>\"*"
+                                << "-a-b---";
+#else
+    QTest::newRow("a colon") << "Verifica: gli animali"
+                             << "Verifica: gli animali";
+    QTest::newRow("questions") << "Chi? Cosa?"
+                               << "Chi? Cosa?";
+#endif
+}
+
+// A title prints and is saved as typed, in the sheet and on the file's first line; only the file's
+// name, which the saved box names, has a hyphen for each character a file's name cannot hold.
+void TestDocument::titlesPrintAsTyped()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, file);
+
+    PuzzleDocument document(folder());
+    makePuzzle(document, QStringLiteral("gatto, cane"));
+    document.setTitle(title);
+    QVERIFY(PrintDocumentText(document.puzzle()).startsWith(title + kCrLf));
+    const PrintCheck check = document.checkBeforePrinting();
+    QVERIFY(!check.refusal);
+    const QString path = folder() + file + QStringLiteral(".txt");
+    QCOMPARE(check.path, path);
+    QCOMPARE(document.save(check), (Report{SavedText(title, path), kSaveBoxTitle, false}));
+    QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{file + QStringLiteral(".txt")});
+    QVERIFY(readAll(path).startsWith(*EncodeForSystem(title + kCrLf)));
+    QVERIFY(document.isOwnFile(path));
 }
 
 // The save writes the checked bytes and takes the file as the puzzle's own, until the puzzle on

@@ -149,9 +149,6 @@ void TestPrint::refusalsPrintNothing_data()
     QTest::addColumn<QString>("box");        // the one box
     QTest::addColumn<Button>("answer");
 
-    QTest::newRow("a slash") << "Classe 3/A" << false << false
-                             << vg::TitleNotAFileNameText(vg::TitleCharacterReason("/"))
-                             << Button::Ok;
     QTest::newRow("too long") << QString(276, u'x') << false << false
                               << vg::TitleNotAFileNameText(vg::TitleTooLongReason()) << Button::Ok;
     QTest::newRow("a word not in the grid, no")
@@ -226,7 +223,8 @@ void TestPrint::printsTheDocumentOnTheDefaultPrinter()
         enterWords({QStringLiteral("elefante"), QStringLiteral("gatto"), QStringLiteral("cane")}));
     click("cmdStart");
     click("cmdFinish");
-    control<QLineEdit>("TextTitolo")->setText(QStringLiteral("PROVA DI STAMPA"));
+    // A slash prints as typed; the file's name has a hyphen there.
+    control<QLineEdit>("TextTitolo")->setText(QStringLiteral("PROVA DI STAMPA 3/A"));
     m_boxes.answer({Button::Ok, Button::Ok});
     click("cmdExport");
     // Printed: the save's message is the only one.
@@ -257,7 +255,7 @@ void TestPrint::printsTheDocumentOnTheDefaultPrinter()
 
     // The printout is lines 1 to R + 7 of the puzzle file, in order, and nothing else: no page
     // number.
-    QFile file(folder + QStringLiteral("PROVA DI STAMPA.txt"));
+    QFile file(folder + QStringLiteral("PROVA DI STAMPA 3-A.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList fileLines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
     const int rows = 21;

@@ -157,7 +157,7 @@ QStringList TestSave::fileLines(const QString &title)
 {
     // The file is in the system's code page (UTF-8 on Linux).
     const QString text = QStringDecoder(QStringConverter::System)
-                             .decode(readAll(folder() + title + QStringLiteral(".txt")));
+                             .decode(readAll(vg::PuzzleFilePath(folder(), title)));
     if (!text.endsWith(kCrLf))
         return {};
     QStringList lines = text.split(kCrLf);
@@ -342,16 +342,15 @@ void TestSave::titles_data()
     QTest::addColumn<QString>("title");  // as the field holds it
     QTest::addColumn<QString>("reason"); // why it cannot be a file's name; empty: saved
 
-    const auto character = [](const char *c) { return vg::TitleCharacterReason(QLatin1String(c)); };
     QTest::newRow("preset") << "NUOVO VERBAGRILLO"
                             << "NUOVO VERBAGRILLO" << QString();
     QTest::newRow("accents") << QStringLiteral("Città è più") << QStringLiteral("Città è più")
                              << QString();
 #ifdef Q_OS_WIN
-    // What a Windows file name cannot hold, or what Windows would make of it.
+    // What a Windows file name cannot hold prints as typed; the file's name has a hyphen there.
     for (const char *c : {"<", ">", ":", "\"", "|", "?", "*"})
         QTest::addRow("a%sb", c) << QStringLiteral("a%1b").arg(QLatin1String(c))
-                                 << QStringLiteral("a%1b").arg(QLatin1String(c)) << character(c);
+                                 << QStringLiteral("a%1b").arg(QLatin1String(c)) << QString();
     QTest::newRow("markup is text") << "Zoo &amp; co"
                                     << "Zoo &amp; co" << QString();
     for (const char *name : {"CON", "nul", "Aux.txt", "COM1", "lpt9.abc", "PRN "})
@@ -368,14 +367,16 @@ void TestSave::titles_data()
     // blanks or full stops only is no title: the document's table has it).
     QTest::newRow("blanks at the ends") << "  Zoo  "
                                         << "  Zoo  " << QString();
+    // Printed as typed, saved with a hyphen where the file's name cannot hold the character; never
+    // a way out of the folder.
     QTest::newRow("slash") << "Classe 3/A"
-                           << "Classe 3/A" << character("/");
+                           << "Classe 3/A" << QString();
     QTest::newRow("backslash") << "a\\b"
-                               << "a\\b" << character("\\");
+                               << "a\\b" << QString();
     QTest::newRow("parent folder") << "../x"
-                                   << "../x" << character("/");
+                                   << "../x" << QString();
     QTest::newRow("absolute") << "/tmp/x"
-                              << "/tmp/x" << character("/");
+                              << "/tmp/x" << QString();
     // The field takes no line break: it becomes a blank.
     QTest::newRow("newline") << "due\nrighe"
                              << "due righe" << QString();
@@ -413,16 +414,18 @@ void TestSave::titles()
     // The title the user typed is shown as it stands, never read as markup.
     QCOMPARE(box.format, Qt::PlainText);
     if (reason.isEmpty()) {
-        // As printed and as the file is named: without the blanks at its ends.
-        const QString named = title.trimmed();
+        // Printed without the blanks at its ends; the file named after it, with a hyphen for
+        // each character a file's name cannot hold; the box names the file.
+        const QString printed = title.trimmed();
+        const QString file = vg::FileNameOf(printed) + QStringLiteral(".txt");
+        QVERIFY(!file.contains(u'/') && !file.contains(u'\\'));
         QCOMPARE(m_boxes.seen().size(), std::size_t(2));
         QCOMPARE(box.title, QStringLiteral("Verbagrillo"));
         QCOMPARE(box.icon, QMessageBox::Information);
-        QCOMPARE(box.text, vg::SavedText(named, folder() + named + QStringLiteral(".txt")));
-        QCOMPARE(filesBelow(m_root->path()),
-                 (QStringList{QStringLiteral("VerbaGrillo"),
-                              QStringLiteral("VerbaGrillo/") + named + QStringLiteral(".txt")}));
-        QCOMPARE(fileLines(named).value(0), named);
+        QCOMPARE(box.text, vg::SavedText(printed, folder() + file));
+        QCOMPARE(filesBelow(m_root->path()), (QStringList{QStringLiteral("VerbaGrillo"),
+                                                          QStringLiteral("VerbaGrillo/") + file}));
+        QCOMPARE(fileLines(printed).value(0), printed);
     } else {
         // Said before anything is printed: the one box, and nothing written anywhere.
         QCOMPARE(m_boxes.seen().size(), std::size_t(1));

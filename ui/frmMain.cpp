@@ -357,14 +357,13 @@ void frmMain::exportPdfClicked()
 {
     if (!readyForSheet())
         return;
-    // A title that cannot be a file's name is only a name proposed: the user sees it and changes
-    // it in the dialog.
+    // Only a name proposed: the user sees it and may change it in the dialog.
     QFileDialog dialog(this, QStringLiteral("Esporta in PDF"), m_document.folder(),
                        QStringLiteral("PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.selectFile(puzzle().title() + QStringLiteral(".pdf"));
+    dialog.selectFile(FileNameOf(puzzle().title()) + QStringLiteral(".pdf"));
     if (RunDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         tell(m_document.exportPdf(dialog.selectedFiles().constFirst()));
 }

@@ -167,11 +167,6 @@ QString TitleNotAFileNameText(const QString &reason)
     return QStringLiteral("Il titolo non può essere il nome di un file:") + kCrLf + reason;
 }
 
-QString TitleCharacterReason(const QString &character)
-{
-    return QStringLiteral("contiene il carattere \"%1\".").arg(character);
-}
-
 QString TitleTooLongReason()
 {
     return QStringLiteral("è troppo lungo.");

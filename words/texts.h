@@ -68,7 +68,6 @@ QString ExitQuestionText();
 QString EmptyTitleText();
 // A title that cannot be the name of the puzzle's file, and why (the reasons below).
 QString TitleNotAFileNameText(const QString &reason);
-QString TitleCharacterReason(const QString &character);
 QString TitleTooLongReason();
 QString TitleReservedReason();
 QString TitleEndReason();
