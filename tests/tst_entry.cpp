@@ -193,12 +193,13 @@ void TestEntry::messages_data()
     QTest::newRow("too short") << TooShortText()
                                << QStringLiteral("Una parola deve essere lunga almeno tre "
                                                  "lettere.");
+    // While the size is locked: advice that can be followed.
     QTest::newRow("unplaced words")
         << UnplacedWordsText({QStringLiteral("LUGLIO"), QStringLiteral("MAGGIO")})
         << QStringLiteral("Queste parole non hanno trovato posto nella griglia:\r\n\r\nLUGLIO, "
                           "MAGGIO\r\n\r\nPremi di nuovo \"IMPOSTA IL VERBAGRILLO\" per un'altra "
-                          "disposizione, oppure cancellale dalla lista o scegli una griglia più "
-                          "grande.");
+                          "disposizione, oppure cancellale dalla lista; per una griglia più grande "
+                          "premi \"CANCELLA TUTTO\" e scegli la grandezza.");
     QTest::newRow("instructions")
         << InstructionsText(QStringLiteral("C:/Programmi/VerbaGrillo/"))
         << QStringLiteral("Prima di iniziare, scrivi il numero delle righe e delle colonne del tuo "
@@ -240,8 +241,8 @@ void TestEntry::messages_data()
         << UnplacedWordsText({QStringLiteral("A%1B")})
         << QStringLiteral("Queste parole non hanno trovato posto nella griglia:\r\n\r\nA%1B\r\n"
                           "\r\nPremi di nuovo \"IMPOSTA IL VERBAGRILLO\" per un'altra "
-                          "disposizione, oppure cancellale dalla lista o scegli una griglia più "
-                          "grande.");
+                          "disposizione, oppure cancellale dalla lista; per una griglia più grande "
+                          "premi \"CANCELLA TUTTO\" e scegli la grandezza.");
     QTest::newRow("unfit character")
         << UnfitCharacterText()
         << QStringLiteral("Questa parola contiene un carattere che non può stare da solo in una "

@@ -78,6 +78,8 @@ private slots:
     void typingInASizeFieldKeepsCaretAndUndo();
     void clampWaitsForAnotherControl();
     void typingAfterARefusalReplacesIt();
+    void enterInASizeFieldMovesOn();
+    void cancellingTheSizeGoesBackToIt();
     void setUpAsksAboutWaitingText_data();
     void setUpAsksAboutWaitingText();
 
@@ -1002,6 +1004,26 @@ void TestWindow::setUpAsksAboutWaitingText()
     QCOMPARE(display()->isVisible(), answer == Button::Yes);
     QCOMPARE(button("cmdFinish")->isEnabled(), answer == Button::Yes);
     QCOMPARE(listed(), QStringList{"GATTO"});
+}
+
+// Enter in a size field takes the size (clamped, as on leaving) and moves on, as Tab does.
+void TestWindow::enterInASizeFieldMovesOn()
+{
+    replaceText(rows(), QStringLiteral("30"));
+    QTest::keyClick(rows(), Qt::Key_Return);
+    QCOMPARE(rows()->text(), QStringLiteral("21"));
+    QCOMPARE(m_window->focusWidget(), entry());
+}
+
+// Annulla on the size's confirmation: the keyboard goes back to the size, all of it selected, as
+// the size is what the user wants to change.
+void TestWindow::cancellingTheSizeGoesBackToIt()
+{
+    QVERIFY(setSize(QStringLiteral("12")));
+    enterWord(QStringLiteral("gatto"), {Button::Cancel});
+    QCOMPARE(listed(), QStringList{});
+    QCOMPARE(m_window->focusWidget(), rows());
+    QCOMPARE(rows()->selectedText(), QStringLiteral("12"));
 }
 
 QTEST_MAIN(TestWindow)

@@ -168,6 +168,13 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         ListBoxControl(QStringLiteral("DELETE"));
         return true;
     }
+    // Enter in a size field takes the size and moves on, as Tab does.
+    if ((watched == txtGridRows || watched == txtGridCol) && event->type() == QEvent::KeyPress
+        && (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return
+            || static_cast<QKeyEvent *>(event)->key() == Qt::Key_Enter)) {
+        focusNextChild();
+        return true;
+    }
     if (event->type() == QEvent::FocusOut && (watched == txtGridRows || watched == txtGridCol)) {
         // Only a move to another control of the window leaves the field: a context menu (to
         // paste, say) or another program taking the keyboard gives it back as it was.
@@ -182,12 +189,16 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 
 void frmMain::inputWordEntered()
 {
-    // Until a word is accepted the size is open, and every Enter asks to confirm it.
+    // Until a word is accepted the size is open, and every Enter asks to confirm it; Annulla
+    // goes back to the size, which is what the user wants to change.
     if (puzzle().stage() == Stage::Sizing
         && ShowMessage(this, SizeConfirmationText(puzzle().size()), QMessageBox::Information,
                        QMessageBox::Ok | QMessageBox::Cancel)
-               == QMessageBox::Cancel)
+               == QMessageBox::Cancel) {
+        txtGridRows->setFocus();
+        txtGridRows->selectAll();
         return;
+    }
     const TextEntered entered = m_document.change(
         [this](Puzzle &puzzle) { return puzzle.enterText(txtInputWord->text()); });
     if (txtInputWord->text() != entered.rest)

@@ -135,7 +135,8 @@ QString UnplacedWordsText(const QStringList &words)
 {
     return QStringLiteral("Queste parole non hanno trovato posto nella griglia:%1%1%2%1%1"
                           "Premi di nuovo \"IMPOSTA IL VERBAGRILLO\" per un'altra disposizione, "
-                          "oppure cancellale dalla lista o scegli una griglia più grande.")
+                          "oppure cancellale dalla lista; per una griglia più grande premi "
+                          "\"CANCELLA TUTTO\" e scegli la grandezza.")
         .arg(kCrLf, words.join(QStringLiteral(", ")));
 }
 
