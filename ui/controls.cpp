@@ -3,10 +3,14 @@
 #include "design.h"
 #include "document.h"
 #include "entry.h"
+#include "sizefields.h"
 #include "texts.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
@@ -169,6 +173,49 @@ double GridDisplay::lineHeight(int rows) const
     // stand-in for Courier New is), which would push the last rows out of sight. One pixel is
     // left over for the text layout's rounding of line positions.
     return rows > 0 ? double(height() - 1) / rows : 0;
+}
+
+SizeFields::SizeFields(QLineEdit *rows, QLineEdit *cols, QObject *parent)
+    : QObject(parent), m_rows(rows), m_cols(cols)
+{
+    connect(rows, &QLineEdit::textChanged, this, [this] { mirror(m_rows, m_cols); });
+    connect(cols, &QLineEdit::textChanged, this, [this] { mirror(m_cols, m_rows); });
+    rows->installEventFilter(this);
+    cols->installEventFilter(this);
+}
+
+void SizeFields::mirror(QLineEdit *field, QLineEdit *other)
+{
+    // Only a text that differs is copied, which ends the mirroring after one nested step; setting
+    // a field, even to the text it holds, would move its caret to the end and drop its undo.
+    if (other->text() != field->text())
+        other->setText(field->text());
+    emit changed();
+}
+
+bool SizeFields::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *field = qobject_cast<QLineEdit *>(watched);
+    if (field != m_rows && field != m_cols)
+        return false;
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(field, &tab);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::FocusOut) {
+        // Only a move to another control of the window leaves the field: a context menu (to
+        // paste, say) or another program taking the keyboard gives it back as it was.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            if (const std::optional<QString> clamped = vg::ClampedSizeText(field->text()))
+                field->setText(*clamped);
+        }
+    }
+    return false;
 }
 
 void ShowWords(QListWidget &list, const QStringList &words,

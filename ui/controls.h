@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class QLineEdit;
 class QListWidget;
 
 // A command button of the graphical style: its back colour, flat, in a raised bevel, and a caption
@@ -95,6 +96,29 @@ protected:
 private:
     // Each row of the grid shown exactly as high as the box gives it.
     double lineHeight(int rows) const;
+};
+
+// The two size fields as one size: each mirrors the other as it is typed in; leaving one for
+// another control of the window clamps it to the grid's limits; Enter takes it and moves on, as
+// Tab does. Says when the texts change.
+class SizeFields : public QObject
+{
+    Q_OBJECT
+
+public:
+    SizeFields(QLineEdit *rows, QLineEdit *cols, QObject *parent);
+
+signals:
+    void changed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void mirror(QLineEdit *field, QLineEdit *other);
+
+    QLineEdit *m_rows;
+    QLineEdit *m_cols;
 };
 
 // Brings the list's items in line with the words: only the items that differ are replaced, so

@@ -53,10 +53,8 @@ frmMain::~frmMain() = default;
 
 void frmMain::connectWorkflow()
 {
-    connect(txtGridRows, &QLineEdit::textChanged, this,
-            [this] { gridFieldChanged(txtGridRows, txtGridCol); });
-    connect(txtGridCol, &QLineEdit::textChanged, this,
-            [this] { gridFieldChanged(txtGridCol, txtGridRows); });
+    connect(new SizeFields(txtGridRows, txtGridCol, this), &SizeFields::changed, this,
+            &frmMain::applySizeRule);
     connect(txtInputWord, &QLineEdit::returnPressed, this, &frmMain::inputWordEntered);
     connect(lstInputWord, &QListWidget::itemSelectionChanged, this, &frmMain::inputWordListClicked);
     connect(cmdRemove, &QPushButton::clicked, this, &frmMain::removeClicked);
@@ -137,26 +135,10 @@ void frmMain::showEvent(QShowEvent *event)
 
 // --- Size fields -------------------------------------------------------------------------------
 
-void frmMain::gridFieldChanged(QLineEdit *field, QLineEdit *other)
-{
-    // Only a text that differs is copied, which ends the mirroring after one nested step; setting
-    // a field, even to the text it holds, would move its caret to the end and drop its undo.
-    if (other->text() != field->text())
-        other->setText(field->text());
-    applySizeRule();
-}
-
 void frmMain::applySizeRule()
 {
     m_document.change(
         [this](Puzzle &puzzle) { puzzle.setSize(txtGridRows->text(), txtGridCol->text()); });
-}
-
-void frmMain::gridFieldLeft(QLineEdit *field)
-{
-    if (const std::optional<QString> clamped = ClampedSizeText(field->text()))
-        field->setText(*clamped);
-    showAvailable();
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
@@ -167,20 +149,6 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         && !lstInputWord->selectedItems().isEmpty()) {
         ListBoxControl(QStringLiteral("DELETE"));
         return true;
-    }
-    // Enter in a size field takes the size and moves on, as Tab does.
-    if ((watched == txtGridRows || watched == txtGridCol) && event->type() == QEvent::KeyPress
-        && (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return
-            || static_cast<QKeyEvent *>(event)->key() == Qt::Key_Enter)) {
-        focusNextChild();
-        return true;
-    }
-    if (event->type() == QEvent::FocusOut && (watched == txtGridRows || watched == txtGridCol)) {
-        // Only a move to another control of the window leaves the field: a context menu (to
-        // paste, say) or another program taking the keyboard gives it back as it was.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            gridFieldLeft(static_cast<QLineEdit *>(watched));
     }
     return QWidget::eventFilter(watched, event);
 }

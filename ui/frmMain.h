@@ -78,8 +78,6 @@ private:
     void showStage();
 
     // Size fields
-    void gridFieldChanged(QLineEdit *field, QLineEdit *other);
-    void gridFieldLeft(QLineEdit *field);
     void applySizeRule();
 
     // Word entry and list

@@ -195,7 +195,6 @@ void frmMain::createControls()
     for (QLineEdit *field : {txtGridRows, txtGridCol}) {
         field->setText(QString::number(kMaxGridSize));
         field->setAlignment(Qt::AlignHCenter);
-        field->installEventFilter(this);
     }
     lblLabel1[5]
         = d.makeLabel(fraGrid, "lblLabel1_5",
