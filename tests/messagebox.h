@@ -28,6 +28,8 @@ public:
         Qt::TextFormat format = Qt::AutoText;
         // The button that Enter presses.
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        // The size of its text.
+        double points = 0;
     };
 
     MessageBoxAnswerer()
@@ -65,7 +67,8 @@ private:
                  box->standardButtons(),
                  {},
                  box->textFormat(),
-                 box->standardButton(box->defaultButton())};
+                 box->standardButton(box->defaultButton()),
+                 box->font().pointSizeF()};
         for (QAbstractButton *button : box->buttons())
             seen.buttonTexts << button->text().remove(QLatin1Char('&'));
         m_seen.push_back(seen);

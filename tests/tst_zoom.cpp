@@ -6,7 +6,9 @@
 #include "windowdriver.h"
 
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 
 #include <cmath>
 
@@ -22,6 +24,7 @@ private slots:
     void theWindowOnAFullHdScreen_data();
     void theWindowOnAFullHdScreen();
     void theGridIsCentred();
+    void boxesAndOptionsGrowWithTheWindow();
 };
 
 void TestZoom::cleanup()
@@ -112,6 +115,23 @@ void TestZoom::theGridIsCentred()
     QCOMPARE(display()->x(), pixels(std::floor(frame->width() * 15 / 1.75 - boxWidth) / 2));
     // Centred to the pixel, whatever the rounding.
     QVERIFY(std::abs((frame->width() - display()->width()) / 2 - display()->x()) <= 1);
+}
+
+// On the 1920 x 1080 screen the boxes, menus and dialogs the window opens read as large as its own
+// text, and the option buttons' circles grow with their captions.
+void TestZoom::boxesAndOptionsGrowWithTheWindow()
+{
+    QVERIFY(open(std::make_unique<frmMain>()));
+    QCOMPARE(QApplication::font().pointSizeF(), 9.75 * 1.75);
+    m_boxes.answer({Button::No});
+    click("cmdExit");
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen()[0].points, 9.75 * 1.75);
+    const auto *easy = m_window->findChild<QRadioButton *>(QStringLiteral("optEasy"));
+    QVERIFY(easy);
+    const int plain = QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+    QCOMPARE(easy->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, easy),
+             int(std::lround(plain * 1.75)));
 }
 
 QTEST_MAIN(TestZoom)

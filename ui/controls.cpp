@@ -175,6 +175,20 @@ double GridDisplay::lineHeight(int rows) const
     return rows > 0 ? double(height() - 1) / rows : 0;
 }
 
+int ZoomedIndicators::pixelMetric(PixelMetric metric, const QStyleOption *option,
+                                  const QWidget *widget) const
+{
+    const int base = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_RadioButtonLabelSpacing: return m_scale.scaled(base);
+    default: return base;
+    }
+}
+
 SizeFields::SizeFields(QLineEdit *rows, QLineEdit *cols, QObject *parent)
     : QObject(parent), m_rows(rows), m_cols(cols)
 {

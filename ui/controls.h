@@ -7,6 +7,7 @@
 #include "grid.h"
 
 #include <QGroupBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStringList>
 #include <QTextEdit>
@@ -96,6 +97,21 @@ protected:
 private:
     // Each row of the grid shown exactly as high as the box gives it.
     double lineHeight(int rows) const;
+};
+
+// The platform's style with its check and option indicators enlarged by the design's zoom: the
+// option buttons' circles grow with their captions.
+class ZoomedIndicators : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    explicit ZoomedIndicators(const vg::DesignScale &scale) : m_scale(scale) { }
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
+
+private:
+    vg::DesignScale m_scale;
 };
 
 // The two size fields as one size: each mirrors the other as it is typed in; leaving one for

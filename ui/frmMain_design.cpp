@@ -8,6 +8,7 @@
 #include "texts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,6 +114,11 @@ void frmMain::createControls()
     setAcceptDrops(true);
     SetColours(this, kDarkBlue);
     setMinimumSize(m_scale.pixels(12000), m_scale.pixels(9000));
+    // The boxes, menus and dialogs that the window opens read as large as its own text, which
+    // every control of the design sets for itself.
+    QFont boxes = QApplication::font();
+    boxes.setPointSizeF(m_scale.points(9.75));
+    QApplication::setFont(boxes);
 
     // The instructions frame keeps the system's window text colour.
     Frame1 = d.makeFrame(this, "Frame1", QStringLiteral("Istruzioni:"), 30, 7365, 11940, 1605,
@@ -187,6 +193,11 @@ void frmMain::createControls()
     optHard = d.place<QRadioButton>(Frame2, "optHard", 270, 510, 1125, 300, d.verdana(9.75, true));
     optHard->setText(QStringLiteral("Difficile"));
     SetColours(optHard, kLightGrey, kDarkBlue);
+    // Their circles grow with their captions.
+    auto *indicators = new ZoomedIndicators(m_scale);
+    indicators->setParent(this);
+    for (QRadioButton *option : {optEasy, optHard})
+        option->setStyle(indicators);
 
     txtGridRows
         = d.place<QLineEdit>(fraGrid, "txtGridRows", 1080, 270, 720, 285, d.courierNew(12, true));
