@@ -4,7 +4,9 @@
 # checks the window (maximized, no frame, out of the task bar), types a puzzle's size and words
 # with no click, makes the puzzle, opens and cancels the PDF dialog of the grid's menu twenty
 # times, saves the puzzle, writes a PNG of the screen, then uninstalls and
-# checks that the program is gone and the puzzle kept.
+# checks that the program is gone and the puzzle kept. Then it goes through the installer's pages
+# as a user does: the licence, the refusal of the puzzles' folder with its reason, the install,
+# the program started from the last page; and the uninstaller's, which says the puzzles are kept.
 #
 #   scripts/windows-install-check.sh SETUP.exe PNG
 #
@@ -59,6 +61,31 @@ wineserver -w
 [ -f "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/VerbaGrillo.lnk" ] ||
     fail "the Start menu entry is missing"
 [ -d "$puzzles" ] || fail "the installer did not make $puzzles"
+
+# The entry of Windows' list of programs.
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\VerbaGrillo'
+entry=$(wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r') ||
+    fail "the installer wrote no uninstall entry"
+entry_value() { sed -n "s/^ *$1  *REG_[A-Z_]*  *//p" <<<"$entry"; }
+[ "$(entry_value Publisher)" = VerbaGrillo ] ||
+    fail "the uninstall entry's publisher: '$(entry_value Publisher)'"
+# The version is in the installer's name, as ./test.sh names it.
+version=$(basename "$setup" | sed -n 's/^VerbaGrillo-\(.*\)-setup\.exe$/\1/p')
+shown_version=$(entry_value DisplayVersion)
+[ -n "$shown_version" ] && { [ -z "$version" ] || [ "$shown_version" = "$version" ]; } ||
+    fail "the uninstall entry's version: '$shown_version'"
+[ "$(entry_value DisplayIcon)" = 'C:\Program Files\VerbaGrillo Programma\verbagrillo.exe' ] ||
+    fail "the uninstall entry's icon: '$(entry_value DisplayIcon)'"
+[ "$(entry_value URLInfoAbout)" = https://www.verbagrillo.it/ ] ||
+    fail "the uninstall entry's address: '$(entry_value URLInfoAbout)'"
+# The size in KB, within a tenth of what the program's folder holds.
+size=$(entry_value EstimatedSize)
+[[ $size == 0x* ]] || fail "the uninstall entry has no size: '$size'"
+size=$((size))
+held=$(du -sk --apparent-size "$program_dir" | cut -f1)
+[ "$size" -gt 0 ] && [ $((size * 10)) -ge $((held * 9)) ] &&
+    [ $((size * 10)) -le $((held * 11)) ] ||
+    fail "the uninstall entry's size is $size KB, the program's folder holds $held KB"
 
 openbox &
 pids+=($!)
@@ -189,4 +216,126 @@ for _ in $(seq 150); do [ -e "$program_dir" ] || break; sleep 0.2; done
 wine reg query "$app_key" >/dev/null 2>&1 && fail "the uninstaller left the Open with entry"
 wine reg query 'HKLM\Software\Classes\.txt\OpenWithList\verbagrillo.exe' >/dev/null 2>&1 &&
     fail "the uninstaller left the program among those offered for .txt files"
-say "installed, started, saved a puzzle, opened it again through Open with, uninstalled: all as expected"
+wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstaller left its entry"
+
+# The installer with its pages. Their texts are read where Wine lets them be copied: the licence
+# with Ctrl+A and Ctrl+C, the progress page's details from their menu (Wine's message boxes have
+# no Ctrl+C: of the refusal, the box is checked, and its words were seen in a picture).
+# Runs the command given until the clipboard holds the text given (again and again, for a page
+# that may still be on its way), and prints what it holds.
+copy_until() {
+    local want=$1 text=
+    shift
+    for _ in $(seq 20); do
+        # Emptied first; xclip stays to serve it, and must hold no output of the caller open.
+        xclip -selection clipboard -i /dev/null >/dev/null 2>&1
+        "$@"
+        sleep 0.3
+        text=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r') || true
+        [[ $text == *"$want"* ]] && printf '%s\n' "$text" && return 0
+    done
+    return 1
+}
+# The installer's window and its message boxes have the same title: a box is the other window.
+installer_box() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name '^Installazione di VerbaGrillo' 2>/dev/null |
+            grep -vx "$wizard" | head -n 1) || true
+        [ -n "$id" ] && printf '%s\n' "$id" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# Types the folder over the one shown (the field's text is selected), presses Installa, and
+# expects the box of the refusal; OK brings the field back with its text selected.
+refused() {
+    local box
+    xdotool type --delay 30 "$1"
+    xdotool key alt+t
+    box=$(installer_box) || fail "no refusal for $1"
+    sleep 0.3
+    xdotool key Return
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name '^Installazione di VerbaGrillo' 2>/dev/null |
+            grep -qx "$box" || return 0
+        sleep 0.1
+    done
+    fail "the refusal for $1 did not close"
+}
+
+say "installing with the pages"
+wine "$setup" &
+pids+=($!)
+installer=$!
+wizard=$(find_window '^Installazione di VerbaGrillo' 60) ||
+    fail "the installer's window did not appear"
+sleep 1
+xdotool key Return
+copy_until 'GNU GENERAL PUBLIC LICENSE' xdotool key ctrl+a ctrl+c >/dev/null ||
+    fail "the licence page does not show the GPL"
+# Avanti, and the folder's page, its field with the keyboard.
+xdotool key alt+a
+sleep 1
+xdotool key End shift+Home
+refused 'C:\Programmi\VerbaGrillo'
+refused 'C:\Program Files\VerbaGrillo\Programma'
+refused 'C:\Programmi\verbagrillo\..\VerbaGrillo\Nuova cartella'
+xdotool type --delay 30 'C:\Program Files\VerbaGrillo Programma'
+xdotool key alt+t
+# The last thing the install writes; then the last page, where Chiudi, with Avvia VerbaGrillo
+# checked as it comes, starts the program.
+for _ in $(seq 60); do
+    wine reg query 'HKLM\Software\Classes\.txt\OpenWithList\verbagrillo.exe' >/dev/null 2>&1 &&
+        break
+    sleep 1
+done
+[ -f "$program_dir/verbagrillo.exe" ] || fail "the installer with its pages did not install"
+[ ! -e "$puzzles/verbagrillo.exe" ] && [ ! -e "$drive_c/Program Files/VerbaGrillo" ] ||
+    fail "the installer put the program where it was refused"
+sleep 2
+xdotool key Return
+find_window '^VerbaGrillo, versione 1, ' 60 >/dev/null ||
+    fail "the program did not start from the installer's last page"
+for _ in $(seq 100); do kill -0 "$installer" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$installer" 2>/dev/null && fail "the installer did not end with Chiudi"
+sleep 2
+design_move 717 470 && xdotool click 1
+answer_box "the exit question" alt+s
+for _ in $(seq 100); do pgrep -f 'verbagrillo\.exe' >/dev/null || break; sleep 0.1; done
+pgrep -f 'verbagrillo\.exe' >/dev/null && fail "the program did not end after ESCI and Yes"
+
+say "uninstalling with the pages"
+wine "$program_dir/uninstall.exe" &
+pids+=($!)
+wizard=$(find_window '^Disinstallazione di VerbaGrillo' 60) ||
+    fail "the uninstaller's window did not appear"
+sleep 1
+xdotool key Return
+for _ in $(seq 150); do [ -e "$program_dir" ] || break; sleep 0.2; done
+[ ! -e "$program_dir" ] || fail "the uninstaller with its pages left the program's folder"
+[ -s "$saved" ] || fail "the uninstaller with its pages took the user's puzzle"
+sleep 1
+# The details, in the middle of the window, have a menu of one entry, which copies them.
+details_menu() {
+    xdotool click 3
+    sleep 0.5
+    xdotool key Down Return
+}
+eval "$(xdotool getwindowgeometry --shell "$wizard")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+details=$(copy_until 'Disinstallazione completata' details_menu) ||
+    fail "the uninstaller's last line is not Disinstallazione completata"
+[[ $(tail -n 1 <<<"$details") == 'Disinstallazione completata' ]] ||
+    fail "the uninstaller's last line: $(tail -n 1 <<<"$details")"
+[[ $details == *'C:\Programmi\VerbaGrillo restano dove sono.'* ]] ||
+    fail "the uninstaller does not say the puzzles are kept"
+xdotool key alt+f
+for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Disinstallazione di VerbaGrillo' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Disinstallazione di VerbaGrillo' >/dev/null 2>&1 &&
+    fail "the uninstaller did not end with Fine"
+say "installed, started, saved a puzzle, opened it again through Open with, uninstalled;" \
+    "installed and uninstalled again through the pages: all as expected"
