@@ -52,6 +52,14 @@ drive_c=$WINEPREFIX/drive_c
 program_dir="$drive_c/Program Files/VerbaGrillo Programma"
 puzzles="$drive_c/Programmi/VerbaGrillo"
 
+# A silent install has no folder page: the puzzles' folder given with /D is refused all the same.
+say "installing silently into the puzzles' folder, which is refused"
+status=0
+wine "$setup" /S '/D=C:\Programmi\VerbaGrillo' || status=$?
+wineserver -w
+[ "$status" -ne 0 ] || fail "a silent install into the puzzles' folder did not fail"
+[ ! -e "$puzzles/verbagrillo.exe" ] || fail "a silent install put the program in $puzzles"
+
 say "installing silently"
 wine "$setup" /S
 wineserver -w

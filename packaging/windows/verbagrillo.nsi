@@ -92,7 +92,7 @@ FunctionEnd
 ; The check is made on leaving the page rather than as the folder is typed, which would only
 ; grey out Installa without a word. The folder is compared as Windows will take it, so that
 ; "..", doubled backslashes or blanks at the end are no way around it (StrCmp ignores case).
-Function RefusePuzzlesFolder
+Function InPuzzlesFolder ; $5: 1 when $INSTDIR is the puzzles' folder or inside it, else 0
     StrCpy $0 "$INSTDIR"
     System::Call 'kernel32::GetFullPathNameW(w r0, i ${NSIS_MAX_STRLEN}, w .r1, p 0) i .r2'
     ${If} $2 = 0
@@ -104,8 +104,16 @@ Function RefusePuzzlesFolder
     StrCpy $3 "$1" $2
     StrLen $2 "$PROGRAMFILES64\${PRODUCT}\"
     StrCpy $4 "$1" $2
+    StrCpy $5 0
     ${If} $3 == "${PUZZLES}\"
     ${OrIf} $4 == "$PROGRAMFILES64\${PRODUCT}\"
+        StrCpy $5 1
+    ${EndIf}
+FunctionEnd
+
+Function RefusePuzzlesFolder
+    Call InPuzzlesFolder
+    ${If} $5 == 1
         ; The paths on lines of their own: a box would break them at a backslash.
         MessageBox MB_OK|MB_ICONEXCLAMATION "Il programma non può essere installato in questa \
             cartella: è la cartella dove vengono salvati i VerbaGrillo, o una cartella al suo \
@@ -128,6 +136,13 @@ Function un.onInit
 FunctionEnd
 
 Section "${PRODUCT}" SecProgram
+    ; A silent install takes its folder from /D, with no folder page: refused here too, with an
+    ; exit status that says so.
+    Call InPuzzlesFolder
+    ${If} $5 == 1
+        SetErrorLevel 2
+        Abort "La cartella dei VerbaGrillo non può contenere il programma."
+    ${EndIf}
     SetOutPath "$INSTDIR"
     File "${STAGE}\verbagrillo.exe"
     File "${STAGE}\verbagrillo.ico"
