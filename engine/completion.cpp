@@ -6,6 +6,17 @@
 
 namespace vg {
 
+namespace {
+
+// A character of a hidden word that the fill takes on beside A to Z: an accented letter, an
+// apostrophe, a digit; never an empty cell or a character that takes no cell.
+bool beyondAtoZ(Cell c)
+{
+    return c != kEmptyCell && c != kNoCell && !TakesNoCell(c) && !(c >= U'A' && c <= U'Z');
+}
+
+} // namespace
+
 std::vector<Cell> FillAlphabet(const Grid &solution)
 {
     std::vector<Cell> alphabet;
@@ -15,7 +26,7 @@ std::vector<Cell> FillAlphabet(const Grid &solution)
     for (int row = 1; row <= solution.rows(); ++row) {
         for (int col = 1; col <= solution.cols(); ++col) {
             const Cell c = solution.at(row, col);
-            if (c != kNoCell && !TakesNoCell(c) && !(c >= U'A' && c <= U'Z'))
+            if (beyondAtoZ(c))
                 held.push_back(c);
         }
     }
@@ -52,7 +63,7 @@ QString CompleteGrid(Grid &sGrid, Grid &sGridTemp, RandomSource &random, const Q
             const Cell c = sGrid.at(row, col);
             if (c == kEmptyCell)
                 empty.emplace_back(row, col);
-            else if (!(c >= U'A' && c <= U'Z') && !TakesNoCell(c) && c != kNoCell)
+            else if (beyondAtoZ(c))
                 decoys.push_back(c);
         }
     }

@@ -140,9 +140,8 @@ std::optional<Report> PuzzleDocument::open(const QString &path)
     if (!file.read.puzzle)
         return failure(NotAPuzzleText(QDir::toNativeSeparators(path), file.read.problem));
     const SavedPuzzle &saved = *file.read.puzzle;
-    // The title as this version takes it (an older file may keep blanks at its ends).
     change([&saved](Puzzle &puzzle) {
-        puzzle.restore(saved.title.trimmed(), saved.size, saved.words, saved.grid, saved.solution);
+        puzzle.restore(saved.title, saved.size, saved.words, saved.grid, saved.solution);
     });
     // Saving it again, unchanged, writes the file it came from.
     const QString ownPath = PuzzleFilePath(m_folder, m_puzzle.title());

@@ -63,8 +63,7 @@ public:
         return std::forward<Operation>(operation)(m_puzzle);
     }
     // The title and the mode change nothing on show: they are taken without an announcement.
-    // The title as printed and as the file's name: without the blanks at its ends.
-    void setTitle(const QString &title) { m_puzzle.setTitle(title.trimmed()); }
+    void setTitle(const QString &title) { m_puzzle.setTitle(title); }
     void setEasy(bool easy) { m_puzzle.setEasy(easy); }
 
     // The missing title, when a sheet is to be printed or exported: none, or only blanks and

@@ -7,8 +7,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -163,16 +161,6 @@ SaveOutcome WriteFile(const QString &path, const QByteArray &bytes)
         return fail(Failure::Other, file.errorString());
     outcome.bytes = bytes;
     return outcome;
-}
-
-std::optional<QByteArray> EncodeForSystem(const QString &text)
-{
-    QStringEncoder encoder(QStringConverter::System);
-    QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError()
-        || QString(QStringDecoder(QStringConverter::System).decode(bytes)) != text)
-        return std::nullopt;
-    return bytes;
 }
 
 SaveOutcome::Failure FolderProblem(const QString &folder)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codepage.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -51,11 +53,6 @@ struct SaveOutcome
 // Writes the bytes as the file at the path, replacing a file of that name. All or nothing: on any
 // failure no file is left half written and an older file of that name stays as it was.
 SaveOutcome WriteFile(const QString &path, const QByteArray &bytes);
-
-// The text in the system's 8-bit encoding (UTF-8 on Linux); nothing when the encoding lacks one
-// of its characters, which would go out as a stand-in (a question mark) and the file would not
-// hold the puzzle that was printed.
-std::optional<QByteArray> EncodeForSystem(const QString &text);
 
 // What would stop a file from being written in the folder, known before writing: FolderMissing,
 // FolderReadOnly (proved by making and removing a file there, as permissions alone do not tell

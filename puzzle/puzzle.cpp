@@ -221,7 +221,7 @@ bool Puzzle::complete(RandomSource &random)
 void Puzzle::restore(const QString &title, int size, const QStringList &words, const Grid &grid,
                      const Grid &solution)
 {
-    m_title = title;
+    setTitle(title);
     m_size = SquareSize(size);
     m_words = words;
     sGrid = Grid(size, size, kEmptyCell);

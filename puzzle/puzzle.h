@@ -82,7 +82,8 @@ public:
     Stage stage() const { return m_stage; }
 
     const QString &title() const { return m_title; }
-    void setTitle(const QString &title) { m_title = title; }
+    // The title as printed and as the file's name: without the blanks at its ends.
+    void setTitle(const QString &title) { m_title = title.trimmed(); }
     bool easy() const { return m_easy; }
     void setEasy(bool easy) { m_easy = easy; }
 
@@ -118,7 +119,8 @@ public:
     // completes a second reading of a listed word. Only once a grid is set up and not yet
     // completed; returns whether it ran.
     bool complete(RandomSource &random);
-    // A completed puzzle as it was saved: its title, size, words (in list order), finished grid
+    // A completed puzzle as it was saved: its title (without blanks at its ends, which an older
+    // version kept), size, words (in list order), finished grid
     // and solution. The mode is hard when a word of the solution runs diagonally; a listed word
     // that the solution does not hold is not in the grid.
     void restore(const QString &title, int size, const QStringList &words, const Grid &grid,

@@ -1,12 +1,10 @@
 #include "entry.h"
 
+#include "codepage.h"
+
 #include "grid.h"
 
 #include <QStringList>
-#ifdef Q_OS_WIN
-#include <QStringDecoder>
-#include <QStringEncoder>
-#endif
 
 #include <algorithm>
 
@@ -97,11 +95,7 @@ WordEntry DecideWordEntry(QStringView typed, const GridSize &size)
     // Said now rather than when the finished puzzle is saved, as the file could not hold it.
     if (const auto lacking = any([](uint c) {
             const char32_t character = c;
-            const QString text = QString::fromUcs4(&character, 1);
-            QStringEncoder encoder(QStringConverter::System);
-            const QByteArray bytes = encoder.encode(text);
-            return encoder.hasError()
-                || QString(QStringDecoder(QStringConverter::System).decode(bytes)) != text;
+            return !EncodeForSystem(QString::fromUcs4(&character, 1));
         });
         lacking != characters.end()) {
         entry.outcome = WordEntry::Outcome::NotInCodePage;

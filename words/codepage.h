@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace vg {
+
+// The text in the system's 8-bit encoding (UTF-8 on Linux); nothing when the encoding lacks one
+// of its characters, which would go out as a stand-in (a question mark) and a file would not
+// hold the text that was meant.
+std::optional<QByteArray> EncodeForSystem(const QString &text);
+
+} // namespace vg
