@@ -43,12 +43,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
 
+    // The puzzle takes the title without the blanks at its ends; one of blanks alone is no
+    // title, and such a puzzle is never saved again.
     Puzzle puzzle;
     puzzle.restore(saved.title, saved.size, saved.words, saved.grid, saved.solution);
+    check(puzzle.title() == saved.title.trimmed());
+    if (puzzle.title().isEmpty())
+        return 0;
     const ReadOutcome again
         = ReadPuzzleFile(QStringEncoder(QStringConverter::System).encode(PuzzleFileText(puzzle)));
     check(again.puzzle.has_value());
-    check(again.puzzle->title == saved.title && again.puzzle->words == saved.words);
+    check(again.puzzle->title == puzzle.title() && again.puzzle->words == saved.words);
     check(GridText(again.puzzle->grid) == GridText(saved.grid));
     check(GridText(again.puzzle->solution) == GridText(saved.solution));
     return 0;
