@@ -50,8 +50,12 @@ template<typename Source> Position randPos(Source &random, const PlacementBounds
     const double r1 = random.draw();
     const double r2 = random.draw();
     const double r3 = random.draw();
+    const int row = ScaleDraw(r1, bounds.rows, 1);
+    const int col = ScaleDraw(r2, bounds.cols, 1);
+    if (bounds.forwardOnly)
+        return {row, col, r3 < 0.5 ? 1 : 3};
     const double k = bounds.easy ? kLastEasyDirection : kLastDirection;
-    return {ScaleDraw(r1, bounds.rows, 1), ScaleDraw(r2, bounds.cols, 1), ScaleDraw(r3, k, 1)};
+    return {row, col, ScaleDraw(r3, k, 1)};
 }
 
 } // namespace
@@ -310,7 +314,9 @@ PlacementRun runPlacement(Grid &sGrid, const std::vector<Word> &words,
     std::vector<Position> hosts;
     CellMasks masks(sGrid);
     std::vector<Mask> fit[kLastDirection + 1];
-    const int lastDirection = bounds.easy ? kLastEasyDirection : kLastDirection;
+    // The directions up to the last allowed one; only the allowed ones get start masks, the
+    // others (2 when forward only) stay empty: no start there.
+    const int lastDirection = bounds.forwardOnly ? 3 : bounds.easy ? kLastEasyDirection : kLastDirection;
     const auto anyStart = [&fit, lastDirection] {
         return std::any_of(fit + kFirstDirection, fit + lastDirection + 1, [](const auto &byRow) {
             return std::any_of(byRow.begin(), byRow.end(), [](Mask m) { return m != 0; });
@@ -327,8 +333,10 @@ PlacementRun runPlacement(Grid &sGrid, const std::vector<Word> &words,
         }
         bool fitsSomewhere = true;
         if (masks.usable()) {
-            for (int d = kFirstDirection; d <= lastDirection; ++d)
-                masks.fits(word, d, fit[d]);
+            for (int d = kFirstDirection; d <= lastDirection; ++d) {
+                if (DirectionAllowed(bounds, d))
+                    masks.fits(word, d, fit[d]);
+            }
             fitsSomewhere = anyStart();
         }
         bool placed = false;

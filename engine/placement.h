@@ -51,10 +51,23 @@ struct PlacementBounds
     double rows = 0; // R
     double cols = 0; // C
     bool easy = true;
+    // Only left to right and top to bottom, for the youngest readers: the direction is drawn
+    // from those two, whatever the mode.
+    bool forwardOnly = false;
 };
 
+// Whether placement may lay a word in the direction.
+inline bool DirectionAllowed(const PlacementBounds &bounds, int direction)
+{
+    if (bounds.forwardOnly)
+        return direction == 1 || direction == 3;
+    return direction >= kFirstDirection
+        && direction <= (bounds.easy ? kLastEasyDirection : kLastDirection);
+}
+
 // Reseeds, then draws r1, r2, r3: row floor(R*r1)+1, column floor(C*r2)+1, direction
-// floor(r3*k)+1 with k = 4 in easy and 8 in hard, in double precision (see ScaleDraw).
+// floor(r3*k)+1 with k = 4 in easy and 8 in hard, in double precision (see ScaleDraw); forward
+// only, direction 1 when r3 < 0.5, else 3.
 // Expects R and C within the range of int (the window only passes clamped sizes).
 Position RandPos(RandomSource &random, const PlacementBounds &bounds);
 

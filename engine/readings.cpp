@@ -59,6 +59,34 @@ std::vector<Reading> ReadingsOf(const Grid &grid, WordView word)
     return found;
 }
 
+std::vector<Reading> KeyReadings(const Grid &solution, const QStringList &words)
+{
+    std::vector<Reading> found;
+    std::vector<Word> seen;
+    for (const QString &text : words) {
+        const Word word = CellsOf(text);
+        if (std::find(seen.begin(), seen.end(), word) != seen.end())
+            continue;
+        seen.push_back(word);
+        const auto firstOfWord = static_cast<std::ptrdiff_t>(found.size());
+        for (const Reading &reading : ReadingsOf(solution, word)) {
+            const Step step = DirectionStep(reading.direction);
+            const int endRow = reading.row + (reading.length - 1) * step.row;
+            const int endCol = reading.col + (reading.length - 1) * step.col;
+            // The same cells read the other way round: from this reading's end back to its start.
+            const bool readBack
+                = std::any_of(found.begin() + firstOfWord, found.end(), [&](const Reading &kept) {
+                      return kept.row == endRow && kept.col == endCol
+                          && DirectionStep(kept.direction).row == -step.row
+                          && DirectionStep(kept.direction).col == -step.col;
+                  });
+            if (!readBack)
+                found.push_back(reading);
+        }
+    }
+    return found;
+}
+
 bool LiesWithin(const Reading &reading, const Position &laid, int laidLength)
 {
     const Step step = DirectionStep(reading.direction);

@@ -46,6 +46,12 @@ private:
 // Every reading of the word in the grid, forwards along any of the eight directions.
 std::vector<Reading> ReadingsOf(const Grid &grid, WordView word);
 
+// Where the answer key shows the listed words: every reading of each word in the solution grid
+// (whose other cells hold "."), one for each run of cells (a palindrome read back over itself is
+// one), read forwards: the word's first letter at the reading's start. A word listed twice
+// counts once; its places are all there. A word that does not read in the grid has none.
+std::vector<Reading> KeyReadings(const Grid &solution, const QStringList &words);
+
 // Whether the reading lies wholly within the cells of the word laid at the position, read along
 // its line either way (ORO inside TESORO, or a palindrome read backwards over itself).
 bool LiesWithin(const Reading &reading, const Position &laid, int laidLength);

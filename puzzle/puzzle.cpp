@@ -179,7 +179,7 @@ void Puzzle::sortForPlacement()
     sWords = SortForPlacement(m_words);
 }
 
-SetUpDone Puzzle::setUp(RandomSource &random)
+SetUpDone Puzzle::setUp(RandomSource &random, bool forwardOnly)
 {
     SetUpDone result;
     if (m_words.isEmpty())
@@ -192,6 +192,7 @@ SetUpDone Puzzle::setUp(RandomSource &random)
         std::clamp(m_size.rowsBounds.value_or(m_size.rows), 0.0, 32767.0),
         std::clamp(m_size.colsBounds.value_or(m_size.cols), 0.0, 32767.0),
         m_easy,
+        forwardOnly,
     };
     Arrangement kept = ArrangeWords(m_size.rows, m_size.cols, sWords, bounds, random);
     sGrid = std::move(kept.grid);
@@ -216,6 +217,20 @@ bool Puzzle::complete(RandomSource &random)
     m_stage = Stage::Completed;
     ++m_revision;
     return true;
+}
+
+Puzzle Puzzle::anotherVersion(RandomSource &random, bool forwardOnly) const
+{
+    Puzzle version = *this;
+    version.m_stage = Stage::Listing;
+    version.setUp(random, forwardOnly);
+    version.complete(random);
+    return version;
+}
+
+std::vector<Reading> Puzzle::answerKey() const
+{
+    return KeyReadings(sGridTemp, m_words);
 }
 
 void Puzzle::restore(const QString &title, int size, const QStringList &words, const Grid &grid,

@@ -6,6 +6,7 @@
 #include "grid.h"
 #include "placement.h"
 #include "random.h"
+#include "readings.h"
 #include "sizefields.h"
 
 #include <QString>
@@ -113,8 +114,9 @@ public:
     bool notInGrid(int index) const;
 
     // Lays the listed words into a new grid of the size, at positions drawn from random: run
-    // after run until one places every word, else the fullest of kMaxRuns runs.
-    SetUpDone setUp(RandomSource &random);
+    // after run until one places every word, else the fullest of kMaxRuns runs. Forward only,
+    // the words go left to right and top to bottom alone, whatever the mode.
+    SetUpDone setUp(RandomSource &random, bool forwardOnly = false);
     // Fills the empty cells with random characters, keeping the solution; no fill character
     // completes a second reading of a listed word. Only once a grid is set up and not yet
     // completed; returns whether it ran.
@@ -125,6 +127,13 @@ public:
     // that the solution does not hold is not in the grid.
     void restore(const QString &title, int size, const QStringList &words, const Grid &grid,
                  const Grid &solution);
+
+    // Another arrangement of the completed puzzle's list: the same title, size and mode (or
+    // forward only), set up and completed anew from random, as fair as the first.
+    Puzzle anotherVersion(RandomSource &random, bool forwardOnly) const;
+
+    // Where the answer key shows the listed words in the grid (KeyReadings of the solution).
+    std::vector<Reading> answerKey() const;
 
     // Counts the grids put on show: set-up, completion, restore and clear-all each make another.
     // A file saved at one revision holds the puzzle on show while the revision stays.
