@@ -1,6 +1,8 @@
 #include "printing.h"
 
+#include "classsheet.h"
 #include "document.h"
+#include "outline.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -15,14 +17,27 @@
 
 namespace vg {
 
-bool DrawDocuments(const std::vector<const QTextDocument *> &documents, QPagedPaintDevice &device,
+Printed PrintedKey::printed() const
+{
+    return {document.get(), [this](QPainter &painter, const QTextDocument &laidOut) {
+                DrawOutlines(painter, outlines,
+                             CellPlaces::inDocument(laidOut, kSheetGridFirstLine, grid));
+            }};
+}
+
+PrintedKey MakePrintedKey(const Puzzle &puzzle)
+{
+    return {MakeSolutionDocument(puzzle), puzzle.answerKey(), puzzle.grid()};
+}
+
+bool DrawDocuments(const std::vector<Printed> &documents, QPagedPaintDevice &device,
                    int resolution)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     bool firstPage = true;
-    for (const QTextDocument *document : documents) {
+    for (const auto &[document, overlay] : documents) {
         // QTextDocument::print would put a page number at the foot of every page of a document
         // that has no page size. A copy laid out on the device itself, with the printable area
         // as its page, prints as it is: fonts measured at the device's resolution, nothing added.
@@ -38,19 +53,23 @@ bool DrawDocuments(const std::vector<const QTextDocument *> &documents, QPagedPa
             painter.save();
             painter.translate(0, -shown.top());
             copy->drawContents(&painter, shown);
+            if (overlay) {
+                painter.setClipRect(shown);
+                overlay(painter, *copy);
+            }
             painter.restore();
         }
     }
     return painter.end();
 }
 
-bool PrintDocument(const QTextDocument &document, QPrinter &printer)
+bool PrintDocument(const Printed &document, QPrinter &printer)
 {
-    return DrawDocuments({&document}, printer, printer.resolution())
+    return DrawDocuments({document}, printer, printer.resolution())
         && printer.printerState() != QPrinter::Error;
 }
 
-PrintOutcome PrintOnDefaultPrinter(const QTextDocument &document, const QString &jobName)
+PrintOutcome PrintOnDefaultPrinter(const Printed &document, const QString &jobName)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
@@ -65,12 +84,9 @@ PrintOutcome PrintOnDefaultPrinter(const QTextDocument &document, const QString 
 QByteArray PuzzlePdf(const Puzzle &puzzle)
 {
     const std::unique_ptr<QTextDocument> printed = MakePrintDocument(puzzle);
-    const std::unique_ptr<QTextDocument> key = MakeSolutionDocument(puzzle);
-    // The page the puzzle would be printed on; the margins too, where a printer gives them.
-    QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                       QPageLayout::Millimeter);
-    if (const QPrinterInfo info = QPrinterInfo::defaultPrinter(); !info.isNull())
-        layout = QPrinter(info, QPrinter::HighResolution).pageLayout();
+    const PrintedKey key = MakePrintedKey(puzzle);
+    // The page the puzzle would be printed on.
+    const QPageLayout layout = DefaultPageLayout();
 
     QByteArray pdf;
     {
@@ -80,7 +96,7 @@ QByteArray PuzzlePdf(const Puzzle &puzzle)
         writer.setTitle(puzzle.title());
         writer.setCreator(QStringLiteral("VerbaGrillo"));
         writer.setPageLayout(layout);
-        if (!DrawDocuments({printed.get(), key.get()}, writer, writer.resolution()))
+        if (!DrawDocuments({{printed.get(), {}}, key.printed()}, writer, writer.resolution()))
             return {};
     }
     return pdf;

@@ -2,25 +2,49 @@
 
 #include "puzzle.h"
 
+#include <memory>
+
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QPagedPaintDevice;
+class QPainter;
 class QPrinter;
 class QTextDocument;
 
 namespace vg {
 
+// A document to put on paper, and what to draw over its text: called for each of its pages with
+// the document as laid out on the device and the painter in the document's own coordinates,
+// clipped to the page.
+struct Printed
+{
+    const QTextDocument *document = nullptr;
+    std::function<void(QPainter &, const QTextDocument &laidOut)> overlay;
+};
+
+// The answer key as it is printed: its text, and the words' outlines over its grid.
+struct PrintedKey
+{
+    std::unique_ptr<QTextDocument> document;
+    std::vector<Reading> outlines;
+    Grid grid;
+
+    Printed printed() const;
+};
+PrintedKey MakePrintedKey(const Puzzle &puzzle);
+
 // Draws the documents one after the other on the device, each from a new page, page after page,
-// each page holding only the document's own text (no page number, no header). Returns false when
-// the device cannot be painted on or takes no further page.
-bool DrawDocuments(const std::vector<const QTextDocument *> &documents, QPagedPaintDevice &device,
+// each page holding only the document's own text (no page number, no header) and its overlay.
+// Returns false when the device cannot be painted on or takes no further page.
+bool DrawDocuments(const std::vector<Printed> &documents, QPagedPaintDevice &device,
                    int resolution);
 
 // Prints the document page after page. Returns false when the printer cannot be painted on or
 // reports an error.
-bool PrintDocument(const QTextDocument &document, QPrinter &printer);
+bool PrintDocument(const Printed &document, QPrinter &printer);
 
 enum class PrintOutcome {
     Printed,
@@ -30,7 +54,7 @@ enum class PrintOutcome {
 
 // Prints the document on the system's default printer under the job name; never falls back on
 // another printer.
-PrintOutcome PrintOnDefaultPrinter(const QTextDocument &document, const QString &jobName);
+PrintOutcome PrintOnDefaultPrinter(const Printed &document, const QString &jobName);
 
 // The puzzle as one PDF: the print document, then from a new page the answer key (a page each for
 // any list the program takes); on the paper of the default printer (A4 without one), with the

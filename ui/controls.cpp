@@ -3,6 +3,7 @@
 #include "design.h"
 #include "document.h"
 #include "entry.h"
+#include "outline.h"
 #include "sizefields.h"
 #include "texts.h"
 
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -108,6 +110,7 @@ void GridDisplay::showGrid(const QString &gridText, double lineHeight)
     all.setCharFormat(QTextCharFormat());
     setCurrentCharFormat(QTextCharFormat());
     vg::CentreParagraphs(*document(), lineHeight);
+    m_outlines.clear();
 }
 
 QValidator::State TitleValidator::validate(QString &input, int &) const
@@ -119,9 +122,15 @@ QValidator::State TitleValidator::validate(QString &input, int &) const
 void GridDisplay::paintEvent(QPaintEvent *event)
 {
     QTextEdit::paintEvent(event);
+    QPainter painter(viewport());
+    if (!m_outlines.empty()) {
+        painter.save();
+        painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+        vg::DrawOutlines(painter, m_outlines, vg::CellPlaces::inDocument(*document(), 0, m_keyGrid));
+        painter.restore();
+    }
     if (!hasFocus())
         return;
-    QPainter painter(viewport());
     painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
     painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
 }
@@ -158,13 +167,18 @@ void GridDisplay::showGridInFrame(const vg::Grid &grid, const QSize &frame,
     showGrid(GridText(grid), lineHeight(grid.rows()));
 }
 
-void GridDisplay::showAnswerKey(const vg::Grid &grid, const vg::Grid &solution, bool shown)
+void GridDisplay::showAnswerKey(const vg::Grid &grid, const vg::Grid &solution,
+                                const std::vector<vg::Reading> &outlines, bool shown)
 {
     // The plain finished grid first; the answer key only changes how its letters look, never
     // the text that is printed and saved.
     showGrid(vg::GridText(grid), lineHeight(grid.rows()));
-    if (shown)
+    if (shown) {
         vg::ColourSolution(*document(), 0, grid, solution, vg::kDarkBlue, vg::kFillGrey);
+        m_outlines = outlines;
+        m_keyGrid = grid;
+    }
+    viewport()->update();
 }
 
 double GridDisplay::lineHeight(int rows) const

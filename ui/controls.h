@@ -5,6 +5,7 @@
 
 #include "design.h"
 #include "grid.h"
+#include "readings.h"
 
 #include <QGroupBox>
 #include <QProxyStyle>
@@ -84,8 +85,11 @@ public:
     // Takes the size of the grid's cells and shows it plain, centred in the frame below its title.
     void showGridInFrame(const vg::Grid &grid, const QSize &frame, const vg::DesignScale &scale);
     // The grid as shown by showGridInFrame, with its answer key (the placed letters bold in the
-    // placed colour, the fill in its grey) or without.
-    void showAnswerKey(const vg::Grid &grid, const vg::Grid &solution, bool shown);
+    // placed colour, the fill in its grey, each word outlined) or without.
+    void showAnswerKey(const vg::Grid &grid, const vg::Grid &solution,
+                       const std::vector<vg::Reading> &outlines, bool shown);
+    // The outlines on show: none without the answer key.
+    const std::vector<vg::Reading> &outlines() const { return m_outlines; }
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -97,6 +101,9 @@ protected:
 private:
     // Each row of the grid shown exactly as high as the box gives it.
     double lineHeight(int rows) const;
+
+    std::vector<vg::Reading> m_outlines;
+    vg::Grid m_keyGrid;
 };
 
 // The platform's style with its check and option indicators enlarged by the design's zoom: the
