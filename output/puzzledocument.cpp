@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -106,13 +107,14 @@ PrintCheck PuzzleDocument::checkBeforePrinting() const
 
 std::optional<Report> PuzzleDocument::print() const
 {
-    return printed(PrintOnDefaultPrinter(*MakePrintDocument(m_puzzle), m_puzzle.title()));
+    const std::unique_ptr<QTextDocument> sheet = MakePrintDocument(m_puzzle);
+    return printed(PrintOnDefaultPrinter({sheet.get(), {}}, m_puzzle.title()));
 }
 
 std::optional<Report> PuzzleDocument::printSolution() const
 {
-    return printed(PrintOnDefaultPrinter(*MakeSolutionDocument(m_puzzle),
-                                         m_puzzle.title() + kSolutionTitleEnd));
+    const PrintedKey key = MakePrintedKey(m_puzzle);
+    return printed(PrintOnDefaultPrinter(key.printed(), m_puzzle.title() + kSolutionTitleEnd));
 }
 
 Report PuzzleDocument::save(const PrintCheck &check)
@@ -151,13 +153,41 @@ std::optional<Report> PuzzleDocument::open(const QString &path)
 
 Report PuzzleDocument::exportPdf(const QString &path) const
 {
-    const QByteArray pdf = PuzzlePdf(m_puzzle);
+    return writtenPdf(path, PuzzlePdf(m_puzzle), ExportedPdfText(QDir::toNativeSeparators(path)));
+}
+
+QStringList PuzzleDocument::questionsBeforeClassSet(const std::vector<Puzzle> &versions) const
+{
+    return questionsBeforeSheet() + VersionQuestions(versions);
+}
+
+std::optional<Report> PuzzleDocument::printClassSet(const std::vector<Puzzle> &versions,
+                                                    const ClassSheetOptions &options,
+                                                    QPrinter &printer) const
+{
+    if (printer.docName().isEmpty())
+        printer.setDocName(m_puzzle.title());
+    const bool done = DrawClassSet(versions, options, printer, printer.resolution())
+                   && printer.printerState() != QPrinter::Error;
+    return printed(done ? PrintOutcome::Printed : PrintOutcome::Failed);
+}
+
+Report PuzzleDocument::exportClassSet(const QString &path, const std::vector<Puzzle> &versions,
+                                      const ClassSheetOptions &options) const
+{
+    return writtenPdf(path, ClassSetPdf(versions, options, DefaultPageLayout()),
+                      ClassSetExportedText(QDir::toNativeSeparators(path)));
+}
+
+Report PuzzleDocument::writtenPdf(const QString &path, const QByteArray &pdf,
+                                  const QString &done) const
+{
     const SaveOutcome written
         = pdf.isEmpty() ? SaveOutcome{SaveOutcome::Failure::Other, {}, {}} : WriteFile(path, pdf);
     if (!written.saved())
         return failure(
             ExportFailedText(causeOf(written.failure, written.message, QFileInfo(path).path())));
-    return {ExportedPdfText(QDir::toNativeSeparators(path))};
+    return {done};
 }
 
 } // namespace vg

@@ -4,6 +4,7 @@
 // disk that is its own. Everything that prints, saves, exports or opens it is decided here and
 // comes back as a value for the window to show.
 
+#include "classsheet.h"
 #include "puzzle.h"
 #include "puzzlefile.h"
 #include "texts.h"
@@ -15,6 +16,9 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
+
+class QPrinter;
 
 namespace vg {
 
@@ -92,11 +96,24 @@ public:
     // The puzzle and its answer key as one PDF at the path.
     Report exportPdf(const QString &path) const;
 
+    // Before a class set of the versions is printed or exported: the questions for the puzzle
+    // on show (version 1), then for the new versions.
+    QStringList questionsBeforeClassSet(const std::vector<Puzzle> &versions) const;
+    // The class set on the printer the user chose; nothing when printed.
+    std::optional<Report> printClassSet(const std::vector<Puzzle> &versions,
+                                        const ClassSheetOptions &options, QPrinter &printer) const;
+    // The class set as one PDF at the path, on the page of the default printer.
+    Report exportClassSet(const QString &path, const std::vector<Puzzle> &versions,
+                          const ClassSheetOptions &options) const;
+
 signals:
     // The puzzle changed: words, grid or stage.
     void changed();
 
 private:
+    // Writes a PDF made (empty when it could not be), and says so: done, or why not.
+    Report writtenPdf(const QString &path, const QByteArray &pdf, const QString &done) const;
+
     Puzzle m_puzzle;
     QString m_folder;
     // The puzzle's own file: where it is, what it held, and the revision of the puzzle it holds.

@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "classsheetdialog.h"
 #include "controls.h"
 #include "design.h"
 #include "messagebox.h"
@@ -71,6 +72,8 @@ void frmMain::connectWorkflow()
             Qt::QueuedConnection);
     connect(actExportPdf, &QAction::triggered, this, &frmMain::exportPdfClicked,
             Qt::QueuedConnection);
+    connect(actClassSheet, &QAction::triggered, this, &frmMain::classSheetClicked,
+            Qt::QueuedConnection);
     connect(actOpen, &QAction::triggered, this, &frmMain::openClicked);
     connect(TextTitolo, &QLineEdit::textChanged, this,
             [this](const QString &title) { m_document.setTitle(title); });
@@ -115,7 +118,7 @@ void frmMain::showStage()
     txtGridRows->setEnabled(states.sizeFields);
     txtInputWord->setEnabled(states.entry);
     txtWord->setVisible(states.gridShown);
-    for (QAction *answerKey : {actShowSolution, actPrintSolution, actExportPdf})
+    for (QAction *answerKey : {actShowSolution, actPrintSolution, actExportPdf, actClassSheet})
         answerKey->setEnabled(states.answerKey);
     showAvailable();
 }
@@ -278,23 +281,17 @@ void frmMain::closeEvent(QCloseEvent *event)
 
 void frmMain::tell(const std::optional<Report> &report)
 {
-    if (report)
-        ShowMessage(this, report->text,
-                    report->failed ? QMessageBox::Critical : QMessageBox::Information,
-                    QMessageBox::Ok, report->title);
+    ShowReport(this, report);
 }
 
 bool frmMain::ask(const QString &question)
 {
-    return ShowMessage(this, question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
-                       kProgramName, QMessageBox::No)
-        == QMessageBox::Yes;
+    return AskAll(this, {question});
 }
 
 bool frmMain::askAll(const QStringList &questions)
 {
-    return std::all_of(questions.begin(), questions.end(),
-                       [this](const QString &question) { return ask(question); });
+    return AskAll(this, questions);
 }
 
 bool frmMain::readyForSheet()
@@ -345,6 +342,14 @@ void frmMain::exportPdfClicked()
     dialog.selectFile(FileNameOf(puzzle().title()) + QStringLiteral(".pdf"));
     if (RunDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         tell(m_document.exportPdf(dialog.selectedFiles().constFirst()));
+}
+
+void frmMain::classSheetClicked()
+{
+    // The title and the questions come when the set goes out: choices may be looked at in the
+    // preview without an answer to any.
+    ClassSheetDialog dialog(m_document, *m_random, this);
+    RunDialog(dialog);
 }
 
 // --- Opening a saved puzzle -------------------------------------------------------------------
@@ -435,7 +440,7 @@ void frmMain::ShowWordOnWordText()
 
 void frmMain::showSolution(bool shown)
 {
-    txtWord->showAnswerKey(puzzle().grid(), puzzle().solution(), shown);
+    txtWord->showAnswerKey(puzzle().grid(), puzzle().solution(), puzzle().answerKey(), shown);
 }
 
 void frmMain::closeSolution()

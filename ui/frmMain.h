@@ -98,6 +98,7 @@ private:
     void exportClicked();
     void printSolutionClicked();
     void exportPdfClicked();
+    void classSheetClicked();
 
     // Opening a saved puzzle
     void openClicked();
@@ -150,6 +151,7 @@ private:
     QAction *actShowSolution = nullptr;
     QAction *actPrintSolution = nullptr;
     QAction *actExportPdf = nullptr;
+    QAction *actClassSheet = nullptr;
     QAction *actOpen = nullptr; // Ctrl+O anywhere in the window
 
     // The design's measures, at the zoom the screen calls for.

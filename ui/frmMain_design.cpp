@@ -173,6 +173,10 @@ void frmMain::createControls()
     actExportPdf->setObjectName(QStringLiteral("actExportPdf"));
     actExportPdf->setEnabled(false);
     txtWord->addAction(actExportPdf);
+    actClassSheet = new QAction(QStringLiteral("Foglio per la classe\u2026"), this);
+    actClassSheet->setObjectName(QStringLiteral("actClassSheet"));
+    actClassSheet->setEnabled(false);
+    txtWord->addAction(actClassSheet);
     // A saved puzzle opens with the system's open key from anywhere in the window.
     actOpen = new QAction(this);
     actOpen->setObjectName(QStringLiteral("actOpen"));

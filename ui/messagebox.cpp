@@ -7,6 +7,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace vg {
 
 QMessageBox::StandardButton ShowMessage(QWidget *parent, const QString &text,
@@ -38,6 +40,23 @@ QMessageBox::StandardButton ShowMessage(QWidget *parent, const QString &text,
     }
     RunDialog(box);
     return box.standardButton(box.clickedButton());
+}
+
+void ShowReport(QWidget *parent, const std::optional<Report> &report)
+{
+    if (report)
+        ShowMessage(parent, report->text,
+                    report->failed ? QMessageBox::Critical : QMessageBox::Information,
+                    QMessageBox::Ok, report->title);
+}
+
+bool AskAll(QWidget *parent, const QStringList &questions)
+{
+    return std::all_of(questions.begin(), questions.end(), [parent](const QString &question) {
+        return ShowMessage(parent, question, QMessageBox::Question,
+                           QMessageBox::Yes | QMessageBox::No, kProgramName, QMessageBox::No)
+            == QMessageBox::Yes;
+    });
 }
 
 int RunDialog(QDialog &dialog)

@@ -2,6 +2,7 @@
 
 // The program's message boxes, and Qt's Italian translation that names their buttons.
 
+#include "puzzledocument.h"
 #include "texts.h"
 
 #include <QMessageBox>
@@ -19,6 +20,11 @@ QMessageBox::StandardButton
 ShowMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon,
             QMessageBox::StandardButtons buttons, const QString &title = kProgramName,
             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+// A box for what the document reports (none for nothing).
+void ShowReport(QWidget *parent, const std::optional<Report> &report);
+// Asks each question in turn, No by default, until one is answered No; true when all were Yes.
+bool AskAll(QWidget *parent, const QStringList &questions);
 
 // Runs a modal dialog, then hands the keyboard back to the window that opened it. Returns what
 // exec() returns.

@@ -190,6 +190,24 @@ QString MissingWordsQuestionText(const QStringList &words)
         .arg(kCrLf, words.join(QStringLiteral(", ")));
 }
 
+QString VersionText(int version)
+{
+    return QStringLiteral("Versione %1").arg(version);
+}
+
+QString VersionsMissingWordsQuestionText(const QStringList &lines)
+{
+    return QStringLiteral("In queste versioni alcune parole della lista non sono nella griglia:"
+                          "%1%1%2%1%1Vuoi stampare lo stesso?")
+        .arg(kCrLf, lines.join(kCrLf));
+}
+
+QString ClassSetExportedText(const QString &path)
+{
+    return QStringLiteral("I fogli per la classe sono stati esportati in PDF:") + kCrLf + kCrLf
+         + path;
+}
+
 QString ReplaceQuestionText(const QString &title)
 {
     return QStringLiteral("Esiste già un VerbaGrillo con il titolo \"%1\".%2Vuoi sostituirlo?")

@@ -92,6 +92,15 @@ inline const QString kSolutionHeading = QStringLiteral("Soluzione:");
 // After the title, on the answer key.
 inline const QString kSolutionTitleEnd = QStringLiteral(" - Soluzione");
 
+// Sheets for a class.
+inline const QString kClassSheetTitle = QStringLiteral("Foglio per la classe");
+// The line at the top of a pupil's sheet.
+inline const QString kNameLine = QStringLiteral("Nome ________ Classe ____ Data ________");
+QString VersionText(int version);
+// Before a class set whose new versions lack words: one line a version, "Versione N: A, B".
+QString VersionsMissingWordsQuestionText(const QStringList &lines);
+QString ClassSetExportedText(const QString &path);
+
 // Opening a saved puzzle.
 QString OpenQuestionText();
 QString NotAPuzzleText(const QString &path, const QString &problem);

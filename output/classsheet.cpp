@@ -1,0 +1,302 @@
+#include "classsheet.h"
+
+#include "document.h"
+#include "outline.h"
+#include "puzzleformat.h"
+#include "texts.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vg {
+
+namespace {
+
+// A plain sans-serif face: the letters young readers learn from.
+QFont sheetFont(double points, bool bold = false)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Liberation Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// The grid's cell on a sheet in normal print, in millimetres.
+constexpr double kNormalCellMm = 7.0;
+// The grid's frame stands this share of a cell outside the cells.
+constexpr double kFramePadding = 0.2;
+
+// One sheet, or one key, laid out on a page, in the device's pixels.
+struct SheetLayout
+{
+    QFont topFont;
+    QFont titleFont;
+    QFont headingFont;
+    QFont listFont;
+    QString titleText;
+    QString nameText;    // empty on a key, or when not chosen
+    QString versionText; // empty for a single version
+    QRectF topLine;      // empty when there is nothing to say there
+    QRectF title;
+    QRectF grid; // the cells, without the frame
+    double cell = 0;
+    QRectF heading;
+    QPointF listOrigin;
+    double columnWidth = 0;
+    double lineHeight = 0;
+    int rowsPerColumn = 0;
+};
+
+SheetLayout layOut(const Puzzle &puzzle, const ClassSheetOptions &options, int version, bool key,
+                   QPaintDevice &device, const QSizeF &page, double pixelsPerMm)
+{
+    SheetLayout sheet;
+    const bool large = options.largePrint;
+    const double gap = (large ? 6 : 4) * pixelsPerMm;
+    sheet.topFont = sheetFont(large ? 14 : 11);
+    sheet.titleFont = sheetFont(large ? 26 : 16, true);
+    sheet.titleText = key ? puzzle.title() + kSolutionTitleEnd : puzzle.title();
+    if (options.nameLine && !key)
+        sheet.nameText = kNameLine;
+    if (options.versions > 1)
+        sheet.versionText = VersionText(version);
+
+    double y = 0;
+    if (!sheet.nameText.isEmpty() || !sheet.versionText.isEmpty()) {
+        const double height = QFontMetricsF(sheet.topFont, &device).height();
+        sheet.topLine = QRectF(0, y, page.width(), height);
+        y += height + gap;
+    }
+    const QRectF titleBounds = QFontMetricsF(sheet.titleFont, &device)
+                                   .boundingRect(QRectF(0, 0, page.width(), page.height()),
+                                                 Qt::AlignHCenter | Qt::TextWordWrap,
+                                                 sheet.titleText);
+    sheet.title = QRectF(0, y, page.width(), titleBounds.height());
+    y += titleBounds.height() + gap;
+
+    const Grid &grid = puzzle.grid();
+    const QStringList &words = puzzle.words();
+    const double framed = 2 * kFramePadding;
+    // As wide as the page allows in large print; in normal print a cell a child can circle in.
+    const double wanted = large ? page.width() / (grid.cols() + framed) : kNormalCellMm * pixelsPerMm;
+    // A long list takes a smaller print before the grid gives up much of its size.
+    const std::vector<double> listSizes = large ? std::vector<double>{18, 16, 14, 12, 11, 10, 9, 8}
+                                                : std::vector<double>{12, 11, 10, 9, 8};
+    for (const double size : listSizes) {
+        sheet.listFont = sheetFont(size);
+        sheet.headingFont = sheetFont(size, true);
+        const QFontMetricsF list(sheet.listFont, &device);
+        double widest = 0;
+        for (const QString &word : words)
+            widest = std::max(widest, list.horizontalAdvance(word));
+        const double between = 2 * list.height();
+        const auto count = static_cast<int>(words.size());
+        const int columns = std::clamp(int((page.width() + between) / (widest + between)), 1,
+                                       std::max(count, 1));
+        sheet.rowsPerColumn = (count + columns - 1) / columns;
+        sheet.columnWidth = widest + between;
+        sheet.lineHeight = list.lineSpacing();
+        const double headingHeight = QFontMetricsF(sheet.headingFont, &device).lineSpacing();
+        const double listHeight = headingHeight + gap / 2 + sheet.rowsPerColumn * sheet.lineHeight;
+        const double room = page.height() - y - gap - listHeight;
+        sheet.cell = std::min({wanted, page.width() / (grid.cols() + framed),
+                               room / (grid.rows() + framed)});
+        const double listWidth = columns * sheet.columnWidth - between;
+        const double left = std::max(0.0, (page.width() - listWidth) / 2);
+        const double gridTop = y + kFramePadding * sheet.cell;
+        const double gridWidth = grid.cols() * sheet.cell;
+        sheet.grid = QRectF((page.width() - gridWidth) / 2, gridTop, gridWidth,
+                            grid.rows() * sheet.cell);
+        const double headingTop = sheet.grid.bottom() + kFramePadding * sheet.cell + gap;
+        sheet.heading = QRectF(left, headingTop, page.width() - left, headingHeight);
+        sheet.listOrigin = QPointF(left, headingTop + headingHeight + gap / 2);
+        if (sheet.cell >= 0.8 * wanted)
+            break;
+    }
+    return sheet;
+}
+
+void drawSheet(QPainter &painter, const Puzzle &puzzle, const SheetLayout &sheet, bool key)
+{
+    painter.setPen(Qt::black);
+    if (!sheet.topLine.isEmpty()) {
+        painter.setFont(sheet.topFont);
+        painter.drawText(sheet.topLine, Qt::AlignLeft | Qt::AlignVCenter, sheet.nameText);
+        painter.drawText(sheet.topLine, Qt::AlignRight | Qt::AlignVCenter, sheet.versionText);
+    }
+    painter.setFont(sheet.titleFont);
+    painter.drawText(sheet.title, Qt::AlignHCenter | Qt::TextWordWrap, sheet.titleText);
+
+    const double cell = sheet.cell;
+    const double padding = kFramePadding * cell;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, std::max(cell * 0.03, 1.0)));
+    painter.drawRoundedRect(sheet.grid.adjusted(-padding, -padding, padding, padding), padding,
+                            padding);
+    painter.restore();
+
+    const Grid &grid = puzzle.grid();
+    const Grid &solution = puzzle.solution();
+    QFont letter = sheetFont(10);
+    letter.setPixelSize(std::max(1, int(cell * 0.56)));
+    QFont placed = letter;
+    placed.setBold(true);
+    for (int r = 1; r <= grid.rows(); ++r) {
+        for (int c = 1; c <= grid.cols(); ++c) {
+            const QRectF box(sheet.grid.left() + (c - 1) * cell, sheet.grid.top() + (r - 1) * cell,
+                             cell, cell);
+            const Cell answer = solution.at(r, c);
+            const bool inWord = answer != kEmptyCell && answer != kNoCell;
+            if (key) {
+                painter.setFont(inWord ? placed : letter);
+                painter.setPen(inWord ? QColor(Qt::black) : kFillGrey);
+            } else {
+                painter.setFont(letter);
+            }
+            painter.drawText(box, Qt::AlignCenter, FromCell(grid.at(r, c)));
+        }
+    }
+    if (key) {
+        DrawOutlines(painter, puzzle.answerKey(),
+                     CellPlaces::regular(grid.rows(), grid.cols(),
+                                         sheet.grid.topLeft() + QPointF(cell / 2, cell / 2), cell));
+    }
+
+    painter.setPen(Qt::black);
+    painter.setFont(sheet.headingFont);
+    painter.drawText(sheet.heading, Qt::AlignLeft | Qt::AlignVCenter, kWordListHeading);
+    painter.setFont(sheet.listFont);
+    const QStringList &words = puzzle.words();
+    const double ascent = QFontMetricsF(sheet.listFont, painter.device()).ascent();
+    for (int i = 0; i < words.size(); ++i) {
+        const int column = i / std::max(sheet.rowsPerColumn, 1);
+        const int row = i % std::max(sheet.rowsPerColumn, 1);
+        painter.drawText(sheet.listOrigin
+                             + QPointF(column * sheet.columnWidth, row * sheet.lineHeight + ascent),
+                         words.at(i));
+    }
+}
+
+} // namespace
+
+ClassVersions::ClassVersions(const Puzzle &shown, RandomSource &random)
+    : m_random(random), m_versions{shown}
+{ }
+
+std::vector<Puzzle> ClassVersions::versions(int count, bool forwardOnly)
+{
+    count = std::clamp(count, 1, kMaxVersions);
+    if (forwardOnly != m_forwardOnly) {
+        m_versions.resize(1);
+        m_forwardOnly = forwardOnly;
+    }
+    while (m_versions.size() < std::size_t(count)) {
+        // Pupils side by side get different grids: an arrangement drawn twice, which a short
+        // list on a large grid makes possible, is drawn again.
+        Puzzle version = m_versions.front().anotherVersion(m_random, forwardOnly);
+        for (int again = 0; again < 10; ++again) {
+            if (std::none_of(m_versions.begin(), m_versions.end(), [&](const Puzzle &made) {
+                    return made.solution() == version.solution();
+                }))
+                break;
+            version = m_versions.front().anotherVersion(m_random, forwardOnly);
+        }
+        m_versions.push_back(std::move(version));
+    }
+    return {m_versions.begin(), m_versions.begin() + count};
+}
+
+QStringList VersionQuestions(const std::vector<Puzzle> &versions)
+{
+    QStringList lines;
+    // Version 1 is the puzzle on show, asked about as every sheet of it is.
+    for (std::size_t v = 1; v < versions.size(); ++v) {
+        const Puzzle &version = versions[v];
+        QStringList missing;
+        for (int i = 0; i < version.words().size(); ++i) {
+            if (version.notInGrid(i))
+                missing << version.words().at(i);
+        }
+        if (!missing.isEmpty())
+            lines << VersionText(int(v) + 1) + QStringLiteral(": ") + missing.join(kWordSeparator);
+    }
+    return lines.isEmpty() ? QStringList{} : QStringList{VersionsMissingWordsQuestionText(lines)};
+}
+
+double ClassSheetCellMillimetres(const Puzzle &puzzle, const ClassSheetOptions &options,
+                                 const QPageLayout &page)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(page);
+    const int resolution = writer.resolution();
+    const SheetLayout sheet
+        = layOut(puzzle, options, 1, false, writer, page.paintRectPixels(resolution).size(),
+                 resolution / 25.4);
+    return sheet.cell / (resolution / 25.4);
+}
+
+bool DrawClassSet(const std::vector<Puzzle> &versions, const ClassSheetOptions &options,
+                  QPagedPaintDevice &device, int resolution, int pageLimit)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const QSizeF page = device.pageLayout().paintRectPixels(resolution).size();
+    const double pixelsPerMm = resolution / 25.4;
+    const auto count = static_cast<int>(versions.size());
+    for (int i = 0; i < 2 * count && (pageLimit < 0 || i < pageLimit); ++i) {
+        if (i > 0 && !device.newPage())
+            return false;
+        const bool key = i >= count;
+        const int version = key ? i - count : i;
+        const Puzzle &puzzle = versions[std::size_t(version)];
+        const SheetLayout sheet
+            = layOut(puzzle, options, version + 1, key, device, page, pixelsPerMm);
+        drawSheet(painter, puzzle, sheet, key);
+    }
+    return painter.end();
+}
+
+QByteArray ClassSetPdf(const std::vector<Puzzle> &versions, const ClassSheetOptions &options,
+                       const QPageLayout &page)
+{
+    if (versions.empty())
+        return {};
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setTitle(versions.front().title());
+        writer.setCreator(kProgramName);
+        writer.setPageLayout(page);
+        if (!DrawClassSet(versions, options, writer, writer.resolution()))
+            return {};
+    }
+    return pdf;
+}
+
+QPageLayout DefaultPageLayout()
+{
+    // The margins too, where a printer gives them.
+    if (const QPrinterInfo info = QPrinterInfo::defaultPrinter(); !info.isNull())
+        return QPrinter(info, QPrinter::HighResolution).pageLayout();
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Millimeter);
+}
+
+} // namespace vg

@@ -1,0 +1,75 @@
+#pragma once
+
+// Sheets for a class: one puzzle's list in several arrangements, each on a sheet for a pupil
+// (large print on request, a line for the name), followed by the answer key of each, with every
+// word outlined.
+
+#include "puzzle.h"
+#include "random.h"
+
+#include <QByteArray>
+#include <QPageLayout>
+#include <QStringList>
+
+#include <vector>
+
+class QPagedPaintDevice;
+
+namespace vg {
+
+inline constexpr int kMaxVersions = 40;
+
+// What the teacher chose for a class set.
+struct ClassSheetOptions
+{
+    int versions = 1; // 1 to kMaxVersions
+    // The grid as wide as the page allows, the texts larger.
+    bool largePrint = false;
+    // "Nome ... Classe ... Data ..." at the top of each pupil's sheet.
+    bool nameLine = true;
+    // New versions lay words only left to right and top to bottom.
+    bool forwardOnly = false;
+
+    friend bool operator==(const ClassSheetOptions &, const ClassSheetOptions &) = default;
+};
+
+// The versions of a completed puzzle for a class: version 1 is the puzzle itself, the others
+// are set up and completed anew from the same list and mode (or forward only). Made once for a
+// choice and kept while it stands, so that the printout and the PDF show the same versions.
+class ClassVersions
+{
+public:
+    ClassVersions(const Puzzle &shown, RandomSource &random);
+
+    // The versions for the count (clamped to 1..kMaxVersions): those made already are kept as the
+    // count changes, all new ones are made when the directions change.
+    std::vector<Puzzle> versions(int count, bool forwardOnly);
+
+private:
+    RandomSource &m_random;
+    std::vector<Puzzle> m_versions;
+    bool m_forwardOnly = false;
+};
+
+// Before the set goes out: a question (No by default) when a new version lacks listed words.
+QStringList VersionQuestions(const std::vector<Puzzle> &versions);
+
+// The cell of the grid, in millimetres, on a sheet of the puzzle on the page.
+double ClassSheetCellMillimetres(const Puzzle &puzzle, const ClassSheetOptions &options,
+                                 const QPageLayout &page);
+
+// The set on the device: each version's sheet, then each version's key; with a page limit, only
+// that many pages (a preview). Returns false when the device cannot be painted on or takes no
+// further page.
+bool DrawClassSet(const std::vector<Puzzle> &versions, const ClassSheetOptions &options,
+                  QPagedPaintDevice &device, int resolution, int pageLimit = -1);
+
+// The set as one PDF on the page, titled by the puzzle's title, fonts embedded. Empty when it
+// cannot be drawn.
+QByteArray ClassSetPdf(const std::vector<Puzzle> &versions, const ClassSheetOptions &options,
+                       const QPageLayout &page);
+
+// The page the program prints on: the default printer's, A4 without one.
+QPageLayout DefaultPageLayout();
+
+} // namespace vg

@@ -1,0 +1,206 @@
+#include "classsheetdialog.h"
+
+#include "messagebox.h"
+#include "puzzlefile.h"
+#include "texts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using namespace vg;
+
+namespace {
+
+const QString kVersionsKey = QStringLiteral("classSheet/versions");
+const QString kLargePrintKey = QStringLiteral("classSheet/largePrint");
+const QString kNameLineKey = QStringLiteral("classSheet/nameLine");
+const QString kForwardOnlyKey = QStringLiteral("classSheet/forwardOnly");
+
+} // namespace
+
+ClassSheetDialog::ClassSheetDialog(const PuzzleDocument &document, RandomSource &random,
+                                   QWidget *parent)
+    : QDialog(parent),
+      m_document(document),
+      m_versions(document.puzzle(), random),
+      m_previewPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    setObjectName(QStringLiteral("ClassSheetDialog"));
+    setWindowTitle(kClassSheetTitle);
+    m_previewPrinter->setPageLayout(DefaultPageLayout());
+    createControls();
+    loadChoices();
+    for (QCheckBox *box : {chkLargePrint, chkNameLine})
+        connect(box, &QCheckBox::toggled, this, &ClassSheetDialog::choicesChanged);
+    connect(optForwardOnly, &QRadioButton::toggled, this, &ClassSheetDialog::choicesChanged);
+    connect(spnVersions, &QSpinBox::valueChanged, this, &ClassSheetDialog::choicesChanged);
+    // The preview shows the first page only: the sheet of the grid on show.
+    connect(preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *printer) {
+        DrawClassSet({m_document.puzzle()}, options(), *printer, printer->resolution(), 1);
+    });
+    connect(cmdPrint, &QPushButton::clicked, this, &ClassSheetDialog::printClicked);
+    connect(cmdExportPdf, &QPushButton::clicked, this, &ClassSheetDialog::exportClicked);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+ClassSheetDialog::~ClassSheetDialog() = default;
+
+std::unique_ptr<QSettings> ClassSheetDialog::settings()
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, kProgramName,
+                                       kProgramName);
+}
+
+void ClassSheetDialog::createControls()
+{
+    spnVersions = new QSpinBox(this);
+    spnVersions->setObjectName(QStringLiteral("spnVersions"));
+    spnVersions->setRange(1, kMaxVersions);
+    chkLargePrint = new QCheckBox(QStringLiteral("&Caratteri grandi"), this);
+    chkLargePrint->setObjectName(QStringLiteral("chkLargePrint"));
+    chkNameLine = new QCheckBox(QStringLiteral("&Riga per nome, classe e data"), this);
+    chkNameLine->setObjectName(QStringLiteral("chkNameLine"));
+
+    auto *directions = new QGroupBox(QStringLiteral("Parole delle nuove versioni"), this);
+    optAsMode = new QRadioButton(
+        m_document.puzzle().easy() ? QStringLiteral("&Come nel VerbaGrillo: facile")
+                       : QStringLiteral("&Come nel VerbaGrillo: difficile"),
+        directions);
+    optAsMode->setObjectName(QStringLiteral("optAsMode"));
+    optForwardOnly = new QRadioButton(
+        QStringLiteral("Solo in &avanti: da sinistra a destra e dall'alto in basso"), directions);
+    optForwardOnly->setObjectName(QStringLiteral("optForwardOnly"));
+    auto *directionsLayout = new QVBoxLayout(directions);
+    directionsLayout->addWidget(optAsMode);
+    directionsLayout->addWidget(optForwardOnly);
+
+    auto *choices = new QFormLayout;
+    auto *versionsLabel = new QLabel(QStringLiteral("&Versioni diverse:"), this);
+    versionsLabel->setBuddy(spnVersions);
+    choices->addRow(versionsLabel, spnVersions);
+    choices->addRow(chkLargePrint);
+    choices->addRow(chkNameLine);
+    choices->addRow(directions);
+    auto *note = new QLabel(QStringLiteral("La versione 1 è la griglia del VerbaGrillo. Dopo i "
+                                           "fogli vengono le soluzioni, una per versione."),
+                            this);
+    note->setWordWrap(true);
+    choices->addRow(note);
+
+    cmdPrint = new QPushButton(QStringLiteral("&Stampa\u2026"), this);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdExportPdf = new QPushButton(QStringLiteral("&Esporta in PDF\u2026"), this);
+    cmdExportPdf->setObjectName(QStringLiteral("cmdExportPdf"));
+    cmdClose = new QPushButton(QStringLiteral("Chiudi"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    auto *buttons = new QDialogButtonBox(this);
+    buttons->addButton(cmdPrint, QDialogButtonBox::ActionRole);
+    buttons->addButton(cmdExportPdf, QDialogButtonBox::ActionRole);
+    buttons->addButton(cmdClose, QDialogButtonBox::RejectRole);
+    cmdPrint->setDefault(true);
+
+    auto *left = new QVBoxLayout;
+    left->addLayout(choices);
+    left->addStretch();
+
+    preview = new QPrintPreviewWidget(m_previewPrinter.get(), this);
+    preview->setObjectName(QStringLiteral("preview"));
+    preview->setZoomMode(QPrintPreviewWidget::FitInView);
+    const int line = fontMetrics().height();
+    preview->setMinimumSize(22 * line, 30 * line);
+
+    auto *top = new QHBoxLayout;
+    top->addLayout(left, 1);
+    top->addWidget(preview, 2);
+    auto *all = new QVBoxLayout(this);
+    all->addLayout(top);
+    all->addWidget(buttons);
+}
+
+void ClassSheetDialog::loadChoices()
+{
+    const std::unique_ptr<QSettings> kept = settings();
+    const ClassSheetOptions defaults;
+    spnVersions->setValue(kept->value(kVersionsKey, defaults.versions).toInt());
+    chkLargePrint->setChecked(kept->value(kLargePrintKey, defaults.largePrint).toBool());
+    chkNameLine->setChecked(kept->value(kNameLineKey, defaults.nameLine).toBool());
+    const bool forwardOnly = kept->value(kForwardOnlyKey, defaults.forwardOnly).toBool();
+    optForwardOnly->setChecked(forwardOnly);
+    optAsMode->setChecked(!forwardOnly);
+}
+
+ClassSheetOptions ClassSheetDialog::options() const
+{
+    return {spnVersions->value(), chkLargePrint->isChecked(), chkNameLine->isChecked(),
+            optForwardOnly->isChecked()};
+}
+
+void ClassSheetDialog::choicesChanged()
+{
+    const ClassSheetOptions chosen = options();
+    const std::unique_ptr<QSettings> kept = settings();
+    kept->setValue(kVersionsKey, chosen.versions);
+    kept->setValue(kLargePrintKey, chosen.largePrint);
+    kept->setValue(kNameLineKey, chosen.nameLine);
+    kept->setValue(kForwardOnlyKey, chosen.forwardOnly);
+    preview->updatePreview();
+}
+
+std::optional<std::vector<Puzzle>> ClassSheetDialog::versionsToPutOut()
+{
+    if (const std::optional<Report> missing = m_document.titleMissing()) {
+        ShowReport(this, missing);
+        return std::nullopt;
+    }
+    const ClassSheetOptions chosen = options();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::vector<Puzzle> versions = m_versions.versions(chosen.versions, chosen.forwardOnly);
+    QApplication::restoreOverrideCursor();
+    if (!AskAll(this, m_document.questionsBeforeClassSet(versions)))
+        return std::nullopt;
+    return versions;
+}
+
+void ClassSheetDialog::printClicked()
+{
+    const std::optional<std::vector<Puzzle>> versions = versionsToPutOut();
+    if (!versions)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(m_document.puzzle().title());
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Stampa"));
+    if (RunDialog(dialog) != QDialog::Accepted)
+        return;
+    ShowReport(this, m_document.printClassSet(*versions, options(), printer));
+}
+
+void ClassSheetDialog::exportClicked()
+{
+    const std::optional<std::vector<Puzzle>> versions = versionsToPutOut();
+    if (!versions)
+        return;
+    QFileDialog dialog(this, QStringLiteral("Esporta in PDF"), m_document.folder(),
+                       QStringLiteral("PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(FileNameOf(m_document.puzzle().title()) + QStringLiteral(" - classe.pdf"));
+    if (RunDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        ShowReport(this, m_document.exportClassSet(dialog.selectedFiles().constFirst(),
+                                                   *versions, options()));
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "classsheet.h"
+#include "puzzledocument.h"
+#include "random.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QPrinter;
+class QPrintPreviewWidget;
+class QPushButton;
+class QRadioButton;
+class QSettings;
+class QSpinBox;
+
+// "Foglio per la classe": the choices for a class set of the puzzle on show, a live preview of
+// its first page, and the ways out: the system's print dialog, or one PDF. The choices are
+// remembered between runs.
+class ClassSheetDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // random: where the new versions draw from.
+    ClassSheetDialog(const vg::PuzzleDocument &document, vg::RandomSource &random,
+                     QWidget *parent = nullptr);
+    ~ClassSheetDialog() override;
+
+    vg::ClassSheetOptions options() const;
+
+    // Where the choices are kept between runs.
+    static std::unique_ptr<QSettings> settings();
+
+private:
+    void createControls();
+    void loadChoices();
+    // A choice changed: it is remembered and the preview redrawn.
+    void choicesChanged();
+    void printClicked();
+    void exportClicked();
+    // The versions to put out, once the title is there and the user said yes to every question;
+    // nothing otherwise.
+    std::optional<std::vector<vg::Puzzle>> versionsToPutOut();
+
+    const vg::PuzzleDocument &m_document;
+    vg::ClassVersions m_versions;
+    std::unique_ptr<QPrinter> m_previewPrinter;
+
+    // Owned by Qt's parent tree.
+    QSpinBox *spnVersions = nullptr;
+    QCheckBox *chkLargePrint = nullptr;
+    QCheckBox *chkNameLine = nullptr;
+    QRadioButton *optAsMode = nullptr;
+    QRadioButton *optForwardOnly = nullptr;
+    QPrintPreviewWidget *preview = nullptr;
+    QPushButton *cmdPrint = nullptr;
+    QPushButton *cmdExportPdf = nullptr;
+    QPushButton *cmdClose = nullptr;
+};
