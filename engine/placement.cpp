@@ -316,7 +316,9 @@ PlacementRun runPlacement(Grid &sGrid, const std::vector<Word> &words,
     std::vector<Mask> fit[kLastDirection + 1];
     // The directions up to the last allowed one; only the allowed ones get start masks, the
     // others (2 when forward only) stay empty: no start there.
-    const int lastDirection = bounds.forwardOnly ? 3 : bounds.easy ? kLastEasyDirection : kLastDirection;
+    const int lastDirection = bounds.forwardOnly ? 3
+                            : bounds.easy        ? kLastEasyDirection
+                                                 : kLastDirection;
     const auto anyStart = [&fit, lastDirection] {
         return std::any_of(fit + kFirstDirection, fit + lastDirection + 1, [](const auto &byRow) {
             return std::any_of(byRow.begin(), byRow.end(), [](Mask m) { return m != 0; });

@@ -78,10 +78,10 @@ SheetLayout layOut(const Puzzle &puzzle, const ClassSheetOptions &options, int v
         sheet.topLine = QRectF(0, y, page.width(), height);
         y += height + gap;
     }
-    const QRectF titleBounds = QFontMetricsF(sheet.titleFont, &device)
-                                   .boundingRect(QRectF(0, 0, page.width(), page.height()),
-                                                 Qt::AlignHCenter | Qt::TextWordWrap,
-                                                 sheet.titleText);
+    const QRectF titleBounds
+        = QFontMetricsF(sheet.titleFont, &device)
+              .boundingRect(QRectF(0, 0, page.width(), page.height()),
+                            Qt::AlignHCenter | Qt::TextWordWrap, sheet.titleText);
     sheet.title = QRectF(0, y, page.width(), titleBounds.height());
     y += titleBounds.height() + gap;
 
@@ -89,7 +89,8 @@ SheetLayout layOut(const Puzzle &puzzle, const ClassSheetOptions &options, int v
     const QStringList &words = puzzle.words();
     const double framed = 2 * kFramePadding;
     // As wide as the page allows in large print; in normal print a cell a child can circle in.
-    const double wanted = large ? page.width() / (grid.cols() + framed) : kNormalCellMm * pixelsPerMm;
+    const double wanted
+        = large ? page.width() / (grid.cols() + framed) : kNormalCellMm * pixelsPerMm;
     // A long list takes a smaller print before the grid gives up much of its size.
     const std::vector<double> listSizes = large ? std::vector<double>{18, 16, 14, 12, 11, 10, 9, 8}
                                                 : std::vector<double>{12, 11, 10, 9, 8};
@@ -102,22 +103,22 @@ SheetLayout layOut(const Puzzle &puzzle, const ClassSheetOptions &options, int v
             widest = std::max(widest, list.horizontalAdvance(word));
         const double between = 2 * list.height();
         const auto count = static_cast<int>(words.size());
-        const int columns = std::clamp(int((page.width() + between) / (widest + between)), 1,
-                                       std::max(count, 1));
+        const int columns
+            = std::clamp(int((page.width() + between) / (widest + between)), 1, std::max(count, 1));
         sheet.rowsPerColumn = (count + columns - 1) / columns;
         sheet.columnWidth = widest + between;
         sheet.lineHeight = list.lineSpacing();
         const double headingHeight = QFontMetricsF(sheet.headingFont, &device).lineSpacing();
         const double listHeight = headingHeight + gap / 2 + sheet.rowsPerColumn * sheet.lineHeight;
         const double room = page.height() - y - gap - listHeight;
-        sheet.cell = std::min({wanted, page.width() / (grid.cols() + framed),
-                               room / (grid.rows() + framed)});
+        sheet.cell = std::min(
+            {wanted, page.width() / (grid.cols() + framed), room / (grid.rows() + framed)});
         const double listWidth = columns * sheet.columnWidth - between;
         const double left = std::max(0.0, (page.width() - listWidth) / 2);
         const double gridTop = y + kFramePadding * sheet.cell;
         const double gridWidth = grid.cols() * sheet.cell;
-        sheet.grid = QRectF((page.width() - gridWidth) / 2, gridTop, gridWidth,
-                            grid.rows() * sheet.cell);
+        sheet.grid
+            = QRectF((page.width() - gridWidth) / 2, gridTop, gridWidth, grid.rows() * sheet.cell);
         const double headingTop = sheet.grid.bottom() + kFramePadding * sheet.cell + gap;
         sheet.heading = QRectF(left, headingTop, page.width() - left, headingHeight);
         sheet.listOrigin = QPointF(left, headingTop + headingHeight + gap / 2);
@@ -243,9 +244,8 @@ double ClassSheetCellMillimetres(const Puzzle &puzzle, const ClassSheetOptions &
     QPdfWriter writer(&buffer);
     writer.setPageLayout(page);
     const int resolution = writer.resolution();
-    const SheetLayout sheet
-        = layOut(puzzle, options, 1, false, writer, page.paintRectPixels(resolution).size(),
-                 resolution / 25.4);
+    const SheetLayout sheet = layOut(puzzle, options, 1, false, writer,
+                                     page.paintRectPixels(resolution).size(), resolution / 25.4);
     return sheet.cell / (resolution / 25.4);
 }
 

@@ -47,8 +47,8 @@ CellPlaces CellPlaces::inDocument(const QTextDocument &document, int firstBlock,
                 return {};
             const double left = row.cursorToX(position);
             const double right = row.cursorToX(position + length);
-            places.m_centres.push_back(
-                origin + QPointF((left + right) / 2, row.y() + row.height() / 2));
+            places.m_centres.push_back(origin
+                                       + QPointF((left + right) / 2, row.y() + row.height() / 2));
             position += length + 1;
         }
     }
@@ -57,7 +57,8 @@ CellPlaces CellPlaces::inDocument(const QTextDocument &document, int firstBlock,
     if (grid.rows() > 1 && grid.cols() > 1) {
         const QPointF across = places.centre(1, 2) - places.centre(1, 1);
         const QPointF down = places.centre(2, 1) - places.centre(1, 1);
-        places.m_pitch = std::min(std::hypot(across.x(), across.y()), std::hypot(down.x(), down.y()));
+        places.m_pitch
+            = std::min(std::hypot(across.x(), across.y()), std::hypot(down.x(), down.y()));
     }
     return places;
 }
@@ -95,8 +96,8 @@ void DrawOutlines(QPainter &painter, const std::vector<Reading> &readings, const
 {
     // Dark enough to read on white and to print as a dark grey in black and white.
     static const QColor colours[] = {
-        QColor(0, 70, 170), QColor(180, 20, 30), QColor(0, 120, 50),
-        QColor(120, 40, 150), QColor(160, 80, 0), QColor(0, 110, 130),
+        QColor(0, 70, 170),   QColor(180, 20, 30), QColor(0, 120, 50),
+        QColor(120, 40, 150), QColor(160, 80, 0),  QColor(0, 110, 130),
     };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

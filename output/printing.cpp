@@ -30,8 +30,7 @@ PrintedKey MakePrintedKey(const Puzzle &puzzle)
     return {MakeSolutionDocument(puzzle), puzzle.answerKey(), puzzle.grid()};
 }
 
-bool DrawDocuments(const std::vector<Printed> &documents, QPagedPaintDevice &device,
-                   int resolution)
+bool DrawDocuments(const std::vector<Printed> &documents, QPagedPaintDevice &device, int resolution)
 {
     QPainter painter;
     if (!painter.begin(&device))

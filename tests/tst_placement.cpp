@@ -71,17 +71,25 @@ void TestPlacement::randPosExtremes_data()
     QTest::addColumn<double>("draw");
     QTest::addColumn<double>("size");
     QTest::addColumn<bool>("easy");
+    QTest::addColumn<bool>("forwardOnly");
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("col");
     QTest::addColumn<int>("direction");
 
-    QTest::newRow("draw 0, easy") << 0.0 << 21.0 << true << 1 << 1 << 1;
-    QTest::newRow("draw 0, hard") << 0.0 << 21.0 << false << 1 << 1 << 1;
-    QTest::newRow("largest draw, easy") << kLargestDraw << 21.0 << true << 21 << 21 << 4;
-    QTest::newRow("largest draw, hard") << kLargestDraw << 21.0 << false << 21 << 21 << 8;
-    QTest::newRow("largest draw, 10") << kLargestDraw << 10.0 << false << 10 << 10 << 8;
+    QTest::newRow("draw 0, easy") << 0.0 << 21.0 << true << false << 1 << 1 << 1;
+    QTest::newRow("draw 0, hard") << 0.0 << 21.0 << false << false << 1 << 1 << 1;
+    QTest::newRow("largest draw, easy") << kLargestDraw << 21.0 << true << false << 21 << 21 << 4;
+    QTest::newRow("largest draw, hard") << kLargestDraw << 21.0 << false << false << 21 << 21 << 8;
+    QTest::newRow("largest draw, 10") << kLargestDraw << 10.0 << false << false << 10 << 10 << 8;
     // A fractional size draws one past the grid now and then; FitWord refuses that try.
-    QTest::newRow("largest draw, 12.5") << kLargestDraw << 12.5 << true << 13 << 13 << 4;
+    QTest::newRow("largest draw, 12.5") << kLargestDraw << 12.5 << true << false << 13 << 13 << 4;
+    // Forward only, whatever the mode: the lower half of the draws goes right, the upper down.
+    QTest::newRow("forward only, draw 0") << 0.0 << 21.0 << false << true << 1 << 1 << 1;
+    QTest::newRow("forward only, just below a half")
+        << 0.4999 << 20.0 << false << true << 10 << 10 << 1;
+    QTest::newRow("forward only, a half") << 0.5 << 20.0 << true << true << 11 << 11 << 3;
+    QTest::newRow("forward only, largest draw")
+        << kLargestDraw << 21.0 << false << true << 21 << 21 << 3;
 }
 
 void TestPlacement::randPosExtremes()
@@ -89,12 +97,13 @@ void TestPlacement::randPosExtremes()
     QFETCH(double, draw);
     QFETCH(double, size);
     QFETCH(bool, easy);
+    QFETCH(bool, forwardOnly);
     QFETCH(int, row);
     QFETCH(int, col);
     QFETCH(int, direction);
 
     ScriptedRandom random({draw});
-    const Position pos = RandPos(random, {size, size, easy});
+    const Position pos = RandPos(random, {size, size, easy, forwardOnly});
     QCOMPARE(pos, (Position{row, col, direction}));
     QCOMPARE(random.reseeds(), 1L);
     QCOMPARE(random.draws(), 3L);

@@ -1,6 +1,7 @@
 // The puzzle being made, without a window: what each operation does at each stage of the work,
 // the count of characters left, the list's order and which words the grid on show lacks.
 #include "puzzle.h"
+#include "readingcheck.h"
 #include "scriptedrandom.h"
 
 #include "completion.h"
@@ -11,8 +12,6 @@
 
 #include <map>
 #include <random>
-#include <set>
-#include <utility>
 
 using namespace vg;
 
@@ -23,40 +22,6 @@ namespace {
 const std::vector<double> kOnlyRowOne{0.0};
 // Tries at (1, 1) and (4, 1) in turn, left to right: two words of different letters fit.
 const std::vector<double> kRowsOneAndFour{0.0, 0.0, 0.0, 0.3, 0.0, 0.0};
-
-// The places where a word reads in a grid, forwards or backwards along any of the eight
-// directions: each as its two end cells, in order, so that a palindrome's two readings are one.
-std::set<std::pair<int, int>> placesOf(const Grid &grid, const Word &word)
-{
-    std::set<std::pair<int, int>> places;
-    const auto n = static_cast<int>(word.size());
-    for (int row = 1; row <= grid.rows(); ++row) {
-        for (int col = 1; col <= grid.cols(); ++col) {
-            for (int direction = kFirstDirection; direction <= kLastDirection; ++direction) {
-                const Step step = DirectionStep(direction);
-                int k = 0;
-                while (k < n && grid.isPuzzleCell(row + k * step.row, col + k * step.col)
-                       && grid.at(row + k * step.row, col + k * step.col) == word[std::size_t(k)])
-                    ++k;
-                if (k < n)
-                    continue;
-                const int first = row * 100 + col;
-                const int last = (row + (n - 1) * step.row) * 100 + col + (n - 1) * step.col;
-                places.insert({std::min(first, last), std::max(first, last)});
-            }
-        }
-    }
-    return places;
-}
-
-// How often a word reads inside another word's own letters, forwards or backwards.
-int readingsInside(const Word &word, const Word &other)
-{
-    Grid line(1, int(other.size()), kEmptyCell);
-    for (std::size_t k = 0; k < other.size(); ++k)
-        line.set(1, int(k) + 1, other[k]);
-    return int(placesOf(line, word).size());
-}
 
 enum class Operation { SetSize, AddWord, RemoveWord, Clear, SetUp, Complete };
 
@@ -578,24 +543,8 @@ void TestPuzzle::fairPuzzles()
         QVERIFY(puzzle.setUp(random).done);
         QVERIFY(puzzle.complete(random));
 
-        const QStringList listed = puzzle.words();
-        for (const QString &text : listed) {
-            const Word word = ToWord(text);
-            int laid = 0;
-            int inside = 0;
-            for (int i = 0; i < listed.size(); ++i) {
-                if (listed[i] == text)
-                    laid += puzzle.notInGrid(i) ? 0 : 1;
-                else if (!puzzle.notInGrid(i))
-                    inside += readingsInside(word, ToWord(listed[i]));
-            }
-            const auto found = placesOf(puzzle.grid(), word);
-            QVERIFY2(int(found.size()) == std::max(laid, inside),
-                     qPrintable(QStringLiteral("%1 reads %2 times in\n%3")
-                                    .arg(text)
-                                    .arg(found.size())
-                                    .arg(GridText(puzzle.grid()))));
-        }
+        const QString unfair = UnfairReading(puzzle);
+        QVERIFY2(unfair.isEmpty(), qPrintable(unfair));
         // Every character outside A to Z stands in the fill at least as often as in the words.
         std::map<Cell, int> placedTimes;
         std::map<Cell, int> fillTimes;

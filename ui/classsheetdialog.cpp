@@ -34,9 +34,7 @@ const QString kForwardOnlyKey = QStringLiteral("classSheet/forwardOnly");
 
 ClassSheetDialog::ClassSheetDialog(const PuzzleDocument &document, RandomSource &random,
                                    QWidget *parent)
-    : QDialog(parent),
-      m_document(document),
-      m_versions(document.puzzle(), random),
+    : QDialog(parent), m_document(document), m_versions(document.puzzle(), random),
       m_previewPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     setObjectName(QStringLiteral("ClassSheetDialog"));
@@ -76,10 +74,10 @@ void ClassSheetDialog::createControls()
     chkNameLine->setObjectName(QStringLiteral("chkNameLine"));
 
     auto *directions = new QGroupBox(QStringLiteral("Parole delle nuove versioni"), this);
-    optAsMode = new QRadioButton(
-        m_document.puzzle().easy() ? QStringLiteral("&Come nel VerbaGrillo: facile")
-                       : QStringLiteral("&Come nel VerbaGrillo: difficile"),
-        directions);
+    optAsMode = new QRadioButton(m_document.puzzle().easy()
+                                     ? QStringLiteral("&Come nel VerbaGrillo: facile")
+                                     : QStringLiteral("&Come nel VerbaGrillo: difficile"),
+                                 directions);
     optAsMode->setObjectName(QStringLiteral("optAsMode"));
     optForwardOnly = new QRadioButton(
         QStringLiteral("Solo in &avanti: da sinistra a destra e dall'alto in basso"), directions);
@@ -201,6 +199,6 @@ void ClassSheetDialog::exportClicked()
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(FileNameOf(m_document.puzzle().title()) + QStringLiteral(" - classe.pdf"));
     if (RunDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        ShowReport(this, m_document.exportClassSet(dialog.selectedFiles().constFirst(),
-                                                   *versions, options()));
+        ShowReport(this, m_document.exportClassSet(dialog.selectedFiles().constFirst(), *versions,
+                                                   options()));
 }

@@ -126,7 +126,8 @@ void GridDisplay::paintEvent(QPaintEvent *event)
     if (!m_outlines.empty()) {
         painter.save();
         painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
-        vg::DrawOutlines(painter, m_outlines, vg::CellPlaces::inDocument(*document(), 0, m_keyGrid));
+        vg::DrawOutlines(painter, m_outlines,
+                         vg::CellPlaces::inDocument(*document(), 0, m_keyGrid));
         painter.restore();
     }
     if (!hasFocus())

@@ -1,0 +1,324 @@
+// Sheets for a class without a window: where the answer key outlines each word, the versions of
+// a puzzle, and how large the grid prints.
+#include "classsheet.h"
+#include "document.h"
+#include "fixtures.h"
+#include "outline.h"
+#include "printing.h"
+#include "puzzleformat.h"
+#include "readingcheck.h"
+#include "texts.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <QTextDocument>
+
+using namespace vg;
+
+namespace {
+
+const QStringList kAnimals{
+    "CANE", "GATTO",    "TOPO",  "CAVALLO", "PECORA", "MUCCA",
+    "LUPO", "CONIGLIO", "LEONE", "TIGRE",   "ORSO",   "VOLPE",
+};
+
+// A completed puzzle of the words, side cells a side, drawn from the seed.
+Puzzle completedPuzzle(const QStringList &words, int side, bool easy, std::uint64_t seed)
+{
+    Puzzle puzzle;
+    puzzle.setSize(QString::number(side), QString::number(side));
+    puzzle.setEasy(easy);
+    puzzle.setTitle(QStringLiteral("ANIMALI"));
+    for (const QString &word : words)
+        puzzle.addWord(word);
+    ClockRandom random(seed);
+    puzzle.setUp(random);
+    puzzle.complete(random);
+    return puzzle;
+}
+
+QString describe(const Reading &reading)
+{
+    return QStringLiteral("%1,%2 d%3 n%4")
+        .arg(reading.row)
+        .arg(reading.col)
+        .arg(reading.direction)
+        .arg(reading.length);
+}
+
+// The letters a reading covers in the grid.
+QString spelled(const Grid &grid, const Reading &reading)
+{
+    const Step step = DirectionStep(reading.direction);
+    QString text;
+    for (int k = 0; k < reading.length; ++k)
+        text += FromCell(grid.at(reading.row + k * step.row, reading.col + k * step.col));
+    return text;
+}
+
+} // namespace
+
+class TestClassSheet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keyReadings_data();
+    void keyReadings();
+    void outlineFollowsTheCells_data();
+    void outlineFollowsTheCells();
+    void printedKeyOutlinesItsBoldLetters();
+    void versionsAreDifferentAndFair_data();
+    void versionsAreDifferentAndFair();
+    void versionsStayWhileTheChoiceStands();
+    void versionsLackingWordsAreAsked();
+    void gridSizeOnThePage_data();
+    void gridSizeOnThePage();
+};
+
+void TestClassSheet::keyReadings_data()
+{
+    QTest::addColumn<QString>("solution");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QStringList>("readings");
+
+    QTest::newRow("each word once, from its first letter")
+        << "CANE.\n....G\nENAS.\n....A\n....T" << QStringList{"CANE", "GATTO", "SANE"}
+        << QStringList{"1,1 d1 n4", "3,4 d2 n4"};
+    QTest::newRow("a palindrome read back over itself is one")
+        << "ANNA.\n.....\n.....\n.....\n....." << QStringList{"ANNA"} << QStringList{"1,1 d1 n4"};
+    QTest::newRow("a word listed twice: both places")
+        << "RE...\n.....\n..E..\n...R.\n....." << QStringList{"RE", "RE"}
+        << QStringList{"1,1 d1 n2", "4,4 d6 n2"};
+    QTest::newRow("a word inside another: inside it")
+        << "TESORO\n......\n......\n......\n......\n......" << QStringList{"ORO", "TESORO"}
+        << QStringList{"1,4 d1 n3", "1,1 d1 n6"};
+    QTest::newRow("diagonals up and down")
+        << "L....\n.U..E\n..PN.\n..AO.\n.C..." << QStringList{"CANE", "LUPO"}
+        << QStringList{"5,2 d8 n4", "1,1 d5 n4"};
+    QTest::newRow("a blank in a word takes no cell")
+        << "FIUMEPO\n.......\n......." << QStringList{"FIUME PO"} << QStringList{"1,1 d1 n7"};
+}
+
+// One outline for each place of a listed word in the solution, starting at its first letter; none
+// for a word the grid lacks.
+void TestClassSheet::keyReadings()
+{
+    QFETCH(QString, solution);
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, readings);
+    QStringList found;
+    for (const Reading &reading : KeyReadings(GridFromRows(solution), words))
+        found << describe(reading);
+    QCOMPARE(found, readings);
+}
+
+void TestClassSheet::outlineFollowsTheCells_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("direction");
+    // From each corner of a 10 x 10 grid, every direction that goes into it: all eight directions.
+    const int corners[][2] = {{1, 1}, {1, 10}, {10, 1}, {10, 10}};
+    for (const auto &corner : corners) {
+        for (int direction = kFirstDirection; direction <= kLastDirection; ++direction) {
+            const Step step = DirectionStep(direction);
+            const int endRow = corner[0] + 3 * step.row;
+            const int endCol = corner[1] + 3 * step.col;
+            if (endRow < 1 || endRow > 10 || endCol < 1 || endCol > 10)
+                continue;
+            QTest::addRow("(%d,%d) d%d", corner[0], corner[1], direction)
+                << corner[0] << corner[1] << direction;
+        }
+    }
+}
+
+// A word's outline holds the centres of its own cells and of no other cell: beside it, past its
+// ends, on the neighbouring diagonals.
+void TestClassSheet::outlineFollowsTheCells()
+{
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(int, direction);
+    const CellPlaces cells = CellPlaces::regular(10, 10, QPointF(5, 5), 10);
+    const QPainterPath outline = OutlinePath({row, col, direction, 4}, cells);
+    const Step step = DirectionStep(direction);
+    for (int r = 1; r <= 10; ++r) {
+        for (int c = 1; c <= 10; ++c) {
+            bool inWord = false;
+            for (int k = 0; k < 4; ++k)
+                inWord = inWord || (row + k * step.row == r && col + k * step.col == c);
+            QVERIFY2(outline.contains(cells.centre(r, c)) == inWord,
+                     qPrintable(QStringLiteral("cell %1,%2").arg(r).arg(c)));
+        }
+    }
+    // Within the grid's own square, and a little past its cells at the corner.
+    QVERIFY(QRectF(0, 0, 100, 100).contains(outline.boundingRect()));
+}
+
+// The printed key's outlines stand where its text shows the bold letters: a cell of a word has
+// black ink at its centre, a fill cell (light grey) has none.
+void TestClassSheet::printedKeyOutlinesItsBoldLetters()
+{
+    const Puzzle puzzle = completedPuzzle(kAnimals, 15, false, 3);
+    const PrintedKey key = MakePrintedKey(puzzle);
+    key.document->setTextWidth(800);
+    const QSizeF size = key.document->size();
+    QImage page(size.toSize(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        key.document->drawContents(&painter);
+    }
+    const CellPlaces cells
+        = CellPlaces::inDocument(*key.document, kSheetGridFirstLine, puzzle.grid());
+    QCOMPARE(cells.rows(), 15);
+    QVERIFY(cells.pitch() > 0);
+    const auto inkAt = [&](QPointF centre) {
+        const int reach = int(cells.pitch() / 4);
+        for (int y = int(centre.y()) - reach; y <= int(centre.y()) + reach; ++y) {
+            for (int x = int(centre.x()) - reach; x <= int(centre.x()) + reach; ++x) {
+                if (page.valid(x, y) && qGray(page.pixel(x, y)) < 80)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (int r = 1; r <= 15; ++r) {
+        for (int c = 1; c <= 15; ++c) {
+            const bool placed = puzzle.solution().at(r, c) != kEmptyCell;
+            QVERIFY2(inkAt(cells.centre(r, c)) == placed,
+                     qPrintable(QStringLiteral("cell %1,%2").arg(r).arg(c)));
+        }
+    }
+    // One outline for each listed word, along the letters it spells.
+    QCOMPARE(key.outlines.size(), std::size_t(kAnimals.size()));
+    for (const Reading &reading : key.outlines)
+        QVERIFY(puzzle.words().contains(spelled(puzzle.grid(), reading)));
+}
+
+void TestClassSheet::versionsAreDifferentAndFair_data()
+{
+    QTest::addColumn<bool>("easy");
+    QTest::addColumn<bool>("forwardOnly");
+    QTest::newRow("easy") << true << false;
+    QTest::newRow("hard") << false << false;
+    QTest::newRow("hard, new versions forward only") << false << true;
+}
+
+// Version 1 is the puzzle on show; the others are new arrangements of the same list, all
+// different, each as fair as the first by the reading check, each key spelling its sheet's words.
+// Forward only, the new versions read left to right and top to bottom alone.
+void TestClassSheet::versionsAreDifferentAndFair()
+{
+    QFETCH(bool, easy);
+    QFETCH(bool, forwardOnly);
+    for (int round = 0; round < 10; ++round) {
+        const int side = 10 + round;
+        const Puzzle shown = completedPuzzle(kAnimals, side, easy, std::uint64_t(round));
+        ClockRandom random(std::uint64_t(100 + round));
+        ClassVersions made(shown, random);
+        const std::vector<Puzzle> versions = made.versions(6, forwardOnly);
+        QCOMPARE(versions.size(), std::size_t(6));
+        QCOMPARE(versions[0].grid(), shown.grid());
+        for (std::size_t v = 0; v < versions.size(); ++v) {
+            const Puzzle &version = versions[v];
+            QCOMPARE(version.stage(), Stage::Completed);
+            QCOMPARE(version.words(), shown.words());
+            QCOMPARE(version.title(), shown.title());
+            QCOMPARE(version.grid().rows(), side);
+            for (std::size_t other = 0; other < v; ++other)
+                QVERIFY(versions[other].solution() != version.solution());
+            const QString unfair = UnfairReading(version);
+            QVERIFY2(unfair.isEmpty(), qPrintable(unfair));
+            int inGrid = 0;
+            for (int i = 0; i < version.words().size(); ++i)
+                inGrid += version.notInGrid(i) ? 0 : 1;
+            const std::vector<Reading> key = version.answerKey();
+            QCOMPARE(int(key.size()), inGrid);
+            for (const Reading &reading : key) {
+                QVERIFY(version.words().contains(spelled(version.grid(), reading)));
+                if (v > 0 && forwardOnly)
+                    QVERIFY2(reading.direction == 1 || reading.direction == 3,
+                             qPrintable(describe(reading)));
+                else if (easy)
+                    QVERIFY(reading.direction <= kLastEasyDirection);
+            }
+        }
+    }
+}
+
+// The printout and the PDF show the same versions: those made stay as the count changes, and a
+// change of directions makes the new ones anew.
+void TestClassSheet::versionsStayWhileTheChoiceStands()
+{
+    const Puzzle shown = completedPuzzle(kAnimals, 14, false, 7);
+    ClockRandom random(8);
+    ClassVersions made(shown, random);
+    const std::vector<Puzzle> three = made.versions(3, false);
+    const std::vector<Puzzle> five = made.versions(5, false);
+    QCOMPARE(five.size(), std::size_t(5));
+    const std::vector<Puzzle> two = made.versions(2, false);
+    QCOMPARE(two.size(), std::size_t(2));
+    for (std::size_t v = 0; v < 3; ++v)
+        QCOMPARE(five[v].grid(), three[v].grid());
+    QCOMPARE(made.versions(3, false)[2].grid(), three[2].grid());
+    const std::vector<Puzzle> forward = made.versions(3, true);
+    QCOMPARE(forward[0].grid(), shown.grid());
+    for (std::size_t v = 1; v < 3; ++v) {
+        QVERIFY(forward[v].solution() != three[v].solution());
+        for (const Reading &reading : forward[v].answerKey())
+            QVERIFY(reading.direction == 1 || reading.direction == 3);
+    }
+    QCOMPARE(made.versions(kMaxVersions + 5, true).size(), std::size_t(kMaxVersions));
+    QCOMPARE(made.versions(0, true).size(), std::size_t(1));
+}
+
+// A new version that lacks listed words is asked about, named by its number; the puzzle on show
+// is asked about as every sheet of it is, not here.
+void TestClassSheet::versionsLackingWordsAreAsked()
+{
+    const Puzzle whole = completedPuzzle(kAnimals, 12, true, 5);
+    Puzzle lacking = whole;
+    lacking.addWord(QStringLiteral("ZEBRA"));
+    QCOMPARE(VersionQuestions({whole, whole, whole}), QStringList{});
+    QCOMPARE(VersionQuestions({lacking, whole}), QStringList{});
+    QCOMPARE(VersionQuestions({whole, whole, lacking}),
+             QStringList{VersionsMissingWordsQuestionText({QStringLiteral("Versione 3: ZEBRA")})});
+}
+
+void TestClassSheet::gridSizeOnThePage_data()
+{
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<double>("largeAtLeast");
+    QTest::newRow("10 x 10 on A4") << QPageSize::A4 << 10 << 12.0;
+    QTest::newRow("10 x 10 on Letter") << QPageSize::Letter << 10 << 12.0;
+    QTest::newRow("21 x 21 on A4") << QPageSize::A4 << 21 << 8.0;
+    QTest::newRow("21 x 21 on Letter") << QPageSize::Letter << 21 << 8.0;
+}
+
+// Large print fills the page's width (with the name line and a 12-word list still on the page);
+// normal print keeps a smaller cell a child can still circle in.
+void TestClassSheet::gridSizeOnThePage()
+{
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(int, side);
+    QFETCH(double, largeAtLeast);
+    const Puzzle puzzle = completedPuzzle(kAnimals, side, true, 1);
+    const QPageLayout page(QPageSize(paper), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                           QPageLayout::Millimeter);
+    ClassSheetOptions options;
+    options.nameLine = true;
+    options.largePrint = true;
+    const double large = ClassSheetCellMillimetres(puzzle, options, page);
+    QVERIFY2(large >= largeAtLeast, qPrintable(QString::number(large)));
+    QVERIFY(large * side <= page.paintRect(QPageLayout::Millimeter).width());
+    options.largePrint = false;
+    const double normal = ClassSheetCellMillimetres(puzzle, options, page);
+    QVERIFY2(normal >= 5 && normal < large, qPrintable(QString::number(normal)));
+}
+
+QTEST_MAIN(TestClassSheet)
+#include "tst_classsheet.moc"
