@@ -17,6 +17,8 @@ struct Reading
     int col = 0;
     int direction = 0;
     int length = 0;
+
+    friend bool operator==(const Reading &, const Reading &) = default;
 };
 
 // The listed words, indexed by their letters, to find where they read in a grid. A word reads

@@ -1,5 +1,6 @@
 // Real printing, end to end: the window prints through a CUPS scheduler of the test's own, whose
 // default queue writes a PDF; the PDF is read back with poppler's tools.
+#include "classsheetdialog.h"
 #include "document.h"
 #include "filedialog.h"
 #include "messagebox.h"
@@ -10,8 +11,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -96,6 +100,22 @@ QStringList shownLines(const QString &text)
     return lines;
 }
 
+// A page's lines as pdftotext lays them out, runs of blanks made one: letters set apart in a grid
+// row read as one line, and texts side by side as one.
+QStringList laidOutLines(const QString &pdf, int page)
+{
+    QStringList lines;
+    const QString text
+        = runTool(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+                   QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (!line.simplified().isEmpty())
+            lines << line.simplified();
+    }
+    return lines;
+}
+
 double pageWidth(const QString &pdf)
 {
     const QRegularExpressionMatch match
@@ -118,6 +138,8 @@ private slots:
     void printsTheAnswerKey();
     void exportsThePuzzleAsPdf();
     void aFailedExportKeepsTheOlderPdf();
+    void classSetOnPaperAndInPdf_data();
+    void classSetOnPaperAndInPdf();
 
 private:
     // A finished 21 x 21 puzzle titled ANIMALI in a window that saves into folder.
@@ -137,6 +159,7 @@ void TestPrint::initTestCase()
     qunsetenv("PRINTER");
     qunsetenv("LPDEST");
     qputenv("HOME", m_home.path().toUtf8());
+    QStandardPaths::setTestModeEnabled(true);
     QVERIFY2(m_cups.start(), qPrintable(m_cups.error()));
     qputenv("CUPS_SERVER", m_cups.socketPath().toUtf8());
 }
@@ -405,6 +428,111 @@ void TestPrint::aFailedExportKeepsTheOlderPdf()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), older);
+    m_window.reset();
+}
+
+void TestPrint::classSetOnPaperAndInPdf_data()
+{
+    QTest::addColumn<int>("versions");
+    QTest::addColumn<bool>("print");
+    QTest::newRow("one version, exported") << 1 << false;
+    QTest::newRow("three versions, exported") << 3 << false;
+    QTest::newRow("three versions, through the print dialog") << 3 << true;
+}
+
+// A class set from "Foglio per la classe": through the system's print dialog to the printer it
+// offers (the private queue), or exported. Each version's sheet, then each one's key: the name
+// line on the sheets, the version's number where there are several, the grid of the puzzle on
+// show as version 1, every key over the grid of its sheet, every word in the list, the fonts
+// embedded.
+void TestPrint::classSetOnPaperAndInPdf()
+{
+    QFETCH(int, versions);
+    QFETCH(bool, print);
+    ClassSheetDialog::settings()->clear();
+    QTemporaryDir root;
+    const QString folder = root.path() + QStringLiteral("/VerbaGrillo/");
+    QVERIFY(openFinishedPuzzle(folder));
+    const int jobs = m_cups.jobCount();
+    QString pdf = folder + QStringLiteral("ANIMALI - classe.pdf");
+    FileDialogAnswerer files(pdf);
+    bool printDialogSeen = false;
+    // The print dialog opens while the class sheet's poll is running its slot, which no timer
+    // enters twice: it has a timer of its own.
+    QTimer printPoll;
+    printPoll.setInterval(5);
+    connect(&printPoll, &QTimer::timeout, &printPoll, [&] {
+        if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+            printDialogSeen = true;
+            dialog->accept();
+        }
+    });
+    printPoll.start();
+    QTimer poll;
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, &poll, [&] {
+        if (auto *dialog = qobject_cast<ClassSheetDialog *>(QApplication::activeModalWidget())) {
+            dialog->findChild<QSpinBox *>(QStringLiteral("spnVersions"))->setValue(versions);
+            m_boxes.reset();
+            m_boxes.answer({Button::Ok});
+            QTest::mouseClick(dialog->findChild<QPushButton *>(print ? "cmdPrint" : "cmdExportPdf"),
+                              Qt::LeftButton);
+            poll.stop();
+            dialog->accept();
+        }
+    });
+    poll.start();
+    QVERIFY(!useMenu(QStringLiteral("Foglio per la classe\u2026")).isEmpty());
+    QVERIFY(QTest::qWaitFor([&] { return !poll.isActive(); }, 20000));
+    if (print) {
+        QVERIFY(printDialogSeen);
+        QVERIFY(!files.seen);
+        QVERIFY2(m_cups.waitForCompletedJobs(60000, jobs + 1), qPrintable(m_cups.errorLog()));
+        pdf = m_cups.outputPath();
+        QCOMPARE(m_boxes.pending(), std::size_t(1)); // printed: nothing to tell
+    } else {
+        QVERIFY(files.seen);
+        QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+        QCOMPARE(m_boxes.seen()[0].text, vg::ClassSetExportedText(QDir::toNativeSeparators(pdf)));
+    }
+    QVERIFY(runTool(QStringLiteral("pdfinfo"), {pdf})
+                .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(2 * versions))));
+    QVERIFY(!runTool(QStringLiteral("pdffonts"), {pdf})
+                 .contains(QRegularExpression(QStringLiteral(" no +no +no "))));
+
+    const vg::Puzzle &shown = m_window->puzzle();
+    QStringList rows;
+    for (int r = 1; r <= shown.grid().rows(); ++r) {
+        QStringList cells;
+        for (int c = 1; c <= shown.grid().cols(); ++c)
+            cells << vg::FromCell(shown.grid().at(r, c));
+        rows << cells.join(u' ');
+    }
+    const int side = shown.grid().rows();
+    for (int page = 1; page <= 2 * versions; ++page) {
+        const bool key = page > versions;
+        const int version = key ? page - versions : page;
+        const QStringList texts = laidOutLines(pdf, page);
+        QString top = key ? QString() : vg::kNameLine;
+        if (versions > 1)
+            top += (top.isEmpty() ? QString() : QStringLiteral(" ")) + vg::VersionText(version);
+        if (!top.isEmpty())
+            QCOMPARE(texts.value(0), top);
+        const int title = top.isEmpty() ? 0 : 1;
+        QCOMPARE(texts.value(title),
+                 key ? QStringLiteral("ANIMALI - Soluzione") : QStringLiteral("ANIMALI"));
+        const QStringList grid = texts.mid(title + 1, side);
+        if (version == 1)
+            QCOMPARE(grid, rows);
+        if (key)
+            QCOMPARE(grid, laidOutLines(pdf, version).mid(title + (versions > 1 ? 1 : 2), side));
+        QCOMPARE(texts.value(title + 1 + side), vg::kWordListHeading);
+        QStringList listed = texts.mid(title + 2 + side).join(u' ').split(u' ');
+        listed.sort();
+        QCOMPARE(listed, shown.words());
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files),
+             print ? QStringList{} : QStringList{QStringLiteral("ANIMALI - classe.pdf")});
     m_window.reset();
 }
 

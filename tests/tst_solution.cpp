@@ -1,5 +1,6 @@
 // The answer key on screen: the grid display's context menu, the look of placed and fill letters,
 // and that nothing printed or saved changes with it.
+#include "controls.h"
 #include "document.h"
 #include "filedialog.h"
 #include "messagebox.h"
@@ -31,6 +32,7 @@ const std::vector<double> kRowsOneAndFour{0.0, 0.0, 0.0, 0.3, 0.0, 0.0};
 const QString kShowSolution = QStringLiteral("Mostra la soluzione");
 const QString kPrintSolution = QStringLiteral("Stampa la soluzione");
 const QString kExportPdf = QStringLiteral("Esporta in PDF\u2026");
+const QString kClassSheet = QStringLiteral("Foglio per la classe\u2026");
 
 // The answer key's entries, last in the grid's context menu: all on or all off, the first checked
 // or not.
@@ -38,7 +40,8 @@ QStringList answerKeyEntries(bool enabled, bool checked)
 {
     const QString state = QStringLiteral("|%1|").arg(int(enabled));
     return {kShowSolution + state + QString::number(int(checked)), QStringLiteral("-"),
-            kPrintSolution + state + QStringLiteral("0"), kExportPdf + state + QStringLiteral("0")};
+            kPrintSolution + state + QStringLiteral("0"), kExportPdf + state + QStringLiteral("0"),
+            kClassSheet + state + QStringLiteral("0")};
 }
 // The cat's last letter: beyond the BMP where a puzzle's file can hold it; on Windows, whose files
 // hold the code page's letters alone, an accented one.
@@ -152,17 +155,17 @@ void TestSolution::menuOffersTheSolutionOnceCompleted()
     // The standard entries of the box come first, then the answer key, off until completion.
     QStringList entries = useMenu(kShowSolution);
     QVERIFY2(entries.size() >= 3, qPrintable(entries.join(u',')));
-    QCOMPARE(entries.mid(entries.size() - 4), answerKeyEntries(false, false));
+    QCOMPARE(entries.mid(entries.size() - 5), answerKeyEntries(false, false));
 
     click("cmdFinish");
     const QString finished = display()->toPlainText();
     entries = useMenu();
     QVERIFY(!entries.isEmpty());
-    QCOMPARE(entries.mid(entries.size() - 4), answerKeyEntries(true, false));
+    QCOMPARE(entries.mid(entries.size() - 5), answerKeyEntries(true, false));
     QVERIFY(!useMenu(kShowSolution).isEmpty());
     entries = useMenu();
     QVERIFY(!entries.isEmpty());
-    QCOMPARE(entries.mid(entries.size() - 4), answerKeyEntries(true, true));
+    QCOMPARE(entries.mid(entries.size() - 5), answerKeyEntries(true, true));
     QCOMPARE(display()->toPlainText(), finished);
 }
 
@@ -188,8 +191,13 @@ void TestSolution::placedLettersBoldFillGrey()
     QCOMPARE(display()->geometry(), place);
     for (QTextBlock block = display()->document()->begin(); block.isValid(); block = block.next())
         QCOMPARE(block.blockFormat().alignment(), Qt::AlignHCenter);
+    // Each word outlined along its row.
+    const auto *grid = qobject_cast<GridDisplay *>(display());
+    QVERIFY(grid);
+    QCOMPARE(grid->outlines(), (std::vector<vg::Reading>{{1, 1, 1, 5}, {4, 1, 1, 5}}));
 
     QVERIFY(!useMenu(kShowSolution).isEmpty());
+    QVERIFY(grid->outlines().empty());
     QCOMPARE(cellLooks(), plain);
     QCOMPARE(display()->toPlainText(), finished);
 }
@@ -220,7 +228,7 @@ void TestSolution::eventsThatUncheckIt()
         click("cmdFinish");
         const QStringList entries = useMenu();
         QVERIFY(!entries.isEmpty());
-        QCOMPARE(entries.mid(entries.size() - 4), answerKeyEntries(true, false));
+        QCOMPARE(entries.mid(entries.size() - 5), answerKeyEntries(true, false));
     }
 }
 

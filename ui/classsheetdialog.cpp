@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 using namespace vg;
@@ -59,8 +60,12 @@ ClassSheetDialog::~ClassSheetDialog() = default;
 
 std::unique_ptr<QSettings> ClassSheetDialog::settings()
 {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, kProgramName,
-                                       kProgramName);
+    // A small file in the user's configuration folder, on both systems; it goes with the user's
+    // profile, and tests find it in their own folder.
+    return std::make_unique<QSettings>(
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+            + QStringLiteral("/verbagrillo.ini"),
+        QSettings::IniFormat);
 }
 
 void ClassSheetDialog::createControls()

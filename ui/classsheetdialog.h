@@ -5,6 +5,7 @@
 #include "random.h"
 
 #include <QDialog>
+#include <QSettings>
 
 #include <memory>
 #include <optional>
@@ -15,7 +16,6 @@ class QPrinter;
 class QPrintPreviewWidget;
 class QPushButton;
 class QRadioButton;
-class QSettings;
 class QSpinBox;
 
 // "Foglio per la classe": the choices for a class set of the puzzle on show, a live preview of

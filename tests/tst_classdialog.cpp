@@ -1,0 +1,236 @@
+// "Foglio per la classe" as a teacher meets it: opened from the grid's context menu, its choices
+// set through its widgets and found again the next time, the checks before a set goes out, and
+// the PDF it exports.
+#include "classsheetdialog.h"
+#include "filedialog.h"
+#include "messagebox.h"
+#include "texts.h"
+#include "windowdriver.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+
+const QString kClassSheet = QStringLiteral("Foglio per la classe\u2026");
+
+// The pages of a PDF as QPdfWriter writes them: one page object each.
+int pageCount(const QByteArray &pdf)
+{
+    return int(QString::fromLatin1(pdf).count(
+        QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
+}
+
+} // namespace
+
+class TestClassDialog : public QObject, public WindowDriver
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void choicesAreRemembered();
+    void exportsTheSet_data();
+    void exportsTheSet();
+    void missingWordsAreAskedFirst_data();
+    void missingWordsAreAskedFirst();
+    void aMissingTitleIsSaid();
+
+private:
+    // A finished 12 x 12 puzzle of six animals, titled ANIMALI.
+    bool makePuzzle();
+    // Opens the dialog from the grid's context menu, runs the steps in it, and closes it with
+    // Chiudi. False (and the test failed) when it did not open.
+    bool inDialog(const std::function<void(ClassSheetDialog &)> &steps);
+
+    std::unique_ptr<QTemporaryDir> m_root;
+    QString m_folder;
+};
+
+void TestClassDialog::initTestCase()
+{
+    // The remembered choices go to the test's own folder, never the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    if (qEnvironmentVariableIsEmpty("CUPS_SERVER"))
+        qputenv("CUPS_SERVER", QDir::temp().filePath(QStringLiteral("vg-no-cups.sock")).toUtf8());
+}
+
+void TestClassDialog::init()
+{
+    ClassSheetDialog::settings()->clear();
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    m_folder = m_root->path() + QStringLiteral("/VerbaGrillo/");
+    QVERIFY(QDir().mkpath(m_folder));
+    QVERIFY(open(std::make_unique<frmMain>(std::make_unique<vg::ClockRandom>(5), m_folder)));
+}
+
+void TestClassDialog::cleanup()
+{
+    m_boxes.reset();
+    m_window.reset();
+    m_root.reset();
+}
+
+bool TestClassDialog::makePuzzle()
+{
+    if (!setSize(QStringLiteral("12"))
+        || !enterWords({QStringLiteral("cane"), QStringLiteral("gatto"), QStringLiteral("topo"),
+                        QStringLiteral("leone"), QStringLiteral("tigre"), QStringLiteral("orso")}))
+        return false;
+    click("cmdStart");
+    click("cmdFinish");
+    control<QLineEdit>("TextTitolo")->setText(QStringLiteral("ANIMALI"));
+    return !QTest::currentTestFailed();
+}
+
+bool TestClassDialog::inDialog(const std::function<void(ClassSheetDialog &)> &steps)
+{
+    bool opened = false;
+    QTimer poll;
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, &poll, [&] {
+        auto *dialog = qobject_cast<ClassSheetDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        opened = true;
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Foglio per la classe"));
+        steps(*dialog);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdClose")),
+                          Qt::LeftButton);
+    });
+    poll.start();
+    if (useMenu(kClassSheet).isEmpty())
+        return false;
+    const bool closed
+        = QTest::qWaitFor([&] { return opened && !QApplication::activeModalWidget(); }, 10000);
+    [&] { QVERIFY(opened && closed); }();
+    return !QTest::currentTestFailed();
+}
+
+// Set through the widgets as a user sets them, the choices are there again the next time, in the
+// next run too (they are kept on disk).
+void TestClassDialog::choicesAreRemembered()
+{
+    QVERIFY(makePuzzle());
+    vg::ClassSheetOptions chosen;
+    QVERIFY(inDialog([&](ClassSheetDialog &dialog) {
+        // Defaults on a first run: one version, normal print, the name line, as the mode.
+        QCOMPARE(dialog.options(), vg::ClassSheetOptions{});
+        auto *versions = dialog.findChild<QSpinBox *>(QStringLiteral("spnVersions"));
+        versions->setFocus();
+        versions->selectAll();
+        QTest::keyClicks(versions, QStringLiteral("25"));
+        // On the box, where a user clicks: the widget may reach past its caption.
+        for (const char *name : {"chkLargePrint", "chkNameLine", "optForwardOnly"}) {
+            auto *box = dialog.findChild<QAbstractButton *>(QLatin1String(name));
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+        }
+        chosen = dialog.options();
+    }));
+    QCOMPARE(chosen, (vg::ClassSheetOptions{25, true, false, true}));
+    QVERIFY(inDialog([&](ClassSheetDialog &dialog) { QCOMPARE(dialog.options(), chosen); }));
+    // Out of range on disk: the dialog's own limits.
+    ClassSheetDialog::settings()->setValue(QStringLiteral("classSheet/versions"), 99);
+    QVERIFY(inDialog(
+        [&](ClassSheetDialog &dialog) { QCOMPARE(dialog.options().versions, vg::kMaxVersions); }));
+}
+
+void TestClassDialog::exportsTheSet_data()
+{
+    QTest::addColumn<int>("versions");
+    QTest::addColumn<bool>("largePrint");
+    QTest::newRow("one version") << 1 << false;
+    QTest::newRow("three versions, large print") << 3 << true;
+}
+
+// Esporta in PDF: the file dialog proposes a name in the puzzles' folder; the PDF holds a sheet,
+// then a key, for each version; the user is told where it went; the puzzle's own file is not
+// written.
+void TestClassDialog::exportsTheSet()
+{
+    QFETCH(int, versions);
+    QFETCH(bool, largePrint);
+    QVERIFY(makePuzzle());
+    const QString path = m_folder + QStringLiteral("ANIMALI - classe.pdf");
+    FileDialogAnswerer files(path);
+    QVERIFY(inDialog([&](ClassSheetDialog &dialog) {
+        dialog.findChild<QSpinBox *>(QStringLiteral("spnVersions"))->setValue(versions);
+        dialog.findChild<QCheckBox *>(QStringLiteral("chkLargePrint"))->setChecked(largePrint);
+        m_boxes.answer({Button::Ok});
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdExportPdf")),
+                          Qt::LeftButton);
+    }));
+    QVERIFY(files.seen);
+    QCOMPARE(files.title, QStringLiteral("Esporta in PDF"));
+    QCOMPARE(files.proposed, path);
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen()[0].text, vg::ClassSetExportedText(QDir::toNativeSeparators(path)));
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(pageCount(pdf.readAll()), 2 * versions);
+    QCOMPARE(QDir(m_folder).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
+}
+
+void TestClassDialog::missingWordsAreAskedFirst_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Stampa") << "cmdPrint";
+    QTest::newRow("Esporta in PDF") << "cmdExportPdf";
+}
+
+// A word listed after completion is not in the grid: before anything goes out the user is asked,
+// No by default; No leaves the dialog as it was, with no print dialog and no file.
+void TestClassDialog::missingWordsAreAskedFirst()
+{
+    QFETCH(QString, button);
+    QVERIFY(makePuzzle());
+    enterWord(QStringLiteral("zebra"), {});
+    QCOMPARE(m_boxes.pending(), std::size_t(0));
+    m_boxes.reset();
+    FileDialogAnswerer files({});
+    QVERIFY(inDialog([&](ClassSheetDialog &dialog) {
+        m_boxes.answer({Button::No});
+        QTest::mouseClick(dialog.findChild<QPushButton *>(qPrintable(button)), Qt::LeftButton);
+        QCOMPARE(QApplication::activeModalWidget(), &dialog);
+    }));
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen()[0].text, vg::MissingWordsQuestionText({QStringLiteral("ZEBRA")}));
+    QCOMPARE(m_boxes.seen()[0].defaultButton, Button::No);
+    QVERIFY(!files.seen);
+    QCOMPARE(QDir(m_folder).entryList(QDir::Files), QStringList{});
+}
+
+// Without a title there is nothing to put at the top of the sheets: the user is told, and
+// nothing goes out.
+void TestClassDialog::aMissingTitleIsSaid()
+{
+    QVERIFY(makePuzzle());
+    control<QLineEdit>("TextTitolo")->setText(QStringLiteral("   "));
+    FileDialogAnswerer files({});
+    QVERIFY(inDialog([&](ClassSheetDialog &dialog) {
+        m_boxes.answer({Button::Ok});
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdExportPdf")),
+                          Qt::LeftButton);
+    }));
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen()[0].text, vg::EmptyTitleText());
+    QCOMPARE(m_boxes.seen()[0].icon, QMessageBox::Critical);
+    QVERIFY(!files.seen);
+    QCOMPARE(QDir(m_folder).entryList(QDir::Files), QStringList{});
+}
+
+QTEST_MAIN(TestClassDialog)
+#include "tst_classdialog.moc"
