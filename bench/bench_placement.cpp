@@ -1,16 +1,19 @@
 // Set-up (grids created, placement order, placement runs until one places every word, at most
 // 100) and completion (the fill, with its check that no fill letter completes a listed word) on a
-// 21x21 grid.
+// 21x21 grid; and a class set of 25 versions as one PDF.
 //
 //   vg_bench [benchmark flags]                           the three built-in lists W1-W3
 //   vg_bench --words=FILE [--size=N] [--mode=easy|hard]  one list, one word a line (UTF-8)
 //
 // Counters: runs and tries per set-up, seconds per try (reseed, three draws, one placement test)
 // and the fraction of the list's words that the kept run placed.
+#include "classsheet.h"
 #include "completion.h"
 #include "placement.h"
+#include "puzzle.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
@@ -139,6 +142,32 @@ void completion(benchmark::State &state, QStringList items, int size, bool easy)
     }
 }
 
+// A teacher's class set: 25 versions of a 12-word list on 12x12, in large print with the name
+// line, as one PDF (the versions made anew each time, as the dialog makes them).
+void classSet(benchmark::State &state)
+{
+    Puzzle shown;
+    shown.setSize(u"12", u"12");
+    shown.setTitle(QStringLiteral("ANIMALI"));
+    for (const QString &word : animals().mid(0, 12))
+        shown.addWord(word);
+    ClockRandom random(777);
+    shown.setUp(random);
+    shown.complete(random);
+    const ClassSheetOptions options{25, true, true, false};
+    const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                           QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    long bytes = 0;
+    for (auto _ : state) {
+        ClassVersions made(shown, random);
+        const QByteArray pdf = ClassSetPdf(made.versions(options.versions, false), options, page);
+        bytes += pdf.size();
+        benchmark::DoNotOptimize(pdf.constData());
+    }
+    state.counters["pdf_bytes"]
+        = benchmark::Counter(double(bytes), benchmark::Counter::kAvgIterations);
+}
+
 QStringList readWords(const QString &path)
 {
     QFile file(path);
@@ -177,6 +206,11 @@ int main(int argc, char **argv)
             rest.push_back(argv[i]);
     }
     int restCount = static_cast<int>(rest.size());
+    // The class set lays text out: fonts need an application, which needs no display here.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int appArgc = 1;
+    QGuiApplication app(appArgc, argv);
 
     if (!wordsFile.isEmpty()) {
         const QStringList items = readWords(wordsFile);
@@ -194,6 +228,8 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark("setup/months10/easy", setUp, months(), 10, true);
         benchmark::RegisterBenchmark("completion/W1/hard", completion, listW1(), 21, false);
         benchmark::RegisterBenchmark("completion/W2/hard", completion, listW2(), 21, false);
+        benchmark::RegisterBenchmark("classset/25versions/large", classSet)
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&restCount, rest.data());
     if (benchmark::ReportUnrecognizedArguments(restCount, rest.data()))
