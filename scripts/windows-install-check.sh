@@ -3,7 +3,7 @@
 # its own: installs silently, starts the installed program from where the installer put it,
 # checks the window (maximized, no frame, out of the task bar), types a puzzle's size and words
 # with no click, makes the puzzle, opens and cancels the PDF dialog of the grid's menu twenty
-# times, saves the puzzle, writes a PNG of the screen, then uninstalls and
+# times, exports a class set from its class sheet dialog, saves the puzzle, writes a PNG of the screen, then uninstalls and
 # checks that the program is gone and the puzzle kept. Then it goes through the installer's pages
 # as a user does: the licence, the refusal of the puzzles' folder with its reason, the install,
 # the program started from the last page; and the uninstaller's, which says the puzzles are kept.
@@ -133,17 +133,25 @@ sleep 0.5
 import -window root "$png"
 say "screenshot: $png"
 
-# The PDF dialog from the grid's context menu (its last entry), cancelled again and again and
-# once taken: opened from inside the menu, it once took the program down here.
-for cycle in $(seq 20); do
+# The PDF dialog from the grid's context menu, cancelled again and again and once taken: opened
+# from inside the menu, it once took the program down here.
+# The entries are clicked: once Wine's file dialog has closed, the keys reach no window until the
+# user clicks one, and the menu's own keys go nowhere either. Counted from the menu's foot: its six
+# entries, its two separators a third of an entry high each, in a frame of 13 pixels.
+click_entry_from_foot() {
     design_move 580 250 && xdotool click 3
     sleep 0.4
-    # The entry is clicked, in the menu's last row: once Wine's file dialog has closed, the keys
-    # reach no window until the user clicks one.
     xdotool mousemove_relative 20 20
     eval "$(xdotool getmouselocation --shell)"
     eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
-    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 10)) click 1
+    local row=$(((HEIGHT - 13) * 3 / 20))
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 10 - $1 * row))
+    sleep 0.3
+    xdotool click 1
+}
+for cycle in $(seq 20); do
+    # Esporta in PDF..., the entry above the last.
+    click_entry_from_foot 1
     dialog=$(find_window '^Esporta in PDF$') || fail "the PDF dialog did not come (time $cycle)"
     sleep 0.3
     if [ "$cycle" -lt 20 ]; then
@@ -163,6 +171,34 @@ for cycle in $(seq 20); do
 done
 [ -s "$puzzles/NUOVO VERBAGRILLO.pdf" ] || fail "the PDF was not written in $puzzles"
 say "the PDF dialog opened and closed 20 times"
+
+# Foglio per la classe...: its dialog with the preview, three versions exported as one PDF of six
+# pages, then closed.
+click_entry_from_foot 0
+sheets=$(find_window '^Foglio per la classe$') || fail "the class sheet dialog did not come"
+sleep 1
+xdotool key alt+v ctrl+a
+xdotool type --delay 60 "3"
+xdotool key alt+e
+find_window '^Esporta in PDF$' >/dev/null || fail "the class set's PDF dialog did not come"
+sleep 0.3
+xdotool key Return
+answer_box "the message that the class set was written"
+class_pdf="$puzzles/NUOVO VERBAGRILLO - classe.pdf"
+[ -s "$class_pdf" ] || fail "the class set was not written in $puzzles"
+pages=$(pdfinfo "$class_pdf" | sed -n 's/^Pages: *//p')
+[ "$pages" = 6 ] || fail "the class set has $pages pages, not 6"
+eval "$(xdotool getwindowgeometry --shell "$sheets")"
+xdotool mousemove $((X + 40)) $((Y + HEIGHT / 2)) click 1
+xdotool key Escape
+for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Foglio per la classe$' 2>/dev/null | grep -qx "$sheets" ||
+        break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Foglio per la classe$' 2>/dev/null | grep -qx "$sheets" &&
+    fail "the class sheet dialog did not close"
+say "the class sheet dialog exported three versions"
 
 # STAMPA E SALVA: Wine has no printer, which is said; then the puzzle is saved.
 design_move 558 470 && xdotool click 1

@@ -92,6 +92,7 @@ void ClassSheetDialog::createControls()
     directionsLayout->addWidget(optForwardOnly);
 
     auto *choices = new QFormLayout;
+    choices->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     auto *versionsLabel = new QLabel(QStringLiteral("&Versioni diverse:"), this);
     versionsLabel->setBuddy(spnVersions);
     choices->addRow(versionsLabel, spnVersions);
