@@ -45,6 +45,7 @@ struct SheetLayout
     QFont headingFont;
     QFont listFont;
     QString titleText;
+    int titleFlags = Qt::AlignHCenter | Qt::TextWordWrap;
     QString nameText;    // empty on a key, or when not chosen
     QString versionText; // empty for a single version
     QRectF topLine;      // empty when there is nothing to say there
@@ -78,10 +79,23 @@ SheetLayout layOut(const Puzzle &puzzle, const ClassSheetOptions &options, int v
         sheet.topLine = QRectF(0, y, page.width(), height);
         y += height + gap;
     }
-    const QRectF titleBounds
-        = QFontMetricsF(sheet.titleFont, &device)
-              .boundingRect(QRectF(0, 0, page.width(), page.height()),
-                            Qt::AlignHCenter | Qt::TextWordWrap, sheet.titleText);
+    // A title takes three lines at most; a word wider than the page is broken where it must be.
+    const QFontMetricsF titleMetrics(sheet.titleFont, &device);
+    const QStringList titleWords = sheet.titleText.split(u' ', Qt::SkipEmptyParts);
+    if (std::any_of(titleWords.begin(), titleWords.end(), [&](const QString &word) {
+            return titleMetrics.horizontalAdvance(word) > page.width();
+        }))
+        sheet.titleFlags = Qt::AlignHCenter | Qt::TextWrapAnywhere;
+    const auto titleBox = [&] {
+        return titleMetrics.boundingRect(QRectF(0, 0, page.width(), page.height()),
+                                         sheet.titleFlags, sheet.titleText);
+    };
+    QRectF titleBounds = titleBox();
+    if (titleBounds.height() > 3.5 * titleMetrics.lineSpacing()) {
+        sheet.titleText
+            = titleMetrics.elidedText(sheet.titleText, Qt::ElideRight, 2.5 * page.width());
+        titleBounds = titleBox();
+    }
     sheet.title = QRectF(0, y, page.width(), titleBounds.height());
     y += titleBounds.height() + gap;
 
@@ -103,16 +117,21 @@ SheetLayout layOut(const Puzzle &puzzle, const ClassSheetOptions &options, int v
             widest = std::max(widest, list.horizontalAdvance(word));
         const double between = 2 * list.height();
         const auto count = static_cast<int>(words.size());
-        const int columns
+        int columns
             = std::clamp(int((page.width() + between) / (widest + between)), 1, std::max(count, 1));
         sheet.rowsPerColumn = (count + columns - 1) / columns;
+        // The columns the words fill, which may be fewer: the list is centred by those.
+        columns
+            = sheet.rowsPerColumn > 0 ? (count + sheet.rowsPerColumn - 1) / sheet.rowsPerColumn : 1;
         sheet.columnWidth = widest + between;
         sheet.lineHeight = list.lineSpacing();
         const double headingHeight = QFontMetricsF(sheet.headingFont, &device).lineSpacing();
         const double listHeight = headingHeight + gap / 2 + sheet.rowsPerColumn * sheet.lineHeight;
         const double room = page.height() - y - gap - listHeight;
-        sheet.cell = std::min(
-            {wanted, page.width() / (grid.cols() + framed), room / (grid.rows() + framed)});
+        // Never nothing, whatever the page: a grid of 2 mm cells still shows where it stands.
+        sheet.cell = std::max(std::min({wanted, page.width() / (grid.cols() + framed),
+                                        room / (grid.rows() + framed)}),
+                              2 * pixelsPerMm);
         const double listWidth = columns * sheet.columnWidth - between;
         const double left = std::max(0.0, (page.width() - listWidth) / 2);
         const double gridTop = y + kFramePadding * sheet.cell;
@@ -137,7 +156,7 @@ void drawSheet(QPainter &painter, const Puzzle &puzzle, const SheetLayout &sheet
         painter.drawText(sheet.topLine, Qt::AlignRight | Qt::AlignVCenter, sheet.versionText);
     }
     painter.setFont(sheet.titleFont);
-    painter.drawText(sheet.title, Qt::AlignHCenter | Qt::TextWordWrap, sheet.titleText);
+    painter.drawText(sheet.title, sheet.titleFlags, sheet.titleText);
 
     const double cell = sheet.cell;
     const double padding = kFramePadding * cell;
@@ -219,8 +238,9 @@ std::vector<Puzzle> ClassVersions::versions(int count, bool forwardOnly)
     return {m_versions.begin(), m_versions.begin() + count};
 }
 
-QStringList VersionQuestions(const std::vector<Puzzle> &versions)
+QStringList VersionQuestions(const std::vector<Puzzle> &versions, bool forwardOnly)
 {
+    QStringList questions;
     QStringList lines;
     // Version 1 is the puzzle on show, asked about as every sheet of it is.
     for (std::size_t v = 1; v < versions.size(); ++v) {
@@ -233,7 +253,31 @@ QStringList VersionQuestions(const std::vector<Puzzle> &versions)
         if (!missing.isEmpty())
             lines << VersionText(int(v) + 1) + QStringLiteral(": ") + missing.join(kWordSeparator);
     }
-    return lines.isEmpty() ? QStringList{} : QStringList{VersionsMissingWordsQuestionText(lines)};
+    if (!lines.isEmpty())
+        questions << VersionsMissingWordsQuestionText(lines);
+    if (!forwardOnly)
+        return questions;
+    lines.clear();
+    for (std::size_t v = 0; v < versions.size(); ++v) {
+        const Puzzle &version = versions[v];
+        QStringList other;
+        for (const Reading &reading : version.answerKey()) {
+            if (reading.direction == 1 || reading.direction == 3)
+                continue;
+            const Step step = DirectionStep(reading.direction);
+            QString word;
+            for (int k = 0; k < reading.length; ++k)
+                word += FromCell(
+                    version.grid().at(reading.row + k * step.row, reading.col + k * step.col));
+            if (!other.contains(word))
+                other << word;
+        }
+        if (!other.isEmpty())
+            lines << VersionText(int(v) + 1) + QStringLiteral(": ") + other.join(kWordSeparator);
+    }
+    if (!lines.isEmpty())
+        questions << NotForwardQuestionText(lines);
+    return questions;
 }
 
 double ClassSheetCellMillimetres(const Puzzle &puzzle, const ClassSheetOptions &options,

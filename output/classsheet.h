@@ -51,8 +51,10 @@ private:
     bool m_forwardOnly = false;
 };
 
-// Before the set goes out: a question (No by default) when a new version lacks listed words.
-QStringList VersionQuestions(const std::vector<Puzzle> &versions);
+// Before the set goes out: a question (No by default) when a new version lacks listed words;
+// forward only, another when a version (the grid on show among them) has a word that does not
+// read left to right or top to bottom.
+QStringList VersionQuestions(const std::vector<Puzzle> &versions, bool forwardOnly);
 
 // The cell of the grid, in millimetres, on a sheet of the puzzle on the page.
 double ClassSheetCellMillimetres(const Puzzle &puzzle, const ClassSheetOptions &options,

@@ -19,7 +19,9 @@ namespace vg {
 
 Printed PrintedKey::printed() const
 {
-    return {document.get(), [this](QPainter &painter, const QTextDocument &laidOut) {
+    // Copies: the overlay may outlive the key it came from.
+    return {document.get(),
+            [outlines = outlines, grid = grid](QPainter &painter, const QTextDocument &laidOut) {
                 DrawOutlines(painter, outlines,
                              CellPlaces::inDocument(laidOut, kSheetGridFirstLine, grid));
             }};

@@ -67,12 +67,18 @@ std::optional<Report> PuzzleDocument::titleMissing() const
 
 QStringList PuzzleDocument::questionsBeforeSheet() const
 {
+    const QStringList missing = missingWords();
+    return missing.isEmpty() ? QStringList{} : QStringList{MissingWordsQuestionText(missing)};
+}
+
+QStringList PuzzleDocument::missingWords() const
+{
     QStringList missing;
     for (int i = 0; i < m_puzzle.words().size(); ++i) {
         if (m_puzzle.notInGrid(i))
             missing << m_puzzle.words().at(i);
     }
-    return missing.isEmpty() ? QStringList{} : QStringList{MissingWordsQuestionText(missing)};
+    return missing;
 }
 
 PrintCheck PuzzleDocument::checkBeforePrinting() const
@@ -156,9 +162,15 @@ Report PuzzleDocument::exportPdf(const QString &path) const
     return writtenPdf(path, PuzzlePdf(m_puzzle), ExportedPdfText(QDir::toNativeSeparators(path)));
 }
 
-QStringList PuzzleDocument::questionsBeforeClassSet(const std::vector<Puzzle> &versions) const
+QStringList PuzzleDocument::questionsBeforeClassSet(const std::vector<Puzzle> &versions,
+                                                    bool forwardOnly) const
 {
-    return questionsBeforeSheet() + VersionQuestions(versions);
+    // Nothing is saved here: the question asks to go on, not to print and save.
+    const QStringList missing = missingWords();
+    QStringList questions;
+    if (!missing.isEmpty())
+        questions << ClassSetMissingWordsQuestionText(missing);
+    return questions + VersionQuestions(versions, forwardOnly);
 }
 
 std::optional<Report> PuzzleDocument::printClassSet(const std::vector<Puzzle> &versions,

@@ -96,9 +96,10 @@ public:
     // The puzzle and its answer key as one PDF at the path.
     Report exportPdf(const QString &path) const;
 
-    // Before a class set of the versions is printed or exported: the questions for the puzzle
-    // on show (version 1), then for the new versions.
-    QStringList questionsBeforeClassSet(const std::vector<Puzzle> &versions) const;
+    // Before a class set of the versions is printed or exported: the words the puzzle on show
+    // (version 1) lacks, then the questions about the versions (VersionQuestions).
+    QStringList questionsBeforeClassSet(const std::vector<Puzzle> &versions,
+                                        bool forwardOnly) const;
     // The class set on the printer the user chose; nothing when printed.
     std::optional<Report> printClassSet(const std::vector<Puzzle> &versions,
                                         const ClassSheetOptions &options, QPrinter &printer) const;
@@ -111,6 +112,8 @@ signals:
     void changed();
 
 private:
+    // The listed words the grid on show lacks.
+    QStringList missingWords() const;
     // Writes a PDF made (empty when it could not be), and says so: done, or why not.
     Report writtenPdf(const QString &path, const QByteArray &pdf, const QString &done) const;
 

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -106,6 +107,12 @@ bool TestClassDialog::inDialog(const std::function<void(ClassSheetDialog &)> &st
             return;
         poll.stop();
         opened = true;
+        // A failed check leaves the steps early: the dialog goes all the same, or the test
+        // would wait in it until its time ran out.
+        const auto close = qScopeGuard([dialog] {
+            if (dialog->isVisible())
+                dialog->reject();
+        });
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Foglio per la classe"));
         steps(*dialog);
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdClose")),
@@ -207,7 +214,8 @@ void TestClassDialog::missingWordsAreAskedFirst()
         QCOMPARE(QApplication::activeModalWidget(), &dialog);
     }));
     QCOMPARE(m_boxes.seen().size(), std::size_t(1));
-    QCOMPARE(m_boxes.seen()[0].text, vg::MissingWordsQuestionText({QStringLiteral("ZEBRA")}));
+    QCOMPARE(m_boxes.seen()[0].text,
+             vg::ClassSetMissingWordsQuestionText({QStringLiteral("ZEBRA")}));
     QCOMPARE(m_boxes.seen()[0].defaultButton, Button::No);
     QVERIFY(!files.seen);
     QCOMPARE(QDir(m_folder).entryList(QDir::Files), QStringList{});

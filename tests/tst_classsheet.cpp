@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include <cmath>
+
 using namespace vg;
 
 namespace {
@@ -73,6 +75,8 @@ private slots:
     void versionsAreDifferentAndFair();
     void versionsStayWhileTheChoiceStands();
     void versionsLackingWordsAreAsked();
+    void wordsNotForwardAreAsked();
+    void longTitleAndListStayOnThePage();
     void gridSizeOnThePage_data();
     void gridSizeOnThePage();
 };
@@ -167,9 +171,12 @@ void TestClassSheet::printedKeyOutlinesItsBoldLetters()
     const QSizeF size = key.document->size();
     QImage page(size.toSize(), QImage::Format_RGB32);
     page.fill(Qt::white);
+    QImage overlay = page;
     {
         QPainter painter(&page);
         key.document->drawContents(&painter);
+        QPainter over(&overlay);
+        key.printed().overlay(over, *key.document);
     }
     const CellPlaces cells
         = CellPlaces::inDocument(*key.document, kSheetGridFirstLine, puzzle.grid());
@@ -192,10 +199,33 @@ void TestClassSheet::printedKeyOutlinesItsBoldLetters()
                      qPrintable(QStringLiteral("cell %1,%2").arg(r).arg(c)));
         }
     }
-    // One outline for each listed word, along the letters it spells.
+    // One outline for each listed word, along the letters it spells, drawn in colour: its round
+    // end just before its first letter, and never over a letter's middle.
     QCOMPARE(key.outlines.size(), std::size_t(kAnimals.size()));
-    for (const Reading &reading : key.outlines)
+    const auto colourNear = [&](QPointF at, int reach) {
+        for (int y = int(at.y()) - reach; y <= int(at.y()) + reach; ++y) {
+            for (int x = int(at.x()) - reach; x <= int(at.x()) + reach; ++x) {
+                const QColor pixel = overlay.valid(x, y) ? overlay.pixelColor(x, y) : Qt::white;
+                if (pixel.saturation() > 80 && pixel.value() < 230)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (const Reading &reading : key.outlines) {
         QVERIFY(puzzle.words().contains(spelled(puzzle.grid(), reading)));
+        const Step step = DirectionStep(reading.direction);
+        const QPointF first = cells.centre(reading.row, reading.col);
+        const QPointF along = cells.centre(reading.row + step.row, reading.col + step.col) - first;
+        const double half = (step.row != 0 && step.col != 0) ? 0.34 : 0.42;
+        const double pitch = std::hypot(along.x(), along.y());
+        QVERIFY2(colourNear(first - along / pitch * half * cells.pitch(), 3),
+                 qPrintable(describe(reading)));
+    }
+    for (int r = 1; r <= 15; ++r) {
+        for (int c = 1; c <= 15; ++c)
+            QVERIFY(!colourNear(cells.centre(r, c), 1));
+    }
 }
 
 void TestClassSheet::versionsAreDifferentAndFair_data()
@@ -282,10 +312,62 @@ void TestClassSheet::versionsLackingWordsAreAsked()
     const Puzzle whole = completedPuzzle(kAnimals, 12, true, 5);
     Puzzle lacking = whole;
     lacking.addWord(QStringLiteral("ZEBRA"));
-    QCOMPARE(VersionQuestions({whole, whole, whole}), QStringList{});
-    QCOMPARE(VersionQuestions({lacking, whole}), QStringList{});
-    QCOMPARE(VersionQuestions({whole, whole, lacking}),
+    QCOMPARE(VersionQuestions({whole, whole, whole}, false), QStringList{});
+    QCOMPARE(VersionQuestions({lacking, whole}, false), QStringList{});
+    QCOMPARE(VersionQuestions({whole, whole, lacking}, false),
              QStringList{VersionsMissingWordsQuestionText({QStringLiteral("Versione 3: ZEBRA")})});
+}
+
+// Forward only asked for, a version whose words do not all read forward is named, with those
+// words: the grid on show, made in its own mode, or a word that reads backwards inside another
+// (ERA inside ARENA), which no arrangement can turn.
+void TestClassSheet::wordsNotForwardAreAsked()
+{
+    const Grid solution = GridFromRows(QStringLiteral("OSRO......\n..........\nCANE......"));
+    const Grid grid = GridFromRows(QStringLiteral("OSROXXXXXX\nXXXXXXXXXX\nCANEXXXXXX"));
+    Grid square(10, 10, kEmptyCell), squareSolution(10, 10, kEmptyCell);
+    for (int r = 1; r <= 10; ++r) {
+        for (int c = 1; c <= 10; ++c) {
+            square.set(r, c, r <= 3 ? grid.at(r, c) : U'X');
+            squareSolution.set(r, c, r <= 3 ? solution.at(r, c) : kEmptyCell);
+        }
+    }
+    Puzzle backwards;
+    backwards.restore(QStringLiteral("ANIMALI"), 10,
+                      {QStringLiteral("CANE"), QStringLiteral("ORSO")}, square, squareSolution);
+    QCOMPARE(VersionQuestions({backwards}, false), QStringList{});
+    QCOMPARE(VersionQuestions({backwards}, true),
+             QStringList{NotForwardQuestionText({QStringLiteral("Versione 1: ORSO")})});
+
+    const Puzzle arena = completedPuzzle(
+        {QStringLiteral("ARENA"), QStringLiteral("ERA"), QStringLiteral("CANE")}, 10, true, 4);
+    ClockRandom random(9);
+    ClassVersions made(arena, random);
+    const QStringList questions = VersionQuestions(made.versions(3, true), true);
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions[0].contains(QStringLiteral("Versione 2: ERA"))
+                 && questions[0].contains(QStringLiteral("Versione 3: ERA")),
+             qPrintable(questions[0]));
+}
+
+// However long the title and the list, the sheet keeps a grid of real cells on the page.
+void TestClassSheet::longTitleAndListStayOnThePage()
+{
+    QStringList words;
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    for (int i = 0; i < 80; ++i)
+        words << letters.mid(i % 20, 2 + i % 4);
+    Puzzle puzzle = completedPuzzle(words, 21, true, 2);
+    puzzle.setTitle(QStringLiteral("UNTITOLOLUNGHISSIMOSENZASPAZI").repeated(6)
+                    + QStringLiteral(" e poi ancora parole ").repeated(8));
+    const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                           QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    for (const bool large : {false, true}) {
+        ClassSheetOptions options;
+        options.largePrint = large;
+        const double cell = ClassSheetCellMillimetres(puzzle, options, page);
+        QVERIFY2(cell >= 4, qPrintable(QString::number(cell)));
+    }
 }
 
 void TestClassSheet::gridSizeOnThePage_data()

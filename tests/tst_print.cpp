@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QRegularExpression>
@@ -114,6 +115,25 @@ QStringList laidOutLines(const QString &pdf, int page)
             lines << line.simplified();
     }
     return lines;
+}
+
+// How many pixels of a page, drawn at 72 dots an inch, are in colour: the outlines of an answer
+// key, where the rest is black, grey and white.
+int colouredPixels(const QString &pdf, int page)
+{
+    QTemporaryDir dir;
+    const QString base = dir.filePath(QStringLiteral("page"));
+    runTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
+             QString::number(page), QStringLiteral("-l"), QString::number(page),
+             QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, base});
+    const QImage image(base + QStringLiteral(".png"));
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            coloured += image.pixelColor(x, y).saturation() > 60 ? 1 : 0;
+    }
+    return image.isNull() ? -1 : coloured;
 }
 
 double pageWidth(const QString &pdf)
@@ -527,6 +547,9 @@ void TestPrint::classSetOnPaperAndInPdf()
         if (key)
             QCOMPARE(grid, laidOutLines(pdf, version).mid(title + (versions > 1 ? 1 : 2), side));
         QCOMPARE(texts.value(title + 1 + side), vg::kWordListHeading);
+        // The keys' words outlined in colour; the pupils' sheets in black alone.
+        const int coloured = colouredPixels(pdf, page);
+        QVERIFY2(key ? coloured > 100 : coloured == 0, qPrintable(QString::number(coloured)));
         QStringList listed = texts.mid(title + 2 + side).join(u' ').split(u' ');
         listed.sort();
         QCOMPARE(listed, shown.words());

@@ -56,16 +56,22 @@ ClassSheetDialog::ClassSheetDialog(const PuzzleDocument &document, RandomSource 
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-ClassSheetDialog::~ClassSheetDialog() = default;
+ClassSheetDialog::~ClassSheetDialog()
+{
+    // The preview holds pages drawn on the printer, which goes before the dialog's children.
+    delete preview;
+}
 
 std::unique_ptr<QSettings> ClassSheetDialog::settings()
 {
-    // A small file in the user's configuration folder, on both systems; it goes with the user's
-    // profile, and tests find it in their own folder.
-    return std::make_unique<QSettings>(
-        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
-            + QStringLiteral("/verbagrillo.ini"),
-        QSettings::IniFormat);
+    // A small file in the user's own configuration folder, on both systems (on Windows the local
+    // application data); tests find it in their own folder. Without such a folder nothing is
+    // kept: a file named from an empty folder would land at the root of the drive.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    if (folder.isEmpty())
+        return std::make_unique<QSettings>(QString(), QSettings::IniFormat);
+    return std::make_unique<QSettings>(folder + QStringLiteral("/verbagrillo.ini"),
+                                       QSettings::IniFormat);
 }
 
 void ClassSheetDialog::createControls()
@@ -78,10 +84,11 @@ void ClassSheetDialog::createControls()
     chkNameLine = new QCheckBox(QStringLiteral("&Riga per nome, classe e data"), this);
     chkNameLine->setObjectName(QStringLiteral("chkNameLine"));
 
-    auto *directions = new QGroupBox(QStringLiteral("Parole delle nuove versioni"), this);
+    auto *directions
+        = new QGroupBox(QStringLiteral("Direzione delle parole nelle nuove versioni"), this);
     optAsMode = new QRadioButton(m_document.puzzle().easy()
-                                     ? QStringLiteral("&Come nel VerbaGrillo: facile")
-                                     : QStringLiteral("&Come nel VerbaGrillo: difficile"),
+                                     ? QStringLiteral("Co&me nel VerbaGrillo: facile")
+                                     : QStringLiteral("Co&me nel VerbaGrillo: difficile"),
                                  directions);
     optAsMode->setObjectName(QStringLiteral("optAsMode"));
     optForwardOnly = new QRadioButton(
@@ -100,7 +107,7 @@ void ClassSheetDialog::createControls()
     choices->addRow(chkNameLine);
     choices->addRow(directions);
     auto *note = new QLabel(QStringLiteral("La versione 1 è la griglia del VerbaGrillo. Dopo i "
-                                           "fogli vengono le soluzioni, una per versione."),
+                                           "fogli seguono le soluzioni, una per versione."),
                             this);
     note->setWordWrap(true);
     choices->addRow(note);
@@ -115,7 +122,9 @@ void ClassSheetDialog::createControls()
     buttons->addButton(cmdPrint, QDialogButtonBox::ActionRole);
     buttons->addButton(cmdExportPdf, QDialogButtonBox::ActionRole);
     buttons->addButton(cmdClose, QDialogButtonBox::RejectRole);
-    cmdPrint->setDefault(true);
+    // Enter in the versions' field takes the number; it starts nothing.
+    for (QPushButton *button : {cmdPrint, cmdExportPdf, cmdClose})
+        button->setAutoDefault(false);
 
     auto *left = new QVBoxLayout;
     left->addLayout(choices);
@@ -174,7 +183,7 @@ std::optional<std::vector<Puzzle>> ClassSheetDialog::versionsToPutOut()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     std::vector<Puzzle> versions = m_versions.versions(chosen.versions, chosen.forwardOnly);
     QApplication::restoreOverrideCursor();
-    if (!AskAll(this, m_document.questionsBeforeClassSet(versions)))
+    if (!AskAll(this, m_document.questionsBeforeClassSet(versions, chosen.forwardOnly)))
         return std::nullopt;
     return versions;
 }
@@ -188,6 +197,8 @@ void ClassSheetDialog::printClicked()
     printer.setDocName(m_document.puzzle().title());
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Stampa"));
+    // The set goes out whole: sheets and keys in their order.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (RunDialog(dialog) != QDialog::Accepted)
         return;
     ShowReport(this, m_document.printClassSet(*versions, options(), printer));

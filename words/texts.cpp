@@ -195,10 +195,26 @@ QString VersionText(int version)
     return QStringLiteral("Versione %1").arg(version);
 }
 
+QString ClassSetMissingWordsQuestionText(const QStringList &words)
+{
+    return QStringLiteral("Queste parole della lista non sono nella griglia:%1%1%2%1%1"
+                          "Vuoi continuare lo stesso?")
+        .arg(kCrLf, words.join(QStringLiteral(", ")));
+}
+
 QString VersionsMissingWordsQuestionText(const QStringList &lines)
 {
     return QStringLiteral("In queste versioni alcune parole della lista non sono nella griglia:"
-                          "%1%1%2%1%1Vuoi stampare lo stesso?")
+                          "%1%1%2%1%1Vuoi continuare lo stesso?")
+        .arg(kCrLf, lines.join(kCrLf));
+}
+
+QString NotForwardQuestionText(const QStringList &lines)
+{
+    return QStringLiteral("Hai scelto le parole solo in avanti, ma in queste versioni alcune "
+                          "parole si leggono in un'altra direzione:%1%1%2%1%1"
+                          "(La versione 1 è la griglia del VerbaGrillo; una parola che si legge "
+                          "al contrario dentro un'altra resta lì.)%1%1Vuoi continuare lo stesso?")
         .arg(kCrLf, lines.join(kCrLf));
 }
 

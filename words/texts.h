@@ -95,10 +95,16 @@ inline const QString kSolutionTitleEnd = QStringLiteral(" - Soluzione");
 // Sheets for a class.
 inline const QString kClassSheetTitle = QStringLiteral("Foglio per la classe");
 // The line at the top of a pupil's sheet.
-inline const QString kNameLine = QStringLiteral("Nome ________ Classe ____ Data ________");
+// Long enough for a child's handwriting.
+inline const QString kNameLine
+    = QStringLiteral("Nome ______________________ Classe ________ Data ____________");
 QString VersionText(int version);
-// Before a class set whose new versions lack words: one line a version, "Versione N: A, B".
+// Before a class set: the words the grid on show lacks; the new versions that lack words, and
+// those whose words do not all read forward when forward only was asked for: one line a version,
+// "Versione N: A, B".
+QString ClassSetMissingWordsQuestionText(const QStringList &words);
 QString VersionsMissingWordsQuestionText(const QStringList &lines);
+QString NotForwardQuestionText(const QStringList &lines);
 QString ClassSetExportedText(const QString &path);
 
 // Opening a saved puzzle.
