@@ -108,23 +108,23 @@ sleep 0.5
 import -window root "$png"
 printf 'screenshot: %s\n' "$png"
 
-# The answer key: right click on the grid, the third entry from the end of its menu (the print
-# and PDF entries follow it).
+# The answer key: right click on the grid, the fourth entry from the end of its menu (the print,
+# PDF and class sheet entries follow it).
 design_move 580 250 && xdotool click 3
 sleep 0.5
-xdotool key Up Up Up Return
+xdotool key Up Up Up Up Return
 design_move 700 790
 sleep 0.5
 import -window root "$solution_png"
 printf 'screenshot: %s\n' "$solution_png"
 
-# The PDF: the last entry of the same menu; the save dialog proposes the title in the puzzles'
+# The PDF: the entry above the last (Foglio per la classe...) of the same menu; the save dialog proposes the title in the puzzles'
 # folder, and Enter takes it; then the box that says where it went.
 pdf="$HOME/Documents/VerbaGrillo/NUOVO VERBAGRILLO.pdf"
 mkdir -p "$(dirname "$pdf")"
 design_move 580 250 && xdotool click 3
 sleep 0.5
-xdotool key Up Return
+xdotool key Up Up Return
 find_window '^Esporta in PDF$' >/dev/null || fail "the PDF dialog did not come"
 sleep 0.5
 xdotool key Return
