@@ -108,11 +108,11 @@ sleep 0.5
 import -window root "$png"
 printf 'screenshot: %s\n' "$png"
 
-# The answer key: right click on the grid, the fourth entry from the end of its menu (the print,
-# PDF and class sheet entries follow it).
+# The answer key: right click on the grid, the fifth entry from the end of its menu (the board's,
+# then the print, PDF and class sheet entries follow it).
 design_move 580 250 && xdotool click 3
 sleep 0.5
-xdotool key Up Up Up Up Return
+xdotool key Up Up Up Up Up Return
 design_move 700 790
 sleep 0.5
 import -window root "$solution_png"

@@ -136,15 +136,15 @@ say "screenshot: $png"
 # The PDF dialog from the grid's context menu, cancelled again and again and once taken: opened
 # from inside the menu, it once took the program down here.
 # The entries are clicked: once Wine's file dialog has closed, the keys reach no window until the
-# user clicks one, and the menu's own keys go nowhere either. Counted from the menu's foot: its six
-# entries, its two separators a third of an entry high each, in a frame of 13 pixels.
+# user clicks one, and the menu's own keys go nowhere either. Counted from the menu's foot: its
+# seven entries, its two separators a third of an entry high each, in a frame of 13 pixels.
 click_entry_from_foot() {
     design_move 580 250 && xdotool click 3
     sleep 0.4
     xdotool mousemove_relative 20 20
     eval "$(xdotool getmouselocation --shell)"
     eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
-    local row=$(((HEIGHT - 13) * 3 / 20))
+    local row=$(((HEIGHT - 13) * 3 / 23))
     xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 10 - $1 * row))
     sleep 0.3
     xdotool click 1

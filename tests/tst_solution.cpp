@@ -33,14 +33,18 @@ const QString kShowSolution = QStringLiteral("Mostra la soluzione");
 const QString kPrintSolution = QStringLiteral("Stampa la soluzione");
 const QString kExportPdf = QStringLiteral("Esporta in PDF\u2026");
 const QString kClassSheet = QStringLiteral("Foglio per la classe\u2026");
+const QString kPlayBoard = QStringLiteral("Gioca alla lavagna");
 
 // The answer key's entries, last in the grid's context menu: all on or all off, the first checked
 // or not.
 QStringList answerKeyEntries(bool enabled, bool checked)
 {
     const QString state = QStringLiteral("|%1|").arg(int(enabled));
-    return {kShowSolution + state + QString::number(int(checked)), QStringLiteral("-"),
-            kPrintSolution + state + QStringLiteral("0"), kExportPdf + state + QStringLiteral("0"),
+    return {kShowSolution + state + QString::number(int(checked)),
+            kPlayBoard + state + QStringLiteral("0"),
+            QStringLiteral("-"),
+            kPrintSolution + state + QStringLiteral("0"),
+            kExportPdf + state + QStringLiteral("0"),
             kClassSheet + state + QStringLiteral("0")};
 }
 // The cat's last letter: beyond the BMP where a puzzle's file can hold it; on Windows, whose files
@@ -155,17 +159,17 @@ void TestSolution::menuOffersTheSolutionOnceCompleted()
     // The standard entries of the box come first, then the answer key, off until completion.
     QStringList entries = useMenu(kShowSolution);
     QVERIFY2(entries.size() >= 3, qPrintable(entries.join(u',')));
-    QCOMPARE(entries.mid(entries.size() - 5), answerKeyEntries(false, false));
+    QCOMPARE(entries.mid(entries.size() - 6), answerKeyEntries(false, false));
 
     click("cmdFinish");
     const QString finished = display()->toPlainText();
     entries = useMenu();
     QVERIFY(!entries.isEmpty());
-    QCOMPARE(entries.mid(entries.size() - 5), answerKeyEntries(true, false));
+    QCOMPARE(entries.mid(entries.size() - 6), answerKeyEntries(true, false));
     QVERIFY(!useMenu(kShowSolution).isEmpty());
     entries = useMenu();
     QVERIFY(!entries.isEmpty());
-    QCOMPARE(entries.mid(entries.size() - 5), answerKeyEntries(true, true));
+    QCOMPARE(entries.mid(entries.size() - 6), answerKeyEntries(true, true));
     QCOMPARE(display()->toPlainText(), finished);
 }
 
@@ -228,7 +232,7 @@ void TestSolution::eventsThatUncheckIt()
         click("cmdFinish");
         const QStringList entries = useMenu();
         QVERIFY(!entries.isEmpty());
-        QCOMPARE(entries.mid(entries.size() - 5), answerKeyEntries(true, false));
+        QCOMPARE(entries.mid(entries.size() - 6), answerKeyEntries(true, false));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "boardview.h"
 #include "classsheetdialog.h"
 #include "controls.h"
 #include "design.h"
@@ -74,6 +75,8 @@ void frmMain::connectWorkflow()
             Qt::QueuedConnection);
     connect(actClassSheet, &QAction::triggered, this, &frmMain::classSheetClicked,
             Qt::QueuedConnection);
+    connect(actPlayBoard, &QAction::triggered, this, &frmMain::playBoardClicked,
+            Qt::QueuedConnection);
     connect(actOpen, &QAction::triggered, this, &frmMain::openClicked);
     connect(TextTitolo, &QLineEdit::textChanged, this,
             [this](const QString &title) { m_document.setTitle(title); });
@@ -118,7 +121,8 @@ void frmMain::showStage()
     txtGridRows->setEnabled(states.sizeFields);
     txtInputWord->setEnabled(states.entry);
     txtWord->setVisible(states.gridShown);
-    for (QAction *answerKey : {actShowSolution, actPrintSolution, actExportPdf, actClassSheet})
+    for (QAction *answerKey :
+         {actShowSolution, actPrintSolution, actExportPdf, actClassSheet, actPlayBoard})
         answerKey->setEnabled(states.answerKey);
     showAvailable();
 }
@@ -350,6 +354,12 @@ void frmMain::classSheetClicked()
     // preview without an answer to any.
     ClassSheetDialog dialog(m_document, *m_random, this);
     RunDialog(dialog);
+}
+
+void frmMain::playBoardClicked()
+{
+    BoardView board(puzzle(), this);
+    RunDialog(board);
 }
 
 // --- Opening a saved puzzle -------------------------------------------------------------------

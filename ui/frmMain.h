@@ -99,6 +99,7 @@ private:
     void printSolutionClicked();
     void exportPdfClicked();
     void classSheetClicked();
+    void playBoardClicked();
 
     // Opening a saved puzzle
     void openClicked();
@@ -152,6 +153,7 @@ private:
     QAction *actPrintSolution = nullptr;
     QAction *actExportPdf = nullptr;
     QAction *actClassSheet = nullptr;
+    QAction *actPlayBoard = nullptr;
     QAction *actOpen = nullptr; // Ctrl+O anywhere in the window
 
     // The design's measures, at the zoom the screen calls for.

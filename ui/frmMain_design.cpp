@@ -162,6 +162,11 @@ void frmMain::createControls()
     actShowSolution->setCheckable(true);
     actShowSolution->setEnabled(false);
     txtWord->addAction(actShowSolution);
+    // The finished puzzle full screen, to play with the class at the board.
+    actPlayBoard = new QAction(QStringLiteral("Gioca alla lavagna"), this);
+    actPlayBoard->setObjectName(QStringLiteral("actPlayBoard"));
+    actPlayBoard->setEnabled(false);
+    txtWord->addAction(actPlayBoard);
     auto *separator = new QAction(this);
     separator->setSeparator(true);
     txtWord->addAction(separator);

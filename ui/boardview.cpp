@@ -1,0 +1,431 @@
+#include "boardview.h"
+
+#include "messagebox.h"
+#include "outline.h"
+#include "texts.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QTouchEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace vg;
+
+namespace {
+
+// Well apart from each other and from black letters, on a projector too.
+const QColor kFoundColours[] = {
+    QColor(255, 200, 0),   QColor(90, 200, 90),  QColor(90, 170, 255), QColor(255, 130, 130),
+    QColor(200, 140, 255), QColor(255, 160, 60), QColor(80, 220, 220), QColor(240, 120, 220),
+};
+const QColor kDragColour(60, 120, 255, 110);
+const QColor kWrongColour(150, 150, 150, 120);
+
+// A band over a reading's cells, filled.
+void drawBand(QPainter &painter, const Reading &reading, const CellPlaces &cells,
+              const QColor &fill, const QColor &line = Qt::transparent)
+{
+    painter.setPen(line == Qt::transparent ? QPen(Qt::NoPen) : QPen(line, cells.pitch() * 0.06));
+    painter.setBrush(fill);
+    painter.drawPath(OutlinePath(reading, cells));
+}
+
+// The word list at the board: the words to find in black, those found struck through in grey,
+// those the grid lacks in italics.
+class BoardWordList : public QWidget
+{
+public:
+    BoardWordList(const Play &play, const Puzzle &puzzle, QWidget *parent)
+        : QWidget(parent), m_play(play), m_puzzle(puzzle)
+    { }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QStringList &words = m_puzzle.words();
+        if (words.isEmpty())
+            return;
+        const std::vector<Play::WordState> states = m_play.wordStates();
+        const int columns = words.size() > 16 ? 2 : 1;
+        const int rows = int((words.size() + columns - 1) / columns);
+        const double line = std::min(height() / double(rows), height() / 10.0);
+        QFont font = this->font();
+        font.setPixelSize(std::max(8, int(line * 0.7)));
+        for (int i = 0; i < words.size(); ++i) {
+            QFont shown = font;
+            QColor colour = Qt::black;
+            QString text = words.at(i);
+            switch (states[std::size_t(i)]) {
+            case Play::WordState::ToFind: break;
+            case Play::WordState::Found:
+                shown.setStrikeOut(true);
+                colour = Qt::gray;
+                break;
+            case Play::WordState::NotInGrid:
+                shown.setItalic(true);
+                colour = Qt::gray;
+                text += QStringLiteral(" (non è nella griglia)");
+                break;
+            }
+            painter.setFont(shown);
+            painter.setPen(colour);
+            const QRectF place((i / rows) * width() / double(columns), (i % rows) * line,
+                               width() / double(columns), line);
+            painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, text);
+        }
+    }
+
+private:
+    const Play &m_play;
+    const Puzzle &m_puzzle;
+};
+
+} // namespace
+
+BoardGrid::BoardGrid(Play &play, const Puzzle &puzzle, QWidget *parent)
+    : QWidget(parent), m_play(play), m_puzzle(puzzle)
+{
+    setObjectName(QStringLiteral("boardGrid"));
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(false);
+}
+
+QRectF BoardGrid::gridRect() const
+{
+    const Grid &grid = m_puzzle.grid();
+    const double cell = cellSize();
+    const QSizeF size(grid.cols() * cell, grid.rows() * cell);
+    return QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+}
+
+double BoardGrid::cellSize() const
+{
+    const Grid &grid = m_puzzle.grid();
+    if (grid.rows() == 0 || grid.cols() == 0)
+        return 0;
+    return std::floor(std::min(width() / double(grid.cols()), height() / double(grid.rows())));
+}
+
+QPointF BoardGrid::cellCentre(int row, int col) const
+{
+    const double cell = cellSize();
+    return gridRect().topLeft() + QPointF((col - 0.5) * cell, (row - 0.5) * cell);
+}
+
+QPointF BoardGrid::toCells(QPointF point) const
+{
+    const double cell = cellSize();
+    return cell > 0 ? (point - gridRect().topLeft()) / cell : QPointF(-1, -1);
+}
+
+void BoardGrid::showRemaining(bool shown)
+{
+    m_showRemaining = shown;
+    update();
+}
+
+void BoardGrid::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Grid &grid = m_puzzle.grid();
+    const double cell = cellSize();
+    if (cell <= 0)
+        return;
+    const CellPlaces cells = CellPlaces::regular(grid.rows(), grid.cols(), cellCentre(1, 1), cell);
+
+    // Bands first, letters over them.
+    const std::vector<int> &found = m_play.found();
+    for (std::size_t k = 0; k < found.size(); ++k)
+        drawBand(painter, m_play.targets()[std::size_t(found[k])], cells,
+                 kFoundColours[k % std::size(kFoundColours)]);
+    if (m_fading)
+        drawBand(painter, *m_fading, cells, kWrongColour);
+    if (m_band)
+        drawBand(painter, *m_band, cells, kDragColour);
+    if (m_anchor)
+        drawBand(painter, *m_anchor, cells, kDragColour);
+    if (m_showRemaining) {
+        painter.save();
+        for (const Reading &reading : m_play.remaining()) {
+            QPen pen(QColor(200, 0, 0), cell * 0.07, Qt::DashLine);
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(OutlinePath(reading, cells));
+        }
+        painter.restore();
+    }
+
+    QFont letter = font();
+    letter.setPixelSize(std::max(6, int(cell * 0.62)));
+    letter.setBold(true);
+    painter.setFont(letter);
+    painter.setPen(Qt::black);
+    for (int r = 1; r <= grid.rows(); ++r) {
+        for (int c = 1; c <= grid.cols(); ++c) {
+            const QPointF centre = cellCentre(r, c);
+            painter.drawText(QRectF(centre.x() - cell / 2, centre.y() - cell / 2, cell, cell),
+                             Qt::AlignCenter, FromCell(grid.at(r, c)));
+        }
+    }
+    if (hasFocus()) {
+        // The keyboard's cell.
+        const QPointF centre = cellCentre(m_cursorRow, m_cursorCol);
+        painter.setPen(QPen(QColor(0, 0, 160), std::max(2.0, cell * 0.06)));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(centre.x() - cell / 2, centre.y() - cell / 2, cell, cell));
+    }
+}
+
+bool BoardGrid::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd: {
+        auto *touch = static_cast<QTouchEvent *>(event);
+        if (touch->points().isEmpty())
+            return true;
+        // The first finger alone: a second hand on the board does not start another band.
+        const QPointF at = touch->points().constFirst().position();
+        if (event->type() == QEvent::TouchBegin)
+            press(at);
+        else if (event->type() == QEvent::TouchUpdate)
+            move(at);
+        else
+            release(at);
+        event->accept();
+        return true;
+    }
+    case QEvent::TouchCancel:
+        m_from.reset();
+        m_band.reset();
+        update();
+        return true;
+    default: return QWidget::event(event);
+    }
+}
+
+void BoardGrid::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        press(event->position());
+}
+
+void BoardGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    move(event->position());
+}
+
+void BoardGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        release(event->position());
+}
+
+void BoardGrid::press(QPointF point)
+{
+    const Grid &grid = m_puzzle.grid();
+    const QPointF at = toCells(point);
+    m_band = SelectionBetween(at, at, grid.rows(), grid.cols(), m_puzzle.easy());
+    m_from = m_band ? std::optional<QPointF>(at) : std::nullopt;
+    update();
+}
+
+void BoardGrid::move(QPointF point)
+{
+    if (!m_from)
+        return;
+    const Grid &grid = m_puzzle.grid();
+    m_band = SelectionBetween(*m_from, toCells(point), grid.rows(), grid.cols(), m_puzzle.easy());
+    update();
+}
+
+void BoardGrid::release(QPointF point)
+{
+    if (!m_from)
+        return;
+    move(point);
+    const std::optional<Reading> selection = m_band;
+    m_from.reset();
+    m_band.reset();
+    if (!selection)
+        return;
+    if (selection->length > 1) {
+        m_anchor.reset();
+        finish(*selection);
+        return;
+    }
+    // A tap: the first letter of a word, or its last once the first is marked.
+    if (!m_anchor || (m_anchor->row == selection->row && m_anchor->col == selection->col)) {
+        m_anchor = m_anchor ? std::nullopt : selection;
+        update();
+        return;
+    }
+    const Grid &grid = m_puzzle.grid();
+    const std::optional<Reading> between
+        = SelectionBetween(QPointF(m_anchor->col - 0.5, m_anchor->row - 0.5),
+                           QPointF(selection->col - 0.5, selection->row - 0.5), grid.rows(),
+                           grid.cols(), m_puzzle.easy());
+    m_anchor.reset();
+    if (between)
+        finish(*between);
+}
+
+void BoardGrid::finish(const Reading &selection)
+{
+    const Play::Mark mark = m_play.mark(selection);
+    if (mark.outcome == Play::Outcome::NotAWord) {
+        // Shown a moment, so that the class sees what was tried.
+        m_fading = selection;
+        QTimer::singleShot(600, this, [this, selection] {
+            if (m_fading && *m_fading == selection) {
+                m_fading.reset();
+                update();
+            }
+        });
+    }
+    update();
+    emit marked(mark);
+}
+
+void BoardGrid::keyPressEvent(QKeyEvent *event)
+{
+    const Grid &grid = m_puzzle.grid();
+    switch (event->key()) {
+    case Qt::Key_Left: m_cursorCol = std::max(1, m_cursorCol - 1); break;
+    case Qt::Key_Right: m_cursorCol = std::min(grid.cols(), m_cursorCol + 1); break;
+    case Qt::Key_Up: m_cursorRow = std::max(1, m_cursorRow - 1); break;
+    case Qt::Key_Down: m_cursorRow = std::min(grid.rows(), m_cursorRow + 1); break;
+    case Qt::Key_Space: {
+        const QPointF centre = cellCentre(m_cursorRow, m_cursorCol);
+        press(centre);
+        release(centre);
+        break;
+    }
+    default: QWidget::keyPressEvent(event); return;
+    }
+    update();
+}
+
+BoardView::BoardView(const Puzzle &puzzle, QWidget *parent)
+    : QDialog(parent), m_puzzle(puzzle), m_play(m_puzzle)
+{
+    setObjectName(QStringLiteral("BoardView"));
+    setWindowTitle(QStringLiteral("Gioca alla lavagna"));
+    // On a second screen when there is one: the board's, while the teacher keeps the laptop's.
+    QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    for (QScreen *other : QGuiApplication::screens()) {
+        if (other != screen) {
+            screen = other;
+            break;
+        }
+    }
+    if (screen)
+        setGeometry(screen->geometry());
+    const int unit = screen ? screen->geometry().height() / 40 : 20;
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    auto *title = new QLabel(m_puzzle.title(), this);
+    title->setObjectName(QStringLiteral("boardTitle"));
+    QFont titleFont = font();
+    titleFont.setPixelSize(unit * 2);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    title->setAlignment(Qt::AlignCenter);
+
+    m_grid = new BoardGrid(m_play, m_puzzle, this);
+    m_counter = new QLabel(this);
+    m_counter->setObjectName(QStringLiteral("boardCounter"));
+    QFont large = font();
+    large.setPixelSize(unit * 3 / 2);
+    m_counter->setFont(large);
+    m_list = new BoardWordList(m_play, m_puzzle, this);
+    m_list->setFont(large);
+    m_list->setObjectName(QStringLiteral("boardList"));
+
+    m_remaining = new QPushButton(QStringLiteral("Mostra le parole rimaste"), this);
+    m_remaining->setObjectName(QStringLiteral("cmdShowRemaining"));
+    m_remaining->setCheckable(true);
+    auto *restart = new QPushButton(QStringLiteral("Ricomincia"), this);
+    restart->setObjectName(QStringLiteral("cmdRestart"));
+    auto *close = new QPushButton(QStringLiteral("Chiudi"), this);
+    close->setObjectName(QStringLiteral("cmdCloseBoard"));
+    QFont buttonFont = font();
+    buttonFont.setPixelSize(unit);
+    for (QPushButton *button : {m_remaining, restart, close}) {
+        button->setFont(buttonFont);
+        // A finger's width on the board.
+        button->setMinimumHeight(unit * 2);
+        button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+
+    auto *side = new QVBoxLayout;
+    side->addWidget(m_counter);
+    side->addWidget(m_list, 1);
+    side->addWidget(m_remaining);
+    side->addWidget(restart);
+    side->addWidget(close);
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(m_grid, 3);
+    middle->addLayout(side, 1);
+    auto *all = new QVBoxLayout(this);
+    all->addWidget(title);
+    all->addLayout(middle, 1);
+
+    connect(m_grid, &BoardGrid::marked, this, &BoardView::marked);
+    connect(m_remaining, &QPushButton::toggled, m_grid, &BoardGrid::showRemaining);
+    connect(restart, &QPushButton::clicked, this, [this] {
+        m_play.restart();
+        m_remaining->setChecked(false);
+        showProgress();
+        m_grid->update();
+    });
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    showProgress();
+    m_grid->setFocus();
+    setWindowState(Qt::WindowFullScreen);
+}
+
+QString BoardView::counterText() const
+{
+    return m_counter->text();
+}
+
+void BoardView::showProgress()
+{
+    m_counter->setText(
+        QStringLiteral("Trovate %1 di %2").arg(m_play.found().size()).arg(m_play.total()));
+    m_list->update();
+}
+
+void BoardView::marked(Play::Mark mark)
+{
+    showProgress();
+    if (mark.outcome == Play::Outcome::Found && m_play.complete())
+        // After this paint, so that the last band shows behind the message.
+        QTimer::singleShot(0, this, [this] {
+            ShowMessage(this, QStringLiteral("Bravi! Avete trovato tutte le parole."),
+                        QMessageBox::Information, QMessageBox::Ok);
+        });
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "play.h"
+#include "puzzle.h"
+
+#include <QDialog>
+#include <QPointF>
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QPushButton;
+
+// The grid at the board: large letters, the words found in coloured bands, the band of a drag
+// under way. A word is marked by dragging across it (finger, pen or mouse), by a tap on its first
+// letter and another on its last, or from the keyboard: the arrows move a cursor cell and Space
+// marks the start and then the end.
+class BoardGrid : public QWidget
+{
+    Q_OBJECT
+
+public:
+    BoardGrid(vg::Play &play, const vg::Puzzle &puzzle, QWidget *parent = nullptr);
+
+    // The middle of a cell on the widget, rows and columns from 1.
+    QPointF cellCentre(int row, int col) const;
+    double cellSize() const;
+    // The remaining words outlined, or not.
+    void showRemaining(bool shown);
+    // The band of the last selection that read no word, while it fades; none once gone.
+    const std::optional<vg::Reading> &fading() const { return m_fading; }
+
+signals:
+    // A selection was marked: a word found, or none.
+    void marked(vg::Play::Mark mark);
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QPointF toCells(QPointF point) const;
+    QRectF gridRect() const;
+    void press(QPointF point);
+    void move(QPointF point);
+    void release(QPointF point);
+    void finish(const vg::Reading &selection);
+
+    vg::Play &m_play;
+    const vg::Puzzle &m_puzzle;
+    bool m_showRemaining = false;
+    // A drag under way: where it began, and what it selects now.
+    std::optional<QPointF> m_from;
+    std::optional<vg::Reading> m_band;
+    // A first letter tapped (or marked with Space), waiting for the last.
+    std::optional<vg::Reading> m_anchor;
+    std::optional<vg::Reading> m_fading;
+    int m_cursorRow = 1;
+    int m_cursorCol = 1;
+};
+
+// "Gioca alla lavagna": the finished puzzle full screen, to play with the class. It never changes
+// the puzzle.
+class BoardView : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit BoardView(const vg::Puzzle &puzzle, QWidget *parent = nullptr);
+
+    BoardGrid *grid() const { return m_grid; }
+    const vg::Play &play() const { return m_play; }
+
+    // The counter as it reads: "Trovate N di M".
+    QString counterText() const;
+
+private:
+    void showProgress();
+    void marked(vg::Play::Mark mark);
+
+    vg::Puzzle m_puzzle;
+    vg::Play m_play;
+    BoardGrid *m_grid = nullptr;
+    QLabel *m_counter = nullptr;
+    QWidget *m_list = nullptr;
+    QPushButton *m_remaining = nullptr;
+};
