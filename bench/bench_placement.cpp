@@ -1,6 +1,6 @@
 // Set-up (grids created, placement order, placement runs until one places every word, at most
 // 100) and completion (the fill, with its check that no fill letter completes a listed word) on a
-// 21x21 grid; and a class set of 25 versions as one PDF.
+// 21x21 grid; a class set of 25 versions as one PDF; one repaint of the board view.
 //
 //   vg_bench [benchmark flags]                           the three built-in lists W1-W3
 //   vg_bench --words=FILE [--size=N] [--mode=easy|hard]  one list, one word a line (UTF-8)
@@ -12,8 +12,12 @@
 #include "placement.h"
 #include "puzzle.h"
 
+#include "boardview.h"
+
+#include <QApplication>
 #include <QFile>
-#include <QGuiApplication>
+#include <QImage>
+#include <QMouseEvent>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
@@ -168,6 +172,48 @@ void classSet(benchmark::State &state)
         = benchmark::Counter(double(bytes), benchmark::Counter::kAvgIterations);
 }
 
+// One repaint of the board view at 1920 x 1080 with half of a crowded 21x21 puzzle's words
+// found: what a drag's band costs each time it moves.
+void boardRepaint(benchmark::State &state)
+{
+    Puzzle shown;
+    shown.setSize(u"21", u"21");
+    shown.setEasy(false);
+    for (const QString &word : listW1())
+        shown.addWord(word);
+    ClockRandom random(4242);
+    shown.setUp(random);
+    shown.complete(random);
+    BoardView board(shown);
+    board.setAttribute(Qt::WA_DontShowOnScreen);
+    board.setWindowState(Qt::WindowNoState);
+    board.resize(1920, 1080);
+    board.show();
+    BoardGrid &grid = *board.grid();
+    const auto send = [&](QEvent::Type type, QPointF at) {
+        QMouseEvent event(type, at, grid.mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&grid, &event);
+    };
+    const std::vector<Reading> targets = board.play().targets();
+    for (std::size_t t = 0; t < targets.size(); t += 2) {
+        const Reading &word = targets[t];
+        const Step step = DirectionStep(word.direction);
+        send(QEvent::MouseButtonPress, grid.cellCentre(word.row, word.col));
+        send(QEvent::MouseButtonRelease, grid.cellCentre(word.row + (word.length - 1) * step.row,
+                                                         word.col + (word.length - 1) * step.col));
+    }
+    // A drag under way, its band drawn too.
+    send(QEvent::MouseButtonPress, grid.cellCentre(1, 1));
+    send(QEvent::MouseMove, grid.cellCentre(8, 8));
+    QImage screen(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        board.render(&screen);
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+}
+
 QStringList readWords(const QString &path)
 {
     QFile file(path);
@@ -206,11 +252,12 @@ int main(int argc, char **argv)
             rest.push_back(argv[i]);
     }
     int restCount = static_cast<int>(rest.size());
-    // The class set lays text out: fonts need an application, which needs no display here.
+    // The class set and the board lay text out: fonts and widgets need an application, which
+    // needs no display here.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int appArgc = 1;
-    QGuiApplication app(appArgc, argv);
+    QApplication app(appArgc, argv);
 
     if (!wordsFile.isEmpty()) {
         const QStringList items = readWords(wordsFile);
@@ -229,6 +276,8 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark("completion/W1/hard", completion, listW1(), 21, false);
         benchmark::RegisterBenchmark("completion/W2/hard", completion, listW2(), 21, false);
         benchmark::RegisterBenchmark("classset/25versions/large", classSet)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("board/repaint/1920x1080", boardRepaint)
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&restCount, rest.data());

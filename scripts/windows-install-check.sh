@@ -200,6 +200,26 @@ xdotool search --onlyvisible --name '^Foglio per la classe$' 2>/dev/null | grep 
     fail "the class sheet dialog did not close"
 say "the class sheet dialog exported three versions"
 
+# Gioca alla lavagna: the board full screen, a word dragged across (the answer key's first word,
+# read from the saved PDF is not needed: any drag draws its band), then Esc back to the window.
+click_entry_from_foot 3
+board=$(find_window '^Gioca alla lavagna$') || fail "the board did not come"
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$board")"
+[ "$WIDTH" -eq 1280 ] && [ "$HEIGHT" -eq 800 ] || fail "the board is not full screen: ${WIDTH}x$HEIGHT"
+xdotool mousemove 200 300 mousedown 1 mousemove 300 300 mousemove 400 300
+import -window root "${png%.png}-board.png"
+xdotool mouseup 1
+xdotool key Escape
+for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Gioca alla lavagna$' 2>/dev/null | grep -qx "$board" ||
+        break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Gioca alla lavagna$' 2>/dev/null | grep -qx "$board" &&
+    fail "the board did not close with Esc"
+say "the board opened full screen and closed with Esc: ${png%.png}-board.png"
+
 # STAMPA E SALVA: Wine has no printer, which is said; then the puzzle is saved.
 design_move 558 470 && xdotool click 1
 answer_box "the print failure message"

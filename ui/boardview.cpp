@@ -400,6 +400,7 @@ BoardView::BoardView(const Puzzle &puzzle, QWidget *parent)
         m_remaining->setChecked(false);
         showProgress();
         m_grid->update();
+        m_grid->setFocus();
     });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     showProgress();
