@@ -200,8 +200,8 @@ xdotool search --onlyvisible --name '^Foglio per la classe$' 2>/dev/null | grep 
     fail "the class sheet dialog did not close"
 say "the class sheet dialog exported three versions"
 
-# Gioca alla lavagna: the board full screen, a word dragged across (the answer key's first word,
-# read from the saved PDF is not needed: any drag draws its band), then Esc back to the window.
+# Gioca alla lavagna: the board full screen, a drag across the grid with its band (a picture of
+# it beside the screenshot), then Esc back to the window.
 click_entry_from_foot 3
 board=$(find_window '^Gioca alla lavagna$') || fail "the board did not come"
 sleep 1
