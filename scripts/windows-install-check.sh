@@ -145,7 +145,8 @@ click_entry_from_foot() {
     eval "$(xdotool getmouselocation --shell)"
     eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
     local row=$(((HEIGHT - 13) * 3 / 23))
-    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 10 - $1 * row))
+    # $1 entries up from the last, over ${2:-0} separators.
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 10 - $1 * row - ${2:-0} * row / 3))
     sleep 0.3
     xdotool click 1
 }
@@ -202,7 +203,7 @@ say "the class sheet dialog exported three versions"
 
 # Gioca alla lavagna: the board full screen, a drag across the grid with its band (a picture of
 # it beside the screenshot), then Esc back to the window.
-click_entry_from_foot 3
+click_entry_from_foot 3 1
 board=$(find_window '^Gioca alla lavagna$') || fail "the board did not come"
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$board")"

@@ -339,6 +339,13 @@ BoardView::BoardView(const Puzzle &puzzle, QWidget *parent)
         setGeometry(screen->geometry());
     const int unit = screen ? screen->geometry().height() / 40 : 20;
 
+    // Plain sans-serif letters, read from the back of the room, whatever the system's own font.
+    QFont plain = font();
+    plain.setFamilies({QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"),
+                       QStringLiteral("Liberation Sans")});
+    plain.setStyleHint(QFont::SansSerif);
+    setFont(plain);
+
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
     colours.setColor(QPalette::WindowText, Qt::black);
