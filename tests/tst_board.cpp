@@ -38,6 +38,7 @@ class TestBoard : public QObject, public WindowDriver
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void aWholeGame();
@@ -51,14 +52,20 @@ private:
     void fingerDrag(BoardGrid &grid, const vg::Reading &reading);
 
     std::unique_ptr<QTemporaryDir> m_root;
-    QPointingDevice *m_touch = nullptr;
+    // Ours to delete: Qt hands the device over.
+    std::unique_ptr<QPointingDevice> m_touch;
 };
 
 void TestBoard::initTestCase()
 {
-    m_touch = QTest::createTouchDevice();
+    m_touch.reset(QTest::createTouchDevice());
     if (qEnvironmentVariableIsEmpty("CUPS_SERVER"))
         qputenv("CUPS_SERVER", QDir::temp().filePath(QStringLiteral("vg-no-cups.sock")).toUtf8());
+}
+
+void TestBoard::cleanupTestCase()
+{
+    m_touch.reset();
 }
 
 void TestBoard::init()
@@ -129,10 +136,10 @@ void TestBoard::fingerDrag(BoardGrid &grid, const vg::Reading &reading)
 {
     const QPointF first = grid.cellCentre(reading.row, reading.col);
     const QPointF last = lastCentre(grid, reading);
-    QTest::touchEvent(&grid, m_touch).press(0, first.toPoint(), &grid);
-    QTest::touchEvent(&grid, m_touch).move(0, ((first + last) / 2).toPoint(), &grid);
-    QTest::touchEvent(&grid, m_touch).move(0, last.toPoint(), &grid);
-    QTest::touchEvent(&grid, m_touch).release(0, last.toPoint(), &grid);
+    QTest::touchEvent(&grid, m_touch.get()).press(0, first.toPoint(), &grid);
+    QTest::touchEvent(&grid, m_touch.get()).move(0, ((first + last) / 2).toPoint(), &grid);
+    QTest::touchEvent(&grid, m_touch.get()).move(0, last.toPoint(), &grid);
+    QTest::touchEvent(&grid, m_touch.get()).release(0, last.toPoint(), &grid);
 }
 
 // Every word found in turn, by mouse and by finger, from either end: the counter, the list and
