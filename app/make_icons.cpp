@@ -3,6 +3,8 @@
 //
 //   vg_icons --ico FILE        a Windows icon holding every size from 16 to 256 pixels
 //   vg_icons --png DIR NAME    DIR/<size>x<size>/apps/NAME.png for the hicolor theme's sizes
+//   vg_icons --cpp FILE        a C++ source holding the window's sizes as PNG data, so that the
+//                              program loads its icon instead of drawing it at every start
 #include "icon.h"
 
 #include <QBuffer>
@@ -70,6 +72,33 @@ bool writePngs(const QString &dir, const QString &name, const QList<int> &sizes)
     return true;
 }
 
+// The PNG streams as arrays of bytes, and the table ProgramIcon() reads (programicon.h).
+bool writeCpp(const QString &path, const QList<int> &sizes)
+{
+    QByteArray cpp = "// Written by vg_icons at build time.\n#include \"programicon.h\"\n\n"
+                     "namespace {\n";
+    for (const int size : sizes) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!vg::ProgramIconImage(size).save(&buffer, "PNG"))
+            return false;
+        cpp += "const unsigned char png" + QByteArray::number(size) + "[] = {";
+        for (qsizetype i = 0; i < png.size(); ++i)
+            cpp += (i % 16 == 0 ? "\n    " : " ")
+                 + QByteArray::number(static_cast<unsigned char>(png[i])) + ',';
+        cpp += "\n};\n";
+    }
+    cpp += "} // namespace\n\nnamespace vg {\n\nconst std::vector<IconImage> kProgramIconImages = "
+           "{\n";
+    for (const int size : sizes)
+        cpp += "    {png" + QByteArray::number(size) + ", sizeof png" + QByteArray::number(size)
+             + "},\n";
+    cpp += "};\n\n} // namespace vg\n";
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(cpp) == cpp.size() && file.flush();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -83,6 +112,8 @@ int main(int argc, char *argv[])
         return writeIco(args[2], {16, 20, 24, 32, 40, 48, 64, 128, 256}) ? 0 : 1;
     if (args.size() == 4 && args[1] == QLatin1String("--png"))
         return writePngs(args[2], args[3], {16, 22, 24, 32, 48, 64, 128, 256}) ? 0 : 1;
-    std::fputs("usage: vg_icons --ico FILE | --png DIR NAME\n", stderr);
+    if (args.size() == 3 && args[1] == QLatin1String("--cpp"))
+        return writeCpp(args[2], {16, 24, 32, 48, 64, 128, 256}) ? 0 : 1;
+    std::fputs("usage: vg_icons --ico FILE | --png DIR NAME | --cpp FILE\n", stderr);
     return 2;
 }

@@ -1,12 +1,15 @@
 // The window's look at start-up, checked on the live widgets: every control where the design puts
 // it, with its font and state; the tab order; the colours as painted; the names screen readers
 // read.
+#include "icon.h"
 #include "messagebox.h"
 #include "windowdriver.h"
 
 #include <QAccessible>
 #include <QFrame>
 #include <QGroupBox>
+#include <QIcon>
+#include <QImage>
 #include <QRadioButton>
 
 namespace {
@@ -29,6 +32,7 @@ private slots:
     void cleanup();
 
     void window();
+    void windowIcon();
     void geometry_data();
     void geometry();
     void everyControlInsideTheDesignArea();
@@ -260,6 +264,18 @@ void TestLayout::accessibleNames()
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
         QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(),
                  qPrintable(control->objectName()));
+    }
+}
+
+// The icon the window loads is the drawing made at build time, at every size a desktop asks for.
+void TestLayout::windowIcon()
+{
+    const QIcon icon = m_window->windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+        QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+        QCOMPARE(icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32),
+                 vg::ProgramIconImage(side).convertToFormat(QImage::Format_ARGB32));
     }
 }
 

@@ -4,7 +4,7 @@
 #include "controls.h"
 #include "design.h"
 #include "frmMain.h"
-#include "icon.h"
+#include "programicon.h"
 #include "texts.h"
 
 #include <QAction>

@@ -3,10 +3,8 @@
 #include "design.h"
 
 #include <QFont>
-#include <QIcon>
 #include <QImage>
 #include <QPainter>
-#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -67,14 +65,6 @@ QImage ProgramIconImage(int size)
     painter.drawRoundedRect(QRectF(-length / 2, -cell * 0.5, length, cell), cell * 0.5, cell * 0.5);
     painter.end();
     return image;
-}
-
-QIcon ProgramIcon()
-{
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
-    return icon;
 }
 
 } // namespace vg
