@@ -24,17 +24,23 @@ template<typename T> void appendLittleEndian(QByteArray &out, T value)
     out.append(reinterpret_cast<const char *>(&stored), sizeof stored);
 }
 
+// The icon at one size as a PNG stream; empty when it cannot be encoded.
+QByteArray pngOf(int size)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    return vg::ProgramIconImage(size).save(&buffer, "PNG") ? png : QByteArray();
+}
+
 // An .ico file whose images are PNG streams, which every Windows since Vista reads.
 bool writeIco(const QString &path, const QList<int> &sizes)
 {
     QList<QByteArray> images;
     for (const int size : sizes) {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        if (!vg::ProgramIconImage(size).save(&buffer, "PNG"))
+        images << pngOf(size);
+        if (images.last().isEmpty())
             return false;
-        images << png;
     }
     QByteArray ico;
     const auto put16 = [&ico](quint16 value) { appendLittleEndian(ico, value); };
@@ -78,10 +84,8 @@ bool writeCpp(const QString &path, const QList<int> &sizes)
     QByteArray cpp = "// Written by vg_icons at build time.\n#include \"programicon.h\"\n\n"
                      "namespace {\n";
     for (const int size : sizes) {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        if (!vg::ProgramIconImage(size).save(&buffer, "PNG"))
+        const QByteArray png = pngOf(size);
+        if (png.isEmpty())
             return false;
         cpp += "const unsigned char png" + QByteArray::number(size) + "[] = {";
         for (qsizetype i = 0; i < png.size(); ++i)

@@ -59,6 +59,15 @@ std::vector<Reading> ReadingsOf(const Grid &grid, WordView word)
     return found;
 }
 
+Word CellsAlong(const Grid &grid, const Reading &reading)
+{
+    const Step step = DirectionStep(reading.direction);
+    Word cells;
+    for (int k = 0; k < reading.length; ++k)
+        cells += grid.at(reading.row + k * step.row, reading.col + k * step.col);
+    return cells;
+}
+
 std::vector<Reading> KeyReadings(const Grid &solution, const QStringList &words)
 {
     std::vector<Reading> found;

@@ -45,6 +45,9 @@ private:
     std::unordered_map<Cell, std::vector<Letter>> m_byLetter;
 };
 
+// The cells a reading covers in the grid, from its start along its direction.
+Word CellsAlong(const Grid &grid, const Reading &reading);
+
 // Every reading of the word in the grid, forwards along any of the eight directions.
 std::vector<Reading> ReadingsOf(const Grid &grid, WordView word);
 

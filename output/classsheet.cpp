@@ -264,11 +264,8 @@ QStringList VersionQuestions(const std::vector<Puzzle> &versions, bool forwardOn
         for (const Reading &reading : version.answerKey()) {
             if (reading.direction == 1 || reading.direction == 3)
                 continue;
-            const Step step = DirectionStep(reading.direction);
-            QString word;
-            for (int k = 0; k < reading.length; ++k)
-                word += FromCell(
-                    version.grid().at(reading.row + k * step.row, reading.col + k * step.col));
+            const Word cells = CellsAlong(version.grid(), reading);
+            const QString word = QString::fromUcs4(cells.data(), qsizetype(cells.size()));
             if (!other.contains(word))
                 other << word;
         }

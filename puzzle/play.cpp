@@ -60,13 +60,8 @@ bool SameCells(const Reading &one, const Reading &other)
 
 Play::Play(const Puzzle &puzzle) : m_puzzle(puzzle), m_targets(puzzle.answerKey())
 {
-    for (const Reading &target : m_targets) {
-        const Step step = DirectionStep(target.direction);
-        Word word;
-        for (int k = 0; k < target.length; ++k)
-            word += puzzle.grid().at(target.row + k * step.row, target.col + k * step.col);
-        m_targetWords.push_back(word);
-    }
+    for (const Reading &target : m_targets)
+        m_targetWords.push_back(CellsAlong(puzzle.grid(), target));
 }
 
 Play::Mark Play::mark(const Reading &selection)

@@ -161,11 +161,7 @@ for cycle in $(seq 20); do
         xdotool key Return
         answer_box "the message that the PDF was written"
     fi
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name '^Esporta in PDF$' 2>/dev/null | grep -qx "$dialog" ||
-            break
-        sleep 0.1
-    done
+    window_gone '^Esporta in PDF$' "$dialog" || true
     sleep 0.3
     pgrep -f 'verbagrillo\.exe' >/dev/null && find_window '^VerbaGrillo, versione 1, ' 2 >/dev/null ||
         fail "the program ended after the PDF dialog (time $cycle)"
@@ -192,13 +188,7 @@ pages=$(pdfinfo "$class_pdf" | sed -n 's/^Pages: *//p')
 eval "$(xdotool getwindowgeometry --shell "$sheets")"
 xdotool mousemove $((X + 40)) $((Y + HEIGHT / 2)) click 1
 xdotool key Escape
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Foglio per la classe$' 2>/dev/null | grep -qx "$sheets" ||
-        break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^Foglio per la classe$' 2>/dev/null | grep -qx "$sheets" &&
-    fail "the class sheet dialog did not close"
+window_gone '^Foglio per la classe$' "$sheets" || fail "the class sheet dialog did not close"
 say "the class sheet dialog exported three versions"
 
 # Gioca alla lavagna: the board full screen, a drag across the grid with its band (a picture of
@@ -212,13 +202,7 @@ xdotool mousemove 200 300 mousedown 1 mousemove 300 300 mousemove 400 300
 import -window root "${png%.png}-board.png"
 xdotool mouseup 1
 xdotool key Escape
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Gioca alla lavagna$' 2>/dev/null | grep -qx "$board" ||
-        break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^Gioca alla lavagna$' 2>/dev/null | grep -qx "$board" &&
-    fail "the board did not close with Esc"
+window_gone '^Gioca alla lavagna$' "$board" || fail "the board did not close with Esc"
 say "the board opened full screen and closed with Esc: ${png%.png}-board.png"
 
 # STAMPA E SALVA: Wine has no printer, which is said; then the puzzle is saved.

@@ -21,6 +21,15 @@ find_window() {
     return 1
 }
 
+# Waits up to ten seconds until the window (id) of that title is gone; false when it stays.
+window_gone() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -qx "$2" || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # The program's message boxes are titled "VerbaGrillo" ("Verbagrillo" for the save's).
 box_shown() { xdotool search --onlyvisible --name '^Verba[Gg]rillo$' >/dev/null 2>&1; }
 
@@ -31,10 +40,5 @@ answer_box() {
     box=$(find_window '^Verba[Gg]rillo$') || fail "$1 did not come"
     sleep 0.3
     xdotool key "${2:-Return}"
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name '^Verba[Gg]rillo$' 2>/dev/null | grep -qx "$box" ||
-            return 0
-        sleep 0.1
-    done
-    fail "$1 did not close"
+    window_gone '^Verba[Gg]rillo$' "$box" || fail "$1 did not close"
 }

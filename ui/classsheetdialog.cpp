@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -209,13 +208,8 @@ void ClassSheetDialog::exportClicked()
     const std::optional<std::vector<Puzzle>> versions = versionsToPutOut();
     if (!versions)
         return;
-    QFileDialog dialog(this, QStringLiteral("Esporta in PDF"), m_document.folder(),
-                       QStringLiteral("PDF (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.selectFile(FileNameOf(m_document.puzzle().title()) + QStringLiteral(" - classe.pdf"));
-    if (RunDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        ShowReport(this, m_document.exportClassSet(dialog.selectedFiles().constFirst(), *versions,
-                                                   options()));
+    if (const std::optional<QString> path
+        = AskPdfPath(this, m_document.folder(),
+                     FileNameOf(m_document.puzzle().title()) + QStringLiteral(" - classe.pdf")))
+        ShowReport(this, m_document.exportClassSet(*path, *versions, options()));
 }

@@ -337,15 +337,9 @@ void frmMain::exportPdfClicked()
 {
     if (!readyForSheet())
         return;
-    // Only a name proposed: the user sees it and may change it in the dialog.
-    QFileDialog dialog(this, QStringLiteral("Esporta in PDF"), m_document.folder(),
-                       QStringLiteral("PDF (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.selectFile(FileNameOf(puzzle().title()) + QStringLiteral(".pdf"));
-    if (RunDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        tell(m_document.exportPdf(dialog.selectedFiles().constFirst()));
+    if (const std::optional<QString> path = AskPdfPath(
+            this, m_document.folder(), FileNameOf(puzzle().title()) + QStringLiteral(".pdf")))
+        tell(m_document.exportPdf(*path));
 }
 
 void frmMain::classSheetClicked()

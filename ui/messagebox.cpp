@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -57,6 +58,20 @@ bool AskAll(QWidget *parent, const QStringList &questions)
                            QMessageBox::Yes | QMessageBox::No, kProgramName, QMessageBox::No)
             == QMessageBox::Yes;
     });
+}
+
+std::optional<QString> AskPdfPath(QWidget *parent, const QString &folder,
+                                  const QString &proposedName)
+{
+    QFileDialog dialog(parent, QStringLiteral("Esporta in PDF"), folder,
+                       QStringLiteral("PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(proposedName);
+    if (RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
 }
 
 int RunDialog(QDialog &dialog)

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <optional>
+
 class QCoreApplication;
 class QDialog;
 class QWidget;
@@ -25,6 +27,11 @@ ShowMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon,
 void ShowReport(QWidget *parent, const std::optional<Report> &report);
 // Asks each question in turn, No by default, until one is answered No; true when all were Yes.
 bool AskAll(QWidget *parent, const QStringList &questions);
+
+// Asks where to write a PDF, in the save dialog "Esporta in PDF" opened on the folder with the
+// file name proposed (only proposed: the user sees it and may change it). Nothing when cancelled.
+std::optional<QString> AskPdfPath(QWidget *parent, const QString &folder,
+                                  const QString &proposedName);
 
 // Runs a modal dialog, then hands the keyboard back to the window that opened it. Returns what
 // exec() returns.
