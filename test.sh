@@ -3,8 +3,13 @@
 #
 #   ./test.sh                 build and run every test (exit status non-zero on any failure)
 #   ./test.sh --sanitize      the same in build-sanitize/, with AddressSanitizer and UBSan
-#   ./test.sh --bench [ARGS]  build the benchmark in build-bench/ (Release) and run it;
-#                             ARGS go to the benchmark (see README.md)
+#   ./test.sh --bench [ARGS]  build the benchmarks in build-bench/ (Release) and run them: with
+#                             ARGS only vg_bench, which gets them (see README.md); without, the
+#                             start-up benchmark after it (--startup: that alone), 20 starts of
+#                             the program and of a bare full-screen Qt window in turn, on the X
+#                             display in DISPLAY (with a window manager running, as under Xvfb
+#                             with openbox), else on Qt's offscreen platform with a 1920x1080
+#                             screen
 #   ./test.sh --fuzz [SECS]   build the fuzz targets with clang and run each for SECS (default 60)
 #   ./test.sh --format        check the formatting of every C++ file with clang-format
 #   ./test.sh --screenshot [DIR]  run the program under Xvfb and openbox, make a puzzle and
@@ -54,7 +59,15 @@ case "$mode" in
     vg_need_packages "${VG_BASE_PACKAGES[@]}" libbenchmark-dev >&2
     vg_build "$VG_ROOT/build-bench" -DCMAKE_BUILD_TYPE=Release -DVG_BENCH=ON -DBUILD_TESTING=OFF \
         >&2
-    exec "$VG_ROOT/build-bench/bench/vg_bench" "$@"
+    if [ "${1:-}" != --startup ]; then
+        "$VG_ROOT/build-bench/bench/vg_bench" "$@"
+        [ $# -eq 0 ] || exit 0
+    fi
+    if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
+        export QT_QPA_PLATFORM=offscreen:configfile=$VG_ROOT/tests/screen-1920x1080.json
+    fi
+    "$VG_ROOT/build-bench/bench/vg_startup_bench" "$VG_ROOT/build-bench/app/verbagrillo" \
+        "$VG_ROOT/build-bench/bench/vg_bare_window"
     ;;
 --fuzz)
     seconds=${2:-60}
@@ -178,7 +191,7 @@ case "$mode" in
     "$VG_ROOT/scripts/windows-install-check.sh" "$setup" "$pictures/windows.png"
     ;;
 *)
-    sed -n '2,22p' "$0" >&2
+    sed -n '2,27p' "$0" >&2
     exit 2
     ;;
 esac

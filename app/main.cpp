@@ -1,3 +1,4 @@
+#include "firstframe.h"
 #include "frmMain.h"
 #include "messagebox.h"
 #include "onewindow.h"
@@ -110,6 +111,7 @@ int main(int argc, char *argv[])
         return 0;
 
     frmMain window;
+    vg::ExitAfterFirstFrameWhenAsked(window);
     window.showMaximized();
     // Each later start brings the window forward and opens its file as if chosen in the open
     // dialog; while the window asks something, the file waits.
