@@ -68,6 +68,8 @@ void TestLayout::window()
              QStringLiteral("VerbaGrillo, versione 1, www.verbagrillo.it"));
     QVERIFY(m_window->windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(m_window->isWindow());
+    // Given once the first frame is painted.
+    QTRY_VERIFY(!m_window->windowIcon().isNull());
     const QList<QSize> sizes = m_window->windowIcon().availableSizes();
     QVERIFY(sizes.contains(QSize(16, 16)));
     QVERIFY(sizes.contains(QSize(256, 256)));
@@ -267,9 +269,11 @@ void TestLayout::accessibleNames()
     }
 }
 
-// The icon the window loads is the drawing made at build time, at every size a desktop asks for.
+// The icon the window loads, once it is on the screen, is the drawing made at build time, at every
+// size a desktop asks for.
 void TestLayout::windowIcon()
 {
+    QTRY_VERIFY(!m_window->windowIcon().isNull());
     const QIcon icon = m_window->windowIcon();
     const QList<QSize> sizes = icon.availableSizes();
     for (const int side : {16, 24, 32, 48, 64, 128, 256}) {

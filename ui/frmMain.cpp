@@ -5,6 +5,7 @@
 #include "controls.h"
 #include "design.h"
 #include "messagebox.h"
+#include "programicon.h"
 #include "sizefields.h"
 #include "taskbar.h"
 #include "texts.h"
@@ -138,6 +139,18 @@ void frmMain::showEvent(QShowEvent *event)
         activateWindow();
     }
     QWidget::showEvent(event);
+}
+
+void frmMain::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // The icon once the first frame is on the screen, which it has no part in: its images are
+    // decoded, and on X11 converted into the window's property at every size, which delayed the
+    // first frame by a tenth. A desktop shows it as soon as it is given.
+    if (!m_iconGiven) {
+        m_iconGiven = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
+    }
 }
 
 // --- Size fields -------------------------------------------------------------------------------

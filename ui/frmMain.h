@@ -64,6 +64,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // The design (frmMain_design.cpp): the controls and the tab order.
@@ -162,4 +163,6 @@ private:
     vg::PuzzleDocument m_document;
     // The revision of the puzzle whose grid the display shows.
     int m_shownRevision = -1;
+    // Whether the window's icon has been given: once its first frame is painted.
+    bool m_iconGiven = false;
 };

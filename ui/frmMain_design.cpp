@@ -4,7 +4,6 @@
 #include "controls.h"
 #include "design.h"
 #include "frmMain.h"
-#include "programicon.h"
 #include "texts.h"
 
 #include <QAction>
@@ -109,7 +108,6 @@ void frmMain::createControls()
     // No title bar or frame: the window is the program's whole surface.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(WindowCaption());
-    setWindowIcon(ProgramIcon());
     // A saved puzzle dropped on the window opens.
     setAcceptDrops(true);
     SetColours(this, kDarkBlue);

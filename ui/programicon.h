@@ -1,8 +1,8 @@
 #pragma once
 
 // The program's icon as the window shows it: PNG images drawn at build time by vg_icons with the
-// drawing code of icon.h, loaded at start instead of drawn (drawing its letters looked up fonts
-// at every start, a third of the start's work).
+// drawing code of icon.h, loaded instead of drawn (drawing its letters looked up fonts at every
+// start, a third of the start's work), once the window's first frame is on the screen.
 
 #include <cstddef>
 #include <vector>
