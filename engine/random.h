@@ -49,6 +49,7 @@ private:
 
     std::uint64_t m_state[4] = {};
     std::uint64_t m_lastTick = 0;
+    unsigned m_reseeds = 0;
 };
 
 namespace detail {
@@ -96,6 +97,10 @@ inline double ClockRandom::draw()
 
 inline void ClockRandom::reseed()
 {
+    // The coarse clock moves every few milliseconds, and a try takes some tens of nanoseconds:
+    // reading it at every eighth reseed still folds in every tick, at an eighth of the cost.
+    if ((++m_reseeds & 7) != 0)
+        return;
     const std::uint64_t tick = detail::coarseTick();
     // Within one tick there is nothing new to fold in; the draws since the last reseed have
     // moved the state on.

@@ -4,6 +4,17 @@
 
 namespace vg {
 
+void LetterIds::add(Cell letter)
+{
+    if (id(letter) != kNone)
+        return;
+    if (letter < kDirect)
+        m_direct[letter] = m_count;
+    else
+        m_other.emplace(letter, m_count);
+    ++m_count;
+}
+
 ListedWords::ListedWords(const QStringList &words)
 {
     for (const QString &text : words) {
@@ -12,10 +23,28 @@ ListedWords::ListedWords(const QStringList &words)
         if (word.empty() || word.find(kEmptyCell) != Word::npos
             || std::find(m_words.begin(), m_words.end(), word) != m_words.end())
             continue;
-        const auto index = static_cast<int>(m_words.size());
         m_words.push_back(word);
-        for (std::size_t k = 0; k < word.size(); ++k)
-            m_byLetter[word[k]].push_back({index, static_cast<int>(k)});
+        for (const Cell letter : word)
+            m_ids.add(letter);
+    }
+    const auto letters = std::size_t(m_ids.count());
+    m_pairs.resize(letters * letters);
+    m_lastPairs.resize(letters * letters);
+    m_single.resize(letters, 0);
+    for (std::size_t w = 0; w < m_words.size(); ++w) {
+        const Word &word = m_words[w];
+        const auto index = static_cast<int>(w);
+        if (word.size() == 1) {
+            m_single[std::size_t(m_ids.id(word[0]))] = 1;
+            continue;
+        }
+        for (std::size_t k = 0; k + 1 < word.size(); ++k) {
+            const auto pair
+                = std::size_t(m_ids.id(word[k])) * letters + std::size_t(m_ids.id(word[k + 1]));
+            m_pairs[pair].push_back({index, static_cast<int>(k)});
+            if (k + 2 == word.size())
+                m_lastPairs[pair].push_back({index, static_cast<int>(k + 1)});
+        }
     }
 }
 

@@ -21,6 +21,32 @@ struct Reading
     friend bool operator==(const Reading &, const Reading &) = default;
 };
 
+// The letters of a set of words as small numbers, so that tables indexed by letter take the place
+// of hash look-ups in the innermost loops. A letter outside the set has none.
+class LetterIds
+{
+public:
+    static constexpr int kNone = -1;
+
+    // Numbers the letter, if it has none yet.
+    void add(Cell letter);
+    int id(Cell letter) const
+    {
+        if (letter < kDirect)
+            return m_direct[letter];
+        const auto found = m_other.find(letter);
+        return found == m_other.end() ? kNone : found->second;
+    }
+    int count() const { return m_count; }
+
+private:
+    // Every Latin letter, accented ones included, lies below this.
+    static constexpr Cell kDirect = 0x250;
+    std::vector<int> m_direct = std::vector<int>(kDirect, kNone);
+    std::unordered_map<Cell, int> m_other;
+    int m_count = 0;
+};
+
 // The listed words, indexed by their letters, to find where they read in a grid. A word reads
 // backwards along a direction when it reads forwards along the opposite one, so forwards along
 // the eight directions covers both.
@@ -31,9 +57,10 @@ public:
 
     // Calls visit(reading) for every reading of a listed word that passes through (row, col),
     // forwards along any of the eight directions, with every cell of it holding a character ("."
-    // holds none), until visit returns true. Returns whether it did.
+    // holds none), until visit returns true. Returns whether it did. A direction code in
+    // skipLine leaves out the readings along that direction and its opposite.
     template<typename Visit>
-    bool readingsThrough(const Grid &grid, int row, int col, Visit visit) const;
+    bool readingsThrough(const Grid &grid, int row, int col, Visit visit, int skipLine = 0) const;
 
 private:
     struct Letter
@@ -41,8 +68,27 @@ private:
         int word;     // in m_words
         int position; // of the letter in the word
     };
+    // Whether the word reads from the start cell along the step, and if so, whether visit stops.
+    template<typename Visit>
+    bool readsAt(const Grid &grid, int word, int startRow, int startCol, int direction,
+                 Visit &visit) const;
+    const std::vector<Letter> &pairs(int first, int second) const
+    {
+        return m_pairs[std::size_t(first) * std::size_t(m_ids.count()) + std::size_t(second)];
+    }
+    const std::vector<Letter> &lastPairs(int first, int second) const
+    {
+        return m_lastPairs[std::size_t(first) * std::size_t(m_ids.count()) + std::size_t(second)];
+    }
+
     std::vector<Word> m_words;
-    std::unordered_map<Cell, std::vector<Letter>> m_byLetter;
+    LetterIds m_ids;
+    // By two letters side by side: every place in a word where they stand, by the first one's
+    // position; and the words that end in them, by their last position.
+    std::vector<std::vector<Letter>> m_pairs;
+    std::vector<std::vector<Letter>> m_lastPairs;
+    // Whether the letter is a listed word of its own, by letter.
+    std::vector<char> m_single;
 };
 
 // The cells a reading covers in the grid, from its start along its direction.
@@ -62,44 +108,64 @@ std::vector<Reading> KeyReadings(const Grid &solution, const QStringList &words)
 bool LiesWithin(const Reading &reading, const Position &laid, int laidLength);
 
 template<typename Visit>
-bool ListedWords::readingsThrough(const Grid &grid, int row, int col, Visit visit) const
+bool ListedWords::readsAt(const Grid &grid, int word, int startRow, int startCol, int direction,
+                          Visit &visit) const
 {
-    const auto found = m_byLetter.find(grid.at(row, col));
-    if (found == m_byLetter.end())
+    const Word &letters = m_words[std::size_t(word)];
+    const auto length = static_cast<int>(letters.size());
+    const Step step = DirectionStep(direction);
+    if (!grid.isPuzzleCell(startRow, startCol)
+        || !grid.isPuzzleCell(startRow + (length - 1) * step.row,
+                              startCol + (length - 1) * step.col))
         return false;
-    // The neighbours along each direction: a reading must go on through them with its own next
-    // and previous letters, which rules out nearly every candidate at a glance.
-    Cell next[kLastDirection + 1] = {};
-    for (int direction = kFirstDirection; direction <= kLastDirection; ++direction) {
-        const Step step = DirectionStep(direction);
-        next[direction] = grid.isPuzzleCell(row + step.row, col + step.col)
-                            ? grid.at(row + step.row, col + step.col)
-                            : kEmptyCell;
+    for (int k = 0; k < length; ++k) {
+        if (grid.at(startRow + k * step.row, startCol + k * step.col) != letters[std::size_t(k)])
+            return false;
     }
-    for (const Letter &letter : found->second) {
-        const Word &word = m_words[std::size_t(letter.word)];
-        const auto length = static_cast<int>(word.size());
+    return visit(Reading{startRow, startCol, direction, length});
+}
+
+template<typename Visit>
+bool ListedWords::readingsThrough(const Grid &grid, int row, int col, Visit visit,
+                                  int skipLine) const
+{
+    // Codes come in opposite pairs: 1 and 2, 3 and 4, 5 and 6, 7 and 8.
+    const int skipPair = skipLine >= kFirstDirection ? (skipLine + 1) / 2 : 0;
+    const int here = m_ids.id(grid.at(row, col));
+    if (here == LetterIds::kNone)
+        return false;
+    if (m_single[std::size_t(here)]) {
         for (int direction = kFirstDirection; direction <= kLastDirection; ++direction) {
-            // Codes come in opposite pairs: 1 and 2, 3 and 4, 5 and 6, 7 and 8.
-            const int opposite = direction % 2 == 1 ? direction + 1 : direction - 1;
-            const std::size_t at = std::size_t(letter.position);
-            if ((letter.position + 1 < length && next[direction] != word[at + 1])
-                || (letter.position > 0 && next[opposite] != word[at - 1]))
-                continue;
-            const Step step = DirectionStep(direction);
-            const int startRow = row - letter.position * step.row;
-            const int startCol = col - letter.position * step.col;
-            if (!grid.isPuzzleCell(startRow, startCol)
-                || !grid.isPuzzleCell(startRow + (length - 1) * step.row,
-                                      startCol + (length - 1) * step.col))
-                continue;
-            int k = 0;
-            while (k < length
-                   && grid.at(startRow + k * step.row, startCol + k * step.col)
-                          == word[std::size_t(k)])
-                ++k;
-            if (k == length && visit(Reading{startRow, startCol, direction, length}))
+            if (visit(Reading{row, col, direction, 1}))
                 return true;
+        }
+    }
+    // A reading of two letters or more through this cell holds it either with the next cell
+    // along (any letter of the word but its last) or with the one before (its last letter), so
+    // the letters around the cell pick out the few candidates, and a blank neighbour none.
+    for (int direction = kFirstDirection; direction <= kLastDirection; ++direction) {
+        if ((direction + 1) / 2 == skipPair)
+            continue;
+        const Step step = DirectionStep(direction);
+        const int next = grid.isPuzzleCell(row + step.row, col + step.col)
+                           ? m_ids.id(grid.at(row + step.row, col + step.col))
+                           : LetterIds::kNone;
+        const int before = grid.isPuzzleCell(row - step.row, col - step.col)
+                             ? m_ids.id(grid.at(row - step.row, col - step.col))
+                             : LetterIds::kNone;
+        if (next != LetterIds::kNone) {
+            for (const Letter &letter : pairs(here, next)) {
+                if (readsAt(grid, letter.word, row - letter.position * step.row,
+                            col - letter.position * step.col, direction, visit))
+                    return true;
+            }
+        }
+        if (before != LetterIds::kNone) {
+            for (const Letter &letter : lastPairs(before, here)) {
+                if (readsAt(grid, letter.word, row - letter.position * step.row,
+                            col - letter.position * step.col, direction, visit))
+                    return true;
+            }
         }
     }
     return false;

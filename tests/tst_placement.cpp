@@ -181,7 +181,8 @@ void TestPlacement::wordThatNeverFitsIsTried1001Times()
 }
 
 // Three draws a try on a 10 x 10 grid: row floor(10 r) + 1, column likewise, direction
-// floor(4 r) + 1 (8 r in hard).
+// floor(4 r) + 1 (8 r in hard) in an empty grid; as words are laid, each direction's share of r
+// moves a little with its free start cells, and in these grids 0.6 still draws top to bottom.
 void TestPlacement::noListedWordReadsTwice_data()
 {
     QTest::addColumn<QStringList>("sWords");
@@ -205,7 +206,7 @@ void TestPlacement::noListedWordReadsTwice_data()
     // out of the letters of three words, so it goes down from (6, 6), and CAP down from (3, 3).
     QTest::newRow("a copy on a diagonal out of three words")
         << QStringList{"", "CASA", "AXE", "PIU", "CAP"}
-        << std::vector<double>{0, 0, 0, 0.1, 0.1, 0.5, 0.2, 0.2, 0.5, 0.5, 0.5, 0.5} << true
+        << std::vector<double>{0, 0, 0, 0.1, 0.1, 0.6, 0.2, 0.2, 0.6, 0.5, 0.5, 0.6} << true
         << "CASA......\n.A........\n.XC.......\n.EA.......\n..P.......\n.....P...."
         << QList<int>{1, 2, 3, 4};
     // TESORO at (1, 1) holds ORO: ORO is hidden there and gets no place of its own, so that it
