@@ -74,8 +74,6 @@ bool WaitFor(int fd, short events, int timeoutMs)
     return result == 1 && (ready.revents & events);
 }
 
-} // namespace
-
 // A later start, connected: its request is read, answered and passed on; one that says nothing
 // in time, or says too much, is cut off.
 class Caller : public QObject
@@ -90,7 +88,7 @@ public:
     Caller(const Caller &) = delete;
     Caller &operator=(const Caller &) = delete;
 
-    // Requests are answered one by one, as they come, by the program's own thread.
+    // Reads what has come; a whole line is answered, and passed on as the caller goes.
     void read()
     {
         char chunk[4096];
@@ -132,6 +130,8 @@ private:
     QSocketNotifier m_readable;
     QByteArray m_received;
 };
+
+} // namespace
 
 struct OneWindow::Listener
 {
