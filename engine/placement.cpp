@@ -118,7 +118,8 @@ struct Laid
 {
     Position position;
     int length;
-    int index; // in the words
+    int index;    // in the words
+    bool hosting; // a word is hidden inside it
 };
 
 // Where a word reads inside a longer word of the list, forwards or backwards (ORO in TESORO, ERA
@@ -159,39 +160,54 @@ public:
     }
 
     const std::vector<Place> &of(int word) const { return m_places[std::size_t(word)]; }
+    // Whether another word of the list reads inside this one.
+    bool holdsOther(int word) const
+    {
+        if (m_holds.empty()) {
+            m_holds.assign(m_places.size(), 0);
+            for (const auto &places : m_places) {
+                for (const Place &at : places)
+                    m_holds[std::size_t(at.host)] = 1;
+            }
+        }
+        return m_holds[std::size_t(word)] != 0;
+    }
 
 private:
     std::vector<std::vector<Place>> m_places;
+    mutable std::vector<char> m_holds;
 };
 
 // Where the word reads inside the cells of a laid word, at a place no other hidden word holds
 // yet: there it is hidden, and reads once. An equal word listed twice is no word inside another:
-// it gets a place of its own. laidAt gives, by word, its place in laid, or -1.
+// it gets a place of its own. laidAt gives, by word, its place in laid, or -1; host is set to the
+// place in laid of the word that hides it.
 std::optional<Position> hiddenIn(int word, int length, const HiddenPlaces &places,
                                  const std::vector<Laid> &laid, const std::vector<int> &laidAt,
-                                 std::vector<Position> &hosts)
+                                 std::vector<Position> &hosts, int &host)
 {
     // Hosts come in the order they were laid, as words are laid in placement order.
     for (const HiddenPlaces::Place &at : places.of(word)) {
         const int where = laidAt[std::size_t(at.host)];
         if (where < 0)
             continue;
-        const Position &host = laid[std::size_t(where)].position;
-        const Step step = DirectionStep(host.iDirection);
+        const Position &hostAt = laid[std::size_t(where)].position;
+        const Step step = DirectionStep(hostAt.iDirection);
         Position place;
         if (!at.reverse) {
-            place = {host.iRow + at.offset * step.row, host.iCol + at.offset * step.col,
-                     host.iDirection};
+            place = {hostAt.iRow + at.offset * step.row, hostAt.iCol + at.offset * step.col,
+                     hostAt.iDirection};
         } else {
             // Read from its last cell back: the opposite direction of the pair.
             const int last = at.offset + length - 1;
             const int direction
-                = host.iDirection % 2 == 1 ? host.iDirection + 1 : host.iDirection - 1;
-            place = {host.iRow + last * step.row, host.iCol + last * step.col, direction};
+                = hostAt.iDirection % 2 == 1 ? hostAt.iDirection + 1 : hostAt.iDirection - 1;
+            place = {hostAt.iRow + last * step.row, hostAt.iCol + last * step.col, direction};
         }
         if (std::find(hosts.begin(), hosts.end(), place) != hosts.end())
             continue;
         hosts.push_back(place);
+        host = where;
         return place;
     }
     return std::nullopt;
@@ -320,6 +336,7 @@ public:
 
     bool usable() const { return m_valid != 0; }
 
+    // The cell, empty until now, holds the character (or stays empty).
     void set(int row, int col, Cell cell)
     {
         const Mask bit = Mask(1) << col;
@@ -333,46 +350,67 @@ public:
             m_held[rowsOf(id + 1) + std::size_t(row)] |= bit;
     }
 
-    // The start cells where the word fits along the direction, by rows 1..rows (index 0 unused),
-    // and how many there are.
-    int fits(WordView word, int direction, std::vector<Mask> &byRow) const
+    // The cell, which held the letter, is empty again.
+    void clear(int row, int col, Cell was)
     {
-        byRow.assign(std::size_t(m_rows) + 1, 0);
-        m_rowsOfLetter.resize(word.size());
+        const Mask bit = Mask(1) << col;
+        m_empty[std::size_t(row)] |= bit;
+        if (const int id = m_letters.id(was); id != LetterIds::kNone)
+            m_held[rowsOf(id + 1) + std::size_t(row)] &= ~bit;
+    }
+
+    // Takes the word whose start cells fits() then finds: for each of its letters, the cells
+    // where it may go, row by row.
+    void prepare(WordView word)
+    {
+        m_length = static_cast<int>(word.size());
+        const std::size_t rows = std::size_t(m_rows) + 2;
+        m_allowed.resize(word.size() * rows);
         for (std::size_t k = 0; k < word.size(); ++k) {
             const int id = m_letters.id(word[k]);
             // A letter no word holds stands nowhere in the grid: its rows are all clear.
-            m_rowsOfLetter[k] = m_held.data() + (id == LetterIds::kNone ? 0 : rowsOf(id + 1));
+            const Mask *held = m_held.data() + (id == LetterIds::kNone ? 0 : rowsOf(id + 1));
+            for (std::size_t r = 0; r < rows; ++r)
+                m_allowed[k * rows + r] = m_empty[r] | held[r];
         }
+    }
+
+    // The start cells where the prepared word fits along the direction, by rows 1..rows (index 0
+    // unused), and how many there are.
+    int fits(int direction, std::vector<Mask> &byRow) const
+    {
+        byRow.assign(std::size_t(m_rows) + 1, 0);
         const Step step = DirectionStep(direction);
         if (step.col > 0)
-            return fitsAlong<+1>(step.row, int(word.size()), byRow);
+            return fitsAlong<+1>(step.row, byRow);
         if (step.col < 0)
-            return fitsAlong<-1>(step.row, int(word.size()), byRow);
-        return fitsAlong<0>(step.row, int(word.size()), byRow);
+            return fitsAlong<-1>(step.row, byRow);
+        return fitsAlong<0>(step.row, byRow);
     }
 
 private:
     // By the column step, so that the shift of each letter's row is known when compiled.
-    template<int ColStep> int fitsAlong(int rowStep, int n, std::vector<Mask> &byRow) const
+    template<int ColStep> int fitsAlong(int rowStep, std::vector<Mask> &byRow) const
     {
+        const int n = m_length;
         // Start rows whose last letter's row lies in the grid too.
         const int first = rowStep < 0 ? n : 1;
         const int last = rowStep > 0 ? m_rows - n + 1 : m_rows;
-        const Mask *const empty = m_empty.data();
-        const Mask *const *const letters = m_rowsOfLetter.data();
+        const auto rows = std::ptrdiff_t(m_rows) + 2;
+        // Letter k's row for the start row: one row of the next letter further on, or back.
+        const std::ptrdiff_t stride = rows + rowStep;
         int count = 0;
         for (int row = first; row <= last; ++row) {
             Mask fit = m_valid;
-            for (int k = 0, r = row; k < n && fit != 0; ++k, r += rowStep) {
+            const Mask *allowed = m_allowed.data() + row;
+            for (int k = 0; k < n && fit != 0; ++k, allowed += stride) {
                 // Bit c of the result for letter k's cell in column c + k * step.col.
-                const Mask allowed = empty[r] | letters[k][r];
                 if constexpr (ColStep > 0)
-                    fit &= allowed >> k;
+                    fit &= *allowed >> k;
                 else if constexpr (ColStep < 0)
-                    fit &= allowed << k;
+                    fit &= *allowed << k;
                 else
-                    fit &= allowed;
+                    fit &= *allowed;
             }
             fit &= m_valid;
             byRow[std::size_t(row)] = fit;
@@ -401,8 +439,10 @@ private:
     // By letter, one mask a row: the cells holding it; letter id i at block i + 1, after a
     // block that stays clear.
     std::vector<Mask> m_held;
-    // The masks of a word's letters, kept between calls so as not to allocate at every word.
-    mutable std::vector<const Mask *> m_rowsOfLetter;
+    // The prepared word's length, and by letter, one mask a row: the cells where it may go (kept
+    // between words so as not to allocate at every one).
+    int m_length = 0;
+    std::vector<Mask> m_allowed;
 };
 
 // The direction of a try, drawn so that every direction the word still fits in comes with the
@@ -483,99 +523,276 @@ void placesInEmptyGrid(int rows, int cols, int length, int (&places)[kLastDirect
     }
 }
 
-// One run over the placement list. It gives up, leaving the rest untried, once it has left out
-// giveUpAt words.
+// One run over the placement list, and the repair of what it left out.
 //
 // A try draws a row and a column as a position draw does, and its direction as DirectionDraw
 // has it. It tests its start cell in the masks first, and only a start cell that FitWord would
 // take goes through the whole try; a start cell that failed it is taken out. A word that fits
 // nowhere in the grid as it stands is given up at once: every one of its tries left could only
 // fail, and the draws they would have used are left to the next word.
-template<typename Source>
-PlacementRun runPlacement(Grid &sGrid, const ListFacts &list, const PlacementBounds &bounds,
-                          Source &random, int giveUpAt)
+template<typename Source> class Run
 {
+public:
     using Mask = CellMasks::Mask;
-    PlacementRun run;
-    std::vector<Laid> laid;
-    // By word, its place in laid, or -1.
-    std::vector<int> laidAt(list.words.size(), -1);
-    // The places of the words hidden inside laid ones.
-    std::vector<Position> hosts;
-    CellMasks masks(sGrid, list.letters);
-    std::vector<Mask> fit[kLastDirection + 1];
-    DirectionDraw directions;
-    const int last = std::min(static_cast<int>(list.words.size()) - 1, kMaxPlacedWords);
-    int leftOut = 0;
-    for (int i = 1; i <= last && leftOut < giveUpAt; ++i) {
-        ++run.attempted;
-        const Word &word = list.words[std::size_t(i)];
-        const auto length = static_cast<int>(word.size());
-        if (const std::optional<Position> hidden
-            = hiddenIn(i, length, list.hidden, laid, laidAt, hosts)) {
-            run.placed.push_back({i, *hidden});
-            continue;
+
+    Run(Grid &grid, const ListFacts &list, const PlacementBounds &bounds, Source &random)
+        : m_grid(grid), m_list(list), m_bounds(bounds), m_random(random),
+          m_laidAt(list.words.size(), -1), m_masks(grid, list.letters)
+    { }
+
+    // Tries the words in placement order, giving up, with the rest untried, once giveUpAt
+    // words are left out.
+    void placeAll(int giveUpAt)
+    {
+        const int last = std::min(static_cast<int>(m_list.words.size()) - 1, kMaxPlacedWords);
+        for (int i = 1; i <= last && int(m_leftOut.size()) < giveUpAt; ++i) {
+            ++m_run.attempted;
+            if (!place(i))
+                m_leftOut.push_back(i);
         }
-        if (masks.usable()) {
+    }
+
+    // Another go at each word left out: tries at the grid as it stands, then moves of one laid
+    // word out of its way. Only once every word was tried.
+    void repair()
+    {
+        if (!m_masks.usable()
+            || m_run.attempted < std::min(int(m_list.words.size()) - 1, kMaxPlacedWords))
+            return;
+        countCover();
+        std::vector<int> still;
+        for (const int i : m_leftOut) {
+            // Laid now, a word that another reads inside would make that one read again where
+            // it already has a place of its own.
+            if (m_list.hidden.holdsOther(i) || (!place(i) && !moveOneAside(i)))
+                still.push_back(i);
+        }
+        m_leftOut = std::move(still);
+    }
+
+    int leftOut() const { return int(m_leftOut.size()); }
+    PlacementRun &result() { return m_run; }
+
+private:
+    // Lays the word: hidden inside a laid word, or at the first of its tries that fits.
+    bool place(int i)
+    {
+        const Word &word = m_list.words[std::size_t(i)];
+        const auto length = static_cast<int>(word.size());
+        int host = -1;
+        if (const std::optional<Position> hidden
+            = hiddenIn(i, length, m_list.hidden, m_laid, m_laidAt, m_hosts, host)) {
+            m_run.placed.push_back({i, *hidden});
+            m_laid[std::size_t(host)].hosting = true;
+            return true;
+        }
+        if (m_masks.usable()) {
             int places[kLastDirection + 1];
-            placesInEmptyGrid(sGrid.rows(), sGrid.cols(), length, places);
-            directions.reset(places);
+            placesInEmptyGrid(m_grid.rows(), m_grid.cols(), length, places);
+            m_directions.reset(places);
+            m_masks.prepare(word);
             for (int d = kFirstDirection; d <= kLastDirection; ++d) {
-                if (DirectionAllowed(bounds, d))
-                    directions.setStarts(d, masks.fits(word, d, fit[d]));
+                if (DirectionAllowed(m_bounds, d))
+                    m_directions.setStarts(d, m_masks.fits(d, m_fit[d]));
             }
         }
-        bool placed = false;
-        for (int attempt = 0; attempt < kTriesPerWord && !placed; ++attempt) {
-            if (masks.usable() && !directions.any())
-                break;
-            ++run.tries;
+        for (int attempt = 0; attempt < kTriesPerWord; ++attempt) {
+            if (m_masks.usable() && !m_directions.any())
+                return false;
+            ++m_run.tries;
             Position pos;
-            if (masks.usable()) {
-                random.reseed();
-                const double r1 = random.draw();
-                const double r2 = random.draw();
-                const double r3 = random.draw();
-                pos = {ScaleDraw(r1, bounds.rows, 1), ScaleDraw(r2, bounds.cols, 1),
-                       directions.pick(r3)};
-                if (pos.iRow < 1 || pos.iRow > sGrid.rows() || pos.iCol < 1
-                    || pos.iCol > sGrid.cols()
-                    || ((fit[pos.iDirection][std::size_t(pos.iRow)] >> pos.iCol) & 1) == 0)
+            if (m_masks.usable()) {
+                m_random.reseed();
+                const double r1 = m_random.draw();
+                const double r2 = m_random.draw();
+                const double r3 = m_random.draw();
+                pos = {ScaleDraw(r1, m_bounds.rows, 1), ScaleDraw(r2, m_bounds.cols, 1),
+                       m_directions.pick(r3)};
+                if (pos.iRow < 1 || pos.iRow > m_grid.rows() || pos.iCol < 1
+                    || pos.iCol > m_grid.cols()
+                    || ((m_fit[pos.iDirection][std::size_t(pos.iRow)] >> pos.iCol) & 1) == 0)
                     continue;
             } else {
-                pos = randPos(random, bounds);
+                pos = randPos(m_random, m_bounds);
             }
-            if (!tryWord(sGrid, word, pos, list.listed)) {
+            if (!tryWord(m_grid, word, pos, m_list.listed)) {
                 // The same start fails the same way while the grid stands as it is.
-                if (masks.usable()) {
-                    fit[pos.iDirection][std::size_t(pos.iRow)] &= ~(Mask(1) << pos.iCol);
-                    directions.removeStart(pos.iDirection);
+                if (m_masks.usable()) {
+                    m_fit[pos.iDirection][std::size_t(pos.iRow)] &= ~(Mask(1) << pos.iCol);
+                    m_directions.removeStart(pos.iDirection);
                 }
                 continue;
             }
-            run.placed.push_back({i, pos});
-            laidAt[std::size_t(i)] = static_cast<int>(laid.size());
-            laid.push_back({pos, length, i});
-            if (masks.usable()) {
-                const Step step = DirectionStep(pos.iDirection);
-                for (int k = 0; k < length; ++k) {
-                    const int r = pos.iRow + k * step.row;
-                    const int c = pos.iCol + k * step.col;
-                    masks.set(r, c, sGrid.at(r, c));
+            laid(i, pos);
+            return true;
+        }
+        return false;
+    }
+
+    // The bookkeeping of a word tryWord has just written into the grid.
+    void laid(int i, const Position &pos)
+    {
+        m_run.placed.push_back({i, pos});
+        const int length = static_cast<int>(m_list.words[std::size_t(i)].size());
+        // A word lifted and laid again takes a new entry; the old one is no longer pointed at.
+        const auto at = static_cast<int>(m_laid.size());
+        m_laidAt[std::size_t(i)] = at;
+        m_laid.push_back({pos, length, i, false});
+        forCells(pos, length, [&](int r, int c) {
+            m_masks.set(r, c, m_grid.at(r, c));
+            if (!m_cover.empty()) {
+                ++m_cover[cell(r, c)];
+                m_owners[cell(r, c)] ^= at;
+            }
+        });
+    }
+
+    // Takes a laid word out of the grid: its cells that no other word crosses are empty again.
+    void lift(int i)
+    {
+        const int at = m_laidAt[std::size_t(i)];
+        const Laid &word = m_laid[std::size_t(at)];
+        forCells(word.position, word.length, [&](int r, int c) {
+            m_owners[cell(r, c)] ^= at;
+            if (--m_cover[cell(r, c)] == 0) {
+                m_masks.clear(r, c, m_grid.at(r, c));
+                m_grid.set(r, c, kEmptyCell);
+            }
+        });
+        const auto entry = std::find_if(m_run.placed.begin(), m_run.placed.end(),
+                                        [i](const PlacedWord &p) { return p.index == i; });
+        m_run.placed.erase(entry);
+        m_laidAt[std::size_t(i)] = -1;
+    }
+
+    // Writes a lifted word back where it was.
+    void putBack(int i, const Position &pos)
+    {
+        const Word &word = m_list.words[std::size_t(i)];
+        const Step step = DirectionStep(pos.iDirection);
+        for (std::size_t k = 0; k < word.size(); ++k)
+            m_grid.set(pos.iRow + int(k) * step.row, pos.iCol + int(k) * step.col, word[k]);
+        laid(i, pos);
+    }
+
+    // Places the word where it clashes with the letters of one laid word only, that word then
+    // going to a place of its own. A word that another reads inside, or that hides one, stays
+    // as it is: moved, it could make a listed word read twice, or leave a hidden one without
+    // its host.
+    bool moveOneAside(int i)
+    {
+        const Word &word = m_list.words[std::size_t(i)];
+        const auto length = static_cast<int>(word.size());
+        struct Move
+        {
+            Position position;
+            int aside; // the word in the way
+        };
+        std::vector<Move> moves;
+        for (int d = kFirstDirection; d <= kLastDirection; ++d) {
+            if (!DirectionAllowed(m_bounds, d))
+                continue;
+            const Step step = DirectionStep(d);
+            for (int row = 1; row <= m_grid.rows(); ++row) {
+                for (int col = 1; col <= m_grid.cols(); ++col) {
+                    if (!m_grid.isPuzzleCell(row + (length - 1) * step.row,
+                                             col + (length - 1) * step.col))
+                        continue;
+                    int aside = -1;
+                    bool possible = true;
+                    for (int k = 0; k < length && possible; ++k) {
+                        const int r = row + k * step.row;
+                        const int c = col + k * step.col;
+                        const Cell held = m_grid.at(r, c);
+                        if (held == kEmptyCell || held == word[std::size_t(k)])
+                            continue;
+                        // Only a cell of one laid word can be cleared for it.
+                        const int owner = m_owners[cell(r, c)];
+                        possible = m_cover[cell(r, c)] == 1 && (aside < 0 || owner == aside);
+                        aside = owner;
+                    }
+                    if (possible && aside >= 0) {
+                        const Laid &other = m_laid[std::size_t(aside)];
+                        if (!other.hosting && !m_list.hidden.holdsOther(other.index))
+                            moves.push_back({{row, col, d}, other.index});
+                    }
                 }
             }
-            placed = true;
         }
-        leftOut += placed ? 0 : 1;
+        for (int attempt = 0; attempt < kMovesPerWord && !moves.empty(); ++attempt) {
+            const auto pick = std::size_t(ScaleDraw(m_random.draw(), double(moves.size()), 0));
+            const Move move = moves[pick];
+            moves.erase(moves.begin() + std::ptrdiff_t(pick));
+            const Position was = m_laid[std::size_t(m_laidAt[std::size_t(move.aside)])].position;
+            lift(move.aside);
+            if (tryWord(m_grid, word, move.position, m_list.listed)) {
+                laid(i, move.position);
+                if (place(move.aside))
+                    return true;
+                lift(i);
+            }
+            putBack(move.aside, was);
+        }
+        return false;
     }
-    return run;
-}
+
+    // How many laid words cover each cell, and which (for a cell of one word only, the place in
+    // laid of that word: the places of all of them taken together by exclusive or).
+    void countCover()
+    {
+        const auto cells = std::size_t(m_grid.rows() + 1) * std::size_t(m_grid.cols() + 1);
+        m_cover.assign(cells, 0);
+        m_owners.assign(cells, 0);
+        for (std::size_t at = 0; at < m_laid.size(); ++at) {
+            forCells(m_laid[at].position, m_laid[at].length, [&](int r, int c) {
+                ++m_cover[cell(r, c)];
+                m_owners[cell(r, c)] ^= int(at);
+            });
+        }
+    }
+
+    std::size_t cell(int row, int col) const
+    {
+        return std::size_t(row) * std::size_t(m_grid.cols() + 1) + std::size_t(col);
+    }
+
+    template<typename Visit> static void forCells(const Position &pos, int length, Visit visit)
+    {
+        const Step step = DirectionStep(pos.iDirection);
+        for (int k = 0; k < length; ++k)
+            visit(pos.iRow + k * step.row, pos.iCol + k * step.col);
+    }
+
+    // Of the moves that would clear a word's way, how many one repair draws and tries.
+    static constexpr int kMovesPerWord = 8;
+
+    Grid &m_grid;
+    const ListFacts &m_list;
+    const PlacementBounds &m_bounds;
+    Source &m_random;
+    PlacementRun m_run;
+    std::vector<Laid> m_laid;
+    // By word, its place in m_laid, or -1.
+    std::vector<int> m_laidAt;
+    // The places of the words hidden inside laid ones.
+    std::vector<Position> m_hosts;
+    std::vector<int> m_leftOut;
+    CellMasks m_masks;
+    std::vector<Mask> m_fit[kLastDirection + 1];
+    DirectionDraw m_directions;
+    // Made for a repair only: by cell, how many laid words cover it, and which.
+    std::vector<int> m_cover;
+    std::vector<int> m_owners;
+};
 
 template<typename Source>
 PlacementRun runOnce(Grid &sGrid, const QStringList &sWords, const PlacementBounds &bounds,
                      Source &random)
 {
-    return runPlacement(sGrid, ListFacts(sWords), bounds, random, std::numeric_limits<int>::max());
+    const ListFacts list(sWords);
+    Run<Source> run(sGrid, list, bounds, random);
+    run.placeAll(std::numeric_limits<int>::max());
+    return std::move(run.result());
 }
 
 template<typename Source>
@@ -584,19 +801,27 @@ Arrangement arrange(int rows, int cols, const QStringList &sWords, const Placeme
 {
     const ListFacts list(sWords);
     Arrangement best;
+    int bestLeftOut = 0;
     for (int r = 0; r < kMaxRuns; ++r) {
         Grid grid(rows, cols, kEmptyCell);
+        Run<Source> run(grid, list, bounds, random);
         // A run that leaves out as many words as the best one cannot take its place.
-        const int giveUpAt = r == 0 ? std::numeric_limits<int>::max()
-                                    : best.run.attempted - int(best.run.placed.size());
-        PlacementRun run = runPlacement(grid, list, bounds, random, giveUpAt);
+        run.placeAll(r == 0 ? std::numeric_limits<int>::max() : bestLeftOut);
+        // A run ahead of the best gives its words left out another go, before the search starts
+        // over from an empty grid.
+        if (r == 0 || run.leftOut() < bestLeftOut)
+            run.repair();
         ++best.runs;
-        best.tries += run.tries;
-        if (r == 0 || run.placed.size() > best.run.placed.size()) {
-            best.grid = std::move(grid);
-            best.run = std::move(run);
+        best.tries += run.result().tries;
+        if (r == 0 || run.leftOut() < bestLeftOut) {
+            const long tries = best.tries;
+            const int runs = best.runs;
+            best = {std::move(grid), std::move(run.result()), runs, tries};
+            bestLeftOut = run.leftOut();
         }
-        if (int(best.run.placed.size()) == best.run.attempted)
+        if (bestLeftOut == 0)
+            break;
+        if (best.tries >= kMaxSetUpTries)
             break;
     }
     return best;

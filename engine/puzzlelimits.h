@@ -13,8 +13,12 @@ inline constexpr int kMinWordLength = 3;
 // kTriesPerWord times.
 inline constexpr int kMaxPlacedWords = 100;
 inline constexpr int kTriesPerWord = 1001;
-// Set-up makes up to this many runs, until one places every word.
+// Set-up makes up to this many runs, until one places every word; and it makes no run more once
+// its runs have made kMaxSetUpTries tries in all. A list that no run can place whole, one with
+// more letters than the grid has cells, say, would otherwise take all 100 runs; some forty of
+// them find nearly as full an arrangement, within a frame.
 inline constexpr int kMaxRuns = 100;
+inline constexpr long kMaxSetUpTries = 250'000;
 // The list holds at most this many words, so that every one is tried.
 inline constexpr int kMaxListedWords = kMaxPlacedWords;
 

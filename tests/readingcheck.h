@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -38,34 +40,53 @@ inline std::set<std::pair<int, int>> placesOf(const vg::Grid &grid, const vg::Wo
     return places;
 }
 
-// How often a word reads inside another word's own letters, forwards or backwards.
-inline int readingsInside(const vg::Word &word, const vg::Word &other)
+// The cells of a place, from its first end to its last.
+inline std::set<int> cellsOf(const std::pair<int, int> &place)
 {
-    vg::Grid line(1, int(other.size()), vg::kEmptyCell);
-    for (std::size_t k = 0; k < other.size(); ++k)
-        line.set(1, int(k) + 1, other[k]);
-    return int(placesOf(line, word).size());
+    const int rows = place.second / 100 - place.first / 100;
+    const int cols = place.second % 100 - place.first % 100;
+    const int steps = std::max(std::abs(rows), std::abs(cols));
+    std::set<int> cells;
+    for (int k = 0; k <= steps; ++k) {
+        const int row = place.first / 100 + (steps ? rows / steps * k : 0);
+        const int col = place.first % 100 + (steps ? cols / steps * k : 0);
+        cells.insert(row * 100 + col);
+    }
+    return cells;
 }
 
 // A listed word in the grid that does not read in the finished grid exactly as many times as it
 // is listed (ORO hidden inside TESORO reads once; a word listed twice, twice), unless it reads
-// inside more laid words than that; empty when there is none.
+// inside other listed words in the grid at more places than that (two words crossing over the
+// same three cells, PERA and MARE read backwards, hold ERA once); empty when there is none.
 inline QString UnfairReading(const vg::Puzzle &puzzle)
 {
     using namespace vg;
     const QStringList listed = puzzle.words();
+    // By text, the places of each listed word.
+    std::map<QString, std::set<std::pair<int, int>>> places;
     for (const QString &text : listed) {
-        const Word word = CellsOf(text);
+        if (!places.count(text))
+            places[text] = placesOf(puzzle.grid(), CellsOf(text));
+    }
+    for (const QString &text : listed) {
         int laid = 0;
-        int inside = 0;
+        for (int i = 0; i < listed.size(); ++i)
+            laid += listed[i] == text && !puzzle.notInGrid(i) ? 1 : 0;
+        const auto &found = places[text];
+        std::set<std::pair<int, int>> inside;
         for (int i = 0; i < listed.size(); ++i) {
-            if (listed[i] == text)
-                laid += puzzle.notInGrid(i) ? 0 : 1;
-            else if (!puzzle.notInGrid(i))
-                inside += readingsInside(word, CellsOf(listed[i]));
+            if (listed[i] == text || puzzle.notInGrid(i))
+                continue;
+            for (const auto &host : places[listed[i]]) {
+                const std::set<int> cells = cellsOf(host);
+                for (const auto &place : found) {
+                    if (cells.count(place.first) && cells.count(place.second))
+                        inside.insert(place);
+                }
+            }
         }
-        const auto found = placesOf(puzzle.grid(), word);
-        if (int(found.size()) != std::max(laid, inside))
+        if (int(found.size()) != std::max(laid, int(inside.size())))
             return QStringLiteral("%1 reads %2 times in\n%3")
                 .arg(text)
                 .arg(found.size())

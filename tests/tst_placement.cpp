@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <cmath>
 #include <random>
 
 using namespace vg;
@@ -28,6 +29,8 @@ private slots:
     void keptRun();
     void placedWordsReadAlongTheirPath_data();
     void placedWordsReadAlongTheirPath();
+    void directionsAtTheirEmptyGridShare_data();
+    void directionsAtTheirEmptyGridShare();
     void unplacedItems_data();
     void unplacedItems();
     void unplacedPastTheHundredth();
@@ -299,6 +302,80 @@ void TestPlacement::placedWordsReadAlongTheirPath()
     }
 }
 
+void TestPlacement::directionsAtTheirEmptyGridShare_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("easy");
+    QTest::addColumn<bool>("forwardOnly");
+
+    const QString animals = QStringLiteral(
+        "ape asino balena cammello cane capra cavallo cervo civetta coniglio delfino elefante "
+        "foca gatto giraffa leone lupo mucca orso pecora");
+    const QString fruit = QStringLiteral(
+        "mela pera banana arancia limone fragola ciliegia albicocca pesca prugna uva kiwi ananas "
+        "mango melone anguria lampone mirtillo");
+    QTest::newRow("hard, 20 animals, 15x15") << animals << 15 << false << false;
+    QTest::newRow("hard, 18 fruits, 14x14") << fruit << 14 << false << false;
+    QTest::newRow("hard, 18 fruits, 21x21") << fruit << 21 << false << false;
+    QTest::newRow("easy, 20 animals, 12x12") << animals << 12 << true << false;
+    QTest::newRow("forward only, 18 fruits, 14x14") << fruit << 14 << false << true;
+}
+
+// Over many set-ups of lists as a teacher types them, each direction takes the share of the
+// placed words that a uniform choice among all places in an empty grid gives it (in hard mode,
+// about two fifths diagonal): a grid filling up does not squeeze any direction out. The places
+// are counted here cell by cell.
+void TestPlacement::directionsAtTheirEmptyGridShare()
+{
+    QFETCH(QString, list);
+    QFETCH(int, size);
+    QFETCH(bool, easy);
+    QFETCH(bool, forwardOnly);
+
+    const QStringList sWords = SortForPlacement(list.toUpper().split(u' '));
+    const PlacementBounds bounds{double(size), double(size), easy, forwardOnly};
+    double expected[kLastDirection + 1] = {};
+    int laid[kLastDirection + 1] = {};
+    int words = 0;
+    for (int round = 0; round < 300; ++round) {
+        ClockRandom random(static_cast<std::uint64_t>(round));
+        const Arrangement kept = ArrangeWords(size, size, sWords, bounds, random);
+        for (const PlacedWord &word : kept.run.placed) {
+            const int n = CellCount(sWords[word.index]);
+            int places[kLastDirection + 1] = {};
+            int all = 0;
+            for (int d = kFirstDirection; d <= kLastDirection; ++d) {
+                if (!DirectionAllowed(bounds, d))
+                    continue;
+                const Step step = DirectionStep(d);
+                for (int row = 1; row <= size; ++row) {
+                    for (int col = 1; col <= size; ++col) {
+                        const int endRow = row + (n - 1) * step.row;
+                        const int endCol = col + (n - 1) * step.col;
+                        if (endRow >= 1 && endRow <= size && endCol >= 1 && endCol <= size)
+                            ++places[d];
+                    }
+                }
+                all += places[d];
+            }
+            for (int d = kFirstDirection; d <= kLastDirection; ++d)
+                expected[d] += double(places[d]) / all;
+            ++laid[word.position.iDirection];
+            ++words;
+        }
+    }
+    for (int d = kFirstDirection; d <= kLastDirection; ++d) {
+        const double share = double(laid[d]) / words;
+        const double uniform = expected[d] / words;
+        QVERIFY2(std::abs(share - uniform) < 0.03,
+                 qPrintable(QStringLiteral("direction %1: %2 of the words, %3 in an empty grid")
+                                .arg(d)
+                                .arg(share)
+                                .arg(uniform)));
+    }
+}
+
 void TestPlacement::unplacedItems_data()
 {
     QTest::addColumn<QStringList>("items"); // in list order
@@ -345,25 +422,36 @@ void TestPlacement::unplacedPastTheHundredth()
 void TestPlacement::keptRun_data()
 {
     QTest::addColumn<QStringList>("sWords");
-    QTest::addColumn<int>("zeros");    // tries at (1, 1) before one at (4, 1), in a loop
-    QTest::addColumn<int>("runs");     // made
+    QTest::addColumn<int>(
+        "zeros");                  // draws of 0 (a try at (1, 1)) before a try at (4, 1), in a loop
+    QTest::addColumn<int>("runs"); // made
     QTest::addColumn<QString>("rows"); // rows 1 to 4 of the kept grid
     QTest::addColumn<int>("placed");
+    QTest::addColumn<long>("moves"); // draws of a repair's moves
 
-    // Run 1 places XXXX at (1, 1), and YYY clashes there 1001 times; run 2 starts at (4, 1),
-    // where XXXX goes, and YYY takes (1, 1): the first run that places every word is kept.
+    // XXX reads inside XXXX, and hides there: XXXX is never moved out of another word's way.
+    // Run 1 places XXXX at (1, 1), and YYY clashes there 1001 times, and 1001 more in the
+    // repair; run 2 starts at (4, 1), where XXXX goes, and YYY takes (1, 1): the first run that
+    // places every word is kept.
     QTest::newRow("the first complete run")
-        << QStringList{"", "XXXX", "YYY"} << 1002 << 2
-        << "YYY.......\n..........\n..........\nXXXX......" << 2;
+        << QStringList{"", "XXXX", "XXX", "YYY"} << 3 * 2003 << 2
+        << "YYY.......\n..........\n..........\nXXXX......" << 3 << 0L;
     // Every try at (4, 1): every run leaves YYY out, and the first of them is kept.
     QTest::newRow("none complete: the first of equals")
-        << QStringList{"", "XXXX", "YYY"} << 0 << 100
-        << "..........\n..........\n..........\nXXXX......" << 1;
-    // Run 1 places XXXX only; run 2 places XXXX at (4, 1) and YYY at (1, 1), ZZZ clashing; run 3
-    // places two as well (XXXX at (1, 1), YYY at (4, 1)) and does not replace it.
+        << QStringList{"", "XXXX", "XXX", "YYY"} << 0 << 100
+        << "..........\n..........\n..........\nXXXX......" << 2 << 0L;
+    // Run 1 places XXXX only: YYYY, YYY and ZZZ clash at (1, 1) 1001 times each, and YYY and ZZZ
+    // as often again in the repair, which leaves YYYY out, as YYY would read inside it where it
+    // could have a place of its own. Run 2 places XXXX at (4, 1) and YYYY at (1, 1), with YYY
+    // inside, ZZZ clashing; the later runs leave out a word too and do not replace it.
     QTest::newRow("none complete: the fullest")
-        << QStringList{"", "XXXX", "YYY", "ZZZ"} << 2003 << 100
-        << "YYY.......\n..........\n..........\nXXXX......" << 2;
+        << QStringList{"", "XXXX", "YYYY", "XXX", "YYY", "ZZZ"} << 3 * 5006 << 100
+        << "YYYY......\n..........\n..........\nXXXX......" << 4 << 0L;
+    // Run 1 places XXXX at (1, 1) and leaves YYY out; the repair lays YYY over XXXX at (1, 1)
+    // (the first of the moves, for the draw of 0) and XXXX goes to (4, 1).
+    QTest::newRow("repaired: a word moved out of the way")
+        << QStringList{"", "XXXX", "YYY"} << 3 * 2003 + 1 << 1
+        << "YYY.......\n..........\n..........\nXXXX......" << 2 << 1L;
 }
 
 void TestPlacement::keptRun()
@@ -373,15 +461,18 @@ void TestPlacement::keptRun()
     QFETCH(int, runs);
     QFETCH(QString, rows);
     QFETCH(int, placed);
+    QFETCH(long, moves);
 
-    std::vector<double> draws(std::size_t(zeros) * 3, 0.0);
+    std::vector<double> draws(std::size_t(zeros), 0.0);
     draws.insert(draws.end(), {0.3, 0.0, 0.0});
     ScriptedRandom random(draws);
     const Arrangement kept = ArrangeWords(10, 10, sWords, {10, 10, true}, random);
     QCOMPARE(kept.runs, runs);
     QCOMPARE(RowsOf(kept.grid).section(QLatin1Char('\n'), 0, 3), rows);
     QCOMPARE(int(kept.run.placed.size()), placed);
+    // A try reseeds once and draws three times; the draw of a move does not reseed.
     QCOMPARE(random.reseeds(), kept.tries);
+    QCOMPARE(random.draws(), 3 * kept.tries + moves);
 }
 
 QTEST_GUILESS_MAIN(TestPlacement)

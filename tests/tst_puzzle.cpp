@@ -511,8 +511,12 @@ void TestPuzzle::setUpUsesTheSizeAndMode()
 void TestPuzzle::fairPuzzles_data()
 {
     QTest::addColumn<bool>("easy");
-    QTest::newRow("easy") << true;
-    QTest::newRow("hard") << false;
+    QTest::addColumn<bool>("crowded");
+    QTest::newRow("easy") << true << false;
+    QTest::newRow("hard") << false << false;
+    // More letters than the grid holds: runs leave words out, and their repairs move laid words.
+    QTest::newRow("easy, crowded") << true << true;
+    QTest::newRow("hard, crowded") << false << true;
 }
 
 // Real puzzles of short Italian words, 10 to 21 a side: every listed word in the grid reads in
@@ -522,6 +526,7 @@ void TestPuzzle::fairPuzzles_data()
 void TestPuzzle::fairPuzzles()
 {
     QFETCH(bool, easy);
+    QFETCH(bool, crowded);
     const QStringList pool{
         "ape",    "bue",   "oca",   "oro",    "sole", "mare", "casa",  "gatto", "cane",
         "topo",   "luna",  "pane",  "vino",   "rana", "orso", "leone", "tigre", "zebra",
@@ -529,35 +534,50 @@ void TestPuzzle::fairPuzzles()
         "perché", "virtù", "l'ape", "tesoro", "anna", "otto", "ala",   "era",   "remo",
         "mela",   "pera",  "uva",   "sale",   "olio", "re2",
     };
-    std::mt19937 make(easy ? 11 : 12);
+    // Long words crowd the grid first; some hold short ones (SOLE in GIRASOLE, ORO in POMODORO),
+    // and a run that leaves them out gives the short ones places of their own.
+    const QStringList longWords{"primavera",  "girasole",  "pomodoro", "arcobaleno", "calendario",
+                                "bicicletta", "temporale", "montagna", "cavallo",    "elefante"};
+    std::mt19937 make((easy ? 11 : 12) + (crowded ? 2 : 0));
     for (int round = 0; round < 150; ++round) {
         const int side = std::uniform_int_distribution<int>(kMinGridSize, kMaxGridSize)(make);
         Puzzle puzzle;
         puzzle.setSize(QString::number(side), QString::number(side));
         puzzle.setEasy(easy);
-        const int count = std::uniform_int_distribution<int>(4, side)(make);
+        const int count = crowded ? std::uniform_int_distribution<int>(
+                              std::min(side * side / 4, 80), kMaxListedWords)(make)
+                                  : std::uniform_int_distribution<int>(4, side)(make);
         for (int i = 0; i < count; ++i)
             puzzle.addWord(
                 pool[std::uniform_int_distribution<qsizetype>(0, pool.size() - 1)(make)]);
+        for (int i = 0; crowded && i < side / 2; ++i)
+            puzzle.addWord(
+                longWords[std::uniform_int_distribution<qsizetype>(0, longWords.size() - 1)(make)]);
         ClockRandom random(static_cast<std::uint64_t>(round));
         QVERIFY(puzzle.setUp(random).done);
         QVERIFY(puzzle.complete(random));
 
         const QString unfair = UnfairReading(puzzle);
         QVERIFY2(unfair.isEmpty(), qPrintable(unfair));
-        // Every character outside A to Z stands in the fill at least as often as in the words.
+        // Every character outside A to Z stands in the fill at least as often as in the words,
+        // where the empty cells have room for them all.
         std::map<Cell, int> placedTimes;
         std::map<Cell, int> fillTimes;
+        int emptyCells = 0;
+        int decoys = 0;
         for (int row = 1; row <= side; ++row) {
             for (int col = 1; col <= side; ++col) {
+                const bool empty = puzzle.solution().at(row, col) == kEmptyCell;
+                emptyCells += empty ? 1 : 0;
                 const Cell c = puzzle.grid().at(row, col);
                 if (c >= U'A' && c <= U'Z')
                     continue;
-                ++(puzzle.solution().at(row, col) == kEmptyCell ? fillTimes : placedTimes)[c];
+                decoys += empty ? 0 : 1;
+                ++(empty ? fillTimes : placedTimes)[c];
             }
         }
         for (const auto &[c, times] : placedTimes)
-            QVERIFY2(fillTimes[c] >= times,
+            QVERIFY2(decoys > emptyCells || fillTimes[c] >= times,
                      qPrintable(FromCell(c) + u'\n' + GridText(puzzle.grid())));
         const std::vector<Cell> alphabet = FillAlphabet(puzzle.solution());
         for (int row = 1; row <= side; ++row) {
