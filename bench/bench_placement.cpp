@@ -5,8 +5,10 @@
 //   vg_bench [benchmark flags]                           the three built-in lists W1-W3
 //   vg_bench --words=FILE [--size=N] [--mode=easy|hard]  one list, one word a line (UTF-8)
 //
-// Counters: runs and tries per set-up, seconds per try (reseed, three draws, one placement test)
-// and the fraction of the list's words that the kept run placed.
+// Counters: the median and slowest set-up, runs and tries per set-up, seconds per try (all of a
+// set-up's time over its tries), the fraction of the list's words (the first 100) that the kept
+// run placed, and in hard mode the share of placed words that run diagonally, beside the share a
+// uniform choice among their places in an empty grid gives.
 #include "classsheet.h"
 #include "completion.h"
 #include "placement.h"
@@ -23,6 +25,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -86,6 +89,20 @@ QStringList listW3()
     return items;
 }
 
+// Crowded lists of Italian-like words (letters drawn as often as they come in Italian): 32 words
+// of 5-9 letters on 15x15, and 30 of 10-16 letters on 21x21, nearly as many letters as cells.
+QStringList italianLike(unsigned seed, int count, int shortest, int longest)
+{
+    static const QString bag
+        = QStringLiteral("AAAAAAAAAAAEEEEEEEEEEEIIIIIIIIIIIOOOOOOOOOOUUURRRRRRRNN"
+                         "NNNNNLLLLLLTTTTTTTSSSSSCCCCCDDDPPPMMMGGVVBBFZHQ");
+    std::mt19937 make(seed);
+    QStringList items;
+    for (int i = 0; i < count; ++i)
+        items << randomWord(make, std::uniform_int_distribution<int>(shortest, longest)(make), bag);
+    return items;
+}
+
 // Lists as a teacher types them: 20 animals for a 12 x 12 grid, the 12 months for 10 x 10. One
 // run places every word only now and then, so set-up makes a few.
 QStringList animals()
@@ -104,6 +121,17 @@ QStringList months()
         .split(QLatin1Char(' '));
 }
 
+// The share of a word's places in an empty size x size grid that run diagonally, in hard mode.
+double diagonalShareOfPlaces(int size, int length)
+{
+    const int free = size - length + 1;
+    if (free <= 0)
+        return 0;
+    const double straight = 4.0 * size * free;
+    const double diagonal = 4.0 * free * free;
+    return diagonal / (straight + diagonal);
+}
+
 void setUp(benchmark::State &state, QStringList items, int size, bool easy)
 {
     std::sort(items.begin(), items.end()); // the word list keeps its items sorted
@@ -113,22 +141,40 @@ void setUp(benchmark::State &state, QStringList items, int size, bool easy)
     long runs = 0;
     long placed = 0;
     long words = 0;
+    long diagonal = 0;
+    double uniformDiagonal = 0;
+    std::vector<double> seconds;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         Grid sGridTemp(size, size, kNoCell);
         const QStringList sWords = SortForPlacement(items);
         const Arrangement kept = ArrangeWords(size, size, sWords, bounds, random);
         benchmark::DoNotOptimize(kept.grid);
         benchmark::DoNotOptimize(sGridTemp);
+        seconds.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         tries += kept.tries;
         runs += kept.runs;
         placed += static_cast<long>(kept.run.placed.size());
-        words += items.size();
+        words += std::min<qsizetype>(items.size(), kMaxPlacedWords);
+        for (const PlacedWord &word : kept.run.placed) {
+            diagonal += word.position.iDirection > kLastEasyDirection ? 1 : 0;
+            uniformDiagonal += diagonalShareOfPlaces(size, CellCount(sWords[word.index]));
+        }
     }
     using benchmark::Counter;
+    std::sort(seconds.begin(), seconds.end());
+    state.counters["median_ms"] = seconds.empty() ? 0.0 : 1e3 * seconds[seconds.size() / 2];
+    state.counters["slowest_ms"] = seconds.empty() ? 0.0 : 1e3 * seconds.back();
     state.counters["runs"] = Counter(double(runs), Counter::kAvgIterations);
     state.counters["tries"] = Counter(double(tries), Counter::kAvgIterations);
     state.counters["s_per_try"] = Counter(double(tries), Counter::kIsRate | Counter::kInvert);
     state.counters["placed"] = words ? double(placed) / double(words) : 0.0;
+    if (!easy && placed > 0) {
+        // Beside the share a uniform choice among the words' places in an empty grid gives.
+        state.counters["diagonal"] = double(diagonal) / double(placed);
+        state.counters["diag_uniform"] = uniformDiagonal / double(placed);
+    }
 }
 
 void completion(benchmark::State &state, QStringList items, int size, bool easy)
@@ -270,8 +316,13 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark("setup/W1/hard", setUp, listW1(), 21, false);
         benchmark::RegisterBenchmark("setup/W2/hard", setUp, listW2(), 21, false);
         benchmark::RegisterBenchmark("setup/W3/hard", setUp, listW3(), 21, false);
+        benchmark::RegisterBenchmark("setup/crowded15/hard", setUp, italianLike(100, 32, 5, 9), 15,
+                                     false);
+        benchmark::RegisterBenchmark("setup/long21/hard", setUp, italianLike(200, 30, 10, 16), 21,
+                                     false);
         benchmark::RegisterBenchmark("setup/animals12/easy", setUp, animals(), 12, true);
         benchmark::RegisterBenchmark("setup/animals12/hard", setUp, animals(), 12, false);
+        benchmark::RegisterBenchmark("setup/animals15/hard", setUp, animals(), 15, false);
         benchmark::RegisterBenchmark("setup/months10/easy", setUp, months(), 10, true);
         benchmark::RegisterBenchmark("completion/W1/hard", completion, listW1(), 21, false);
         benchmark::RegisterBenchmark("completion/W2/hard", completion, listW2(), 21, false);

@@ -389,33 +389,37 @@ public:
     }
 
 private:
-    // By the column step, so that the shift of each letter's row is known when compiled.
+    // By the column step, so that the shift of each letter's row is known when compiled. Letter
+    // by letter over all start rows at once: the inner loop runs over rows side by side in
+    // memory, which the compiler turns into vector operations.
     template<int ColStep> int fitsAlong(int rowStep, std::vector<Mask> &byRow) const
     {
         const int n = m_length;
         // Start rows whose last letter's row lies in the grid too.
         const int first = rowStep < 0 ? n : 1;
         const int last = rowStep > 0 ? m_rows - n + 1 : m_rows;
+        if (first > last)
+            return 0;
         const auto rows = std::ptrdiff_t(m_rows) + 2;
-        // Letter k's row for the start row: one row of the next letter further on, or back.
-        const std::ptrdiff_t stride = rows + rowStep;
-        int count = 0;
-        for (int row = first; row <= last; ++row) {
-            Mask fit = m_valid;
-            const Mask *allowed = m_allowed.data() + row;
-            for (int k = 0; k < n && fit != 0; ++k, allowed += stride) {
-                // Bit c of the result for letter k's cell in column c + k * step.col.
+        Mask *const fit = byRow.data();
+        for (int row = first; row <= last; ++row)
+            fit[row] = m_valid;
+        for (int k = 0; k < n; ++k) {
+            // Letter k's row for each start row: k rows further on, or back.
+            const Mask *const allowed = m_allowed.data() + k * rows + k * rowStep;
+            // Bit c of the result for letter k's cell in column c + k * step.col.
+            for (int row = first; row <= last; ++row) {
                 if constexpr (ColStep > 0)
-                    fit &= *allowed >> k;
+                    fit[row] &= allowed[row] >> k;
                 else if constexpr (ColStep < 0)
-                    fit &= *allowed << k;
+                    fit[row] &= allowed[row] << k;
                 else
-                    fit &= *allowed;
+                    fit[row] &= allowed[row];
             }
-            fit &= m_valid;
-            byRow[std::size_t(row)] = fit;
-            count += bitCount(fit);
         }
+        int count = 0;
+        for (int row = first; row <= last; ++row)
+            count += bitCount(fit[row]);
         return count;
     }
 
