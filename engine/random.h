@@ -114,11 +114,10 @@ inline void ClockRandom::reseed()
 inline int ScaleDraw(double r, double n, int b)
 {
     const double x = r * n;
-    // floor() without a library call: truncation is the floor for x >= 0.
-    int whole = static_cast<int>(x);
-    if (x < whole)
-        --whole;
-    return whole + b;
+    // floor() without a library call: truncation is the floor for x >= 0, as for every draw
+    // times a size; only below 0 does a fraction take it one lower.
+    const int whole = static_cast<int>(x);
+    return (x < 0 && x != double(whole) ? whole - 1 : whole) + b;
 }
 
 // The largest double below 1: the top of the range of every draw.

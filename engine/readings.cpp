@@ -28,8 +28,8 @@ ListedWords::ListedWords(const QStringList &words)
             m_ids.add(letter);
     }
     const auto letters = std::size_t(m_ids.count());
-    m_pairs.resize(letters * letters);
-    m_lastPairs.resize(letters * letters);
+    std::vector<std::vector<Letter>> pairs(letters * letters);
+    std::vector<std::vector<Letter>> lastPairs(letters * letters);
     m_single.resize(letters, 0);
     for (std::size_t w = 0; w < m_words.size(); ++w) {
         const Word &word = m_words[w];
@@ -41,10 +41,22 @@ ListedWords::ListedWords(const QStringList &words)
         for (std::size_t k = 0; k + 1 < word.size(); ++k) {
             const auto pair
                 = std::size_t(m_ids.id(word[k])) * letters + std::size_t(m_ids.id(word[k + 1]));
-            m_pairs[pair].push_back({index, static_cast<int>(k)});
+            pairs[pair].push_back({index, static_cast<int>(k)});
             if (k + 2 == word.size())
-                m_lastPairs[pair].push_back({index, static_cast<int>(k + 1)});
+                lastPairs[pair].push_back({index, static_cast<int>(k + 1)});
         }
+    }
+    m_pairs.fill(pairs);
+    m_lastPairs.fill(lastPairs);
+}
+
+void ListedWords::PairTable::fill(const std::vector<std::vector<Letter>> &byPair)
+{
+    starts.assign(byPair.size() + 1, 0);
+    places.clear();
+    for (std::size_t p = 0; p < byPair.size(); ++p) {
+        places.insert(places.end(), byPair[p].begin(), byPair[p].end());
+        starts[p + 1] = static_cast<std::uint32_t>(places.size());
     }
 }
 

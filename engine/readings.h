@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -72,21 +73,36 @@ private:
     template<typename Visit>
     bool readsAt(const Grid &grid, int word, int startRow, int startCol, int direction,
                  Visit &visit) const;
-    const std::vector<Letter> &pairs(int first, int second) const
+    // The places of a pair of letters, first to last, one table after another: the places of
+    // pair p run from starts[p] to starts[p + 1]. Two numbers a pair keep the look-up within a
+    // few cache lines.
+    struct PairTable
     {
-        return m_pairs[std::size_t(first) * std::size_t(m_ids.count()) + std::size_t(second)];
-    }
-    const std::vector<Letter> &lastPairs(int first, int second) const
+        std::vector<std::uint32_t> starts;
+        std::vector<Letter> places;
+
+        // From the places of each pair, by pair.
+        void fill(const std::vector<std::vector<Letter>> &byPair);
+        template<typename Each> bool any(std::size_t pair, Each each) const
+        {
+            for (std::uint32_t i = starts[pair]; i < starts[pair + 1]; ++i) {
+                if (each(places[i]))
+                    return true;
+            }
+            return false;
+        }
+    };
+    std::size_t pair(int first, int second) const
     {
-        return m_lastPairs[std::size_t(first) * std::size_t(m_ids.count()) + std::size_t(second)];
+        return std::size_t(first) * std::size_t(m_ids.count()) + std::size_t(second);
     }
 
     std::vector<Word> m_words;
     LetterIds m_ids;
     // By two letters side by side: every place in a word where they stand, by the first one's
     // position; and the words that end in them, by their last position.
-    std::vector<std::vector<Letter>> m_pairs;
-    std::vector<std::vector<Letter>> m_lastPairs;
+    PairTable m_pairs;
+    PairTable m_lastPairs;
     // Whether the letter is a listed word of its own, by letter.
     std::vector<char> m_single;
 };
@@ -153,20 +169,14 @@ bool ListedWords::readingsThrough(const Grid &grid, int row, int col, Visit visi
         const int before = grid.isPuzzleCell(row - step.row, col - step.col)
                              ? m_ids.id(grid.at(row - step.row, col - step.col))
                              : LetterIds::kNone;
-        if (next != LetterIds::kNone) {
-            for (const Letter &letter : pairs(here, next)) {
-                if (readsAt(grid, letter.word, row - letter.position * step.row,
-                            col - letter.position * step.col, direction, visit))
-                    return true;
-            }
-        }
-        if (before != LetterIds::kNone) {
-            for (const Letter &letter : lastPairs(before, here)) {
-                if (readsAt(grid, letter.word, row - letter.position * step.row,
-                            col - letter.position * step.col, direction, visit))
-                    return true;
-            }
-        }
+        const auto reads = [&](const Letter &letter) {
+            return readsAt(grid, letter.word, row - letter.position * step.row,
+                           col - letter.position * step.col, direction, visit);
+        };
+        if (next != LetterIds::kNone && m_pairs.any(pair(here, next), reads))
+            return true;
+        if (before != LetterIds::kNone && m_lastPairs.any(pair(before, here), reads))
+            return true;
     }
     return false;
 }
