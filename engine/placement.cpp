@@ -560,7 +560,8 @@ public:
     // word out of its way. Only once every word was tried.
     void repair()
     {
-        if (!m_masks.usable()
+        // Each move places one word at most: a run that left out many is better started over.
+        if (!m_masks.usable() || int(m_leftOut.size()) > kMostRepaired
             || m_run.attempted < std::min(int(m_list.words.size()) - 1, kMaxPlacedWords))
             return;
         countCover();
@@ -769,6 +770,8 @@ private:
 
     // Of the moves that would clear a word's way, how many one repair draws and tries.
     static constexpr int kMovesPerWord = 8;
+    // The most words left out that a repair takes on.
+    static constexpr int kMostRepaired = 10;
 
     Grid &m_grid;
     const ListFacts &m_list;
