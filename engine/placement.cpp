@@ -129,7 +129,7 @@ class HiddenPlaces
 public:
     struct Place
     {
-        int host;     // in the words; always before the hidden word in the placement order
+        int host;     // in the words
         int offset;   // of the hidden word's first cell in the host, read forwards
         bool reverse; // read backwards along the host
     };
@@ -142,8 +142,9 @@ public:
             const std::size_t n = word.size();
             if (n == 0)
                 continue;
-            // In laying order, offsets along each host in turn, forwards first: the first place
-            // free in that order is where the word goes.
+            // Hosts in placement order, which is the order a run lays them in, and offsets along
+            // each in turn, forwards first: the first place free in that order is where the word
+            // goes. A host of the same length reads it backwards (ERA in ARE).
             for (std::size_t j = 1; j < words.size(); ++j) {
                 const Word &host = words[j];
                 if (j == i || host == word || host.size() < n)
@@ -186,7 +187,6 @@ std::optional<Position> hiddenIn(int word, int length, const HiddenPlaces &place
                                  const std::vector<Laid> &laid, const std::vector<int> &laidAt,
                                  std::vector<Position> &hosts, int &host)
 {
-    // Hosts come in the order they were laid, as words are laid in placement order.
     for (const HiddenPlaces::Place &at : places.of(word)) {
         const int where = laidAt[std::size_t(at.host)];
         if (where < 0)
