@@ -365,6 +365,9 @@ void TestPlacement::directionsAtTheirEmptyGridShare()
             ++words;
         }
     }
+    // Each direction within 3 points of its share, and the diagonals together too.
+    double diagonal = 0;
+    double uniformDiagonal = 0;
     for (int d = kFirstDirection; d <= kLastDirection; ++d) {
         const double share = double(laid[d]) / words;
         const double uniform = expected[d] / words;
@@ -373,7 +376,15 @@ void TestPlacement::directionsAtTheirEmptyGridShare()
                                 .arg(d)
                                 .arg(share)
                                 .arg(uniform)));
+        if (d > kLastEasyDirection) {
+            diagonal += share;
+            uniformDiagonal += uniform;
+        }
     }
+    QVERIFY2(std::abs(diagonal - uniformDiagonal) < 0.03,
+             qPrintable(QStringLiteral("diagonal: %1 of the words, %2 in an empty grid")
+                            .arg(diagonal)
+                            .arg(uniformDiagonal)));
 }
 
 void TestPlacement::unplacedItems_data()
