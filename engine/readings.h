@@ -57,11 +57,21 @@ public:
     explicit ListedWords(const QStringList &words);
 
     // Calls visit(reading) for every reading of a listed word that passes through (row, col),
-    // forwards along any of the eight directions, with every cell of it holding a character ("."
-    // holds none), until visit returns true. Returns whether it did. A direction code in
-    // skipLine leaves out the readings along that direction and its opposite.
+    // forwards along any of the eight directions (or those whose bits are set in directions: bit
+    // d for direction code d), with every cell of it holding a character ("." holds none), until
+    // visit returns true. Returns whether it did.
     template<typename Visit>
-    bool readingsThrough(const Grid &grid, int row, int col, Visit visit, int skipLine = 0) const;
+    bool readingsThrough(const Grid &grid, int row, int col, Visit visit,
+                         unsigned directions = kAllDirections) const;
+
+    static constexpr unsigned kAllDirections = 0x1FE;
+    // The bits of a direction and its opposite: the two ways along one line.
+    static constexpr unsigned lineOf(int direction)
+    {
+        // Codes come in opposite pairs: 1 and 2, 3 and 4, 5 and 6, 7 and 8.
+        const int first = direction % 2 == 1 ? direction : direction - 1;
+        return (1u << first) | (1u << (first + 1));
+    }
 
 private:
     struct Letter
@@ -143,16 +153,14 @@ bool ListedWords::readsAt(const Grid &grid, int word, int startRow, int startCol
 
 template<typename Visit>
 bool ListedWords::readingsThrough(const Grid &grid, int row, int col, Visit visit,
-                                  int skipLine) const
+                                  unsigned directions) const
 {
-    // Codes come in opposite pairs: 1 and 2, 3 and 4, 5 and 6, 7 and 8.
-    const int skipPair = skipLine >= kFirstDirection ? (skipLine + 1) / 2 : 0;
     const int here = m_ids.id(grid.at(row, col));
     if (here == LetterIds::kNone)
         return false;
     if (m_single[std::size_t(here)]) {
         for (int direction = kFirstDirection; direction <= kLastDirection; ++direction) {
-            if (visit(Reading{row, col, direction, 1}))
+            if ((directions >> direction & 1) != 0 && visit(Reading{row, col, direction, 1}))
                 return true;
         }
     }
@@ -160,7 +168,7 @@ bool ListedWords::readingsThrough(const Grid &grid, int row, int col, Visit visi
     // along (any letter of the word but its last) or with the one before (its last letter), so
     // the letters around the cell pick out the few candidates, and a blank neighbour none.
     for (int direction = kFirstDirection; direction <= kLastDirection; ++direction) {
-        if ((direction + 1) / 2 == skipPair)
+        if ((directions >> direction & 1) == 0)
             continue;
         const Step step = DirectionStep(direction);
         const int next = grid.isPuzzleCell(row + step.row, col + step.col)
