@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -134,7 +135,8 @@ public:
         bool reverse; // read backwards along the host
     };
 
-    explicit HiddenPlaces(const std::vector<Word> &words) : m_places(words.size())
+    explicit HiddenPlaces(const std::vector<Word> &words)
+        : m_places(words.size()), m_holds(words.size(), 0)
     {
         for (std::size_t i = 1; i < words.size(); ++i) {
             const Word &word = words[i];
@@ -151,10 +153,10 @@ public:
                     continue;
                 for (std::size_t offset = 0; offset + n <= host.size(); ++offset) {
                     const WordView part = WordView(host).substr(offset, n);
-                    if (part == word)
-                        m_places[i].push_back({int(j), int(offset), false});
-                    else if (part == reversed)
-                        m_places[i].push_back({int(j), int(offset), true});
+                    if (part == word || part == reversed) {
+                        m_places[i].push_back({int(j), int(offset), part != word});
+                        m_holds[j] = 1;
+                    }
                 }
             }
         }
@@ -162,21 +164,11 @@ public:
 
     const std::vector<Place> &of(int word) const { return m_places[std::size_t(word)]; }
     // Whether another word of the list reads inside this one.
-    bool holdsOther(int word) const
-    {
-        if (m_holds.empty()) {
-            m_holds.assign(m_places.size(), 0);
-            for (const auto &places : m_places) {
-                for (const Place &at : places)
-                    m_holds[std::size_t(at.host)] = 1;
-            }
-        }
-        return m_holds[std::size_t(word)] != 0;
-    }
+    bool holdsOther(int word) const { return m_holds[std::size_t(word)] != 0; }
 
 private:
     std::vector<std::vector<Place>> m_places;
-    mutable std::vector<char> m_holds;
+    std::vector<char> m_holds;
 };
 
 // Where the word reads inside the cells of a laid word, at a place no other hidden word holds
@@ -490,17 +482,12 @@ private:
 class DirectionDraw
 {
 public:
-    // places: the word's start cells in an empty grid of that size, by direction.
-    void reset(const int (&places)[kLastDirection + 1])
+    // For a new word, by direction: its start cells in an empty grid of that size, and those
+    // where it fits now.
+    void reset(const int (&places)[kLastDirection + 1], const int (&starts)[kLastDirection + 1])
     {
-        for (int d = 0; d <= kLastDirection; ++d) {
-            m_places[d] = places[d];
-            m_starts[d] = 0;
-        }
-    }
-    void setStarts(int direction, int starts)
-    {
-        m_starts[direction] = starts;
+        std::copy(std::begin(places), std::end(places), m_places);
+        std::copy(std::begin(starts), std::end(starts), m_starts);
         update();
     }
     // One start cell of the direction failed for good.
@@ -624,12 +611,13 @@ private:
         if (m_masks.usable()) {
             int places[kLastDirection + 1];
             placesInEmptyGrid(m_grid.rows(), m_grid.cols(), length, places);
-            m_directions.reset(places);
+            int starts[kLastDirection + 1] = {};
             m_masks.prepare(word);
             for (int d = kFirstDirection; d <= kLastDirection; ++d) {
                 if (DirectionAllowed(m_bounds, d))
-                    m_directions.setStarts(d, m_masks.fits(d, m_fit[d]));
+                    starts[d] = m_masks.fits(d, m_fit[d]);
             }
+            m_directions.reset(places, starts);
         }
         for (int attempt = 0; attempt < kTriesPerWord; ++attempt) {
             if (m_masks.usable() && !m_directions.any())
