@@ -10,7 +10,12 @@
 
 #include <cstdio>
 #include <optional>
+#include <thread>
 #include <vector>
+
+#ifdef VG_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace {
 
@@ -79,6 +84,19 @@ std::optional<int> readCommandLine(int argc, char *argv[], QString &file)
     return std::nullopt;
 }
 
+// The first text the window measures waits for Fontconfig to read its configuration (some fifty
+// XML files on a usual desktop), which takes longer than anything else before the first frame.
+// Read on a second thread, it is ready by the time the application object has connected to the
+// window system, which is mostly waiting.
+std::jthread ReadFontConfigurationAside()
+{
+#ifdef VG_HAVE_FONTCONFIG
+    return std::jthread([] { FcInit(); });
+#else
+    return {};
+#endif
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -87,6 +105,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = readCommandLine(argc, argv, file))
         return *status;
 
+    std::jthread fontConfiguration = ReadFontConfigurationAside();
     QApplication app(argc, argv);
     QApplication::setApplicationName(vg::kProgramName);
     QApplication::setApplicationVersion(QStringLiteral(VG_VERSION));
@@ -110,6 +129,9 @@ int main(int argc, char *argv[])
     if (handed == OneWindow::HandOver::Taken)
         return 0;
 
+    // Once read, Qt finds the configuration that Fontconfig keeps for the process.
+    if (fontConfiguration.joinable())
+        fontConfiguration.join();
     frmMain window;
     vg::ExitAfterFirstFrameWhenAsked(window);
     window.showMaximized();
