@@ -171,34 +171,54 @@ private:
     std::vector<char> m_holds;
 };
 
+// The place of a word hidden inside a laid one: its first cell and direction, and its length (a
+// shorter word hidden from the same cell along the same line holds other cells).
+struct HiddenAt
+{
+    Position position;
+    int length = 0;
+    friend bool operator==(const HiddenAt &, const HiddenAt &) = default;
+};
+
+// The same cells read from the other end.
+Position ReadBackwards(const Position &place, int length)
+{
+    const Step step = DirectionStep(place.iDirection);
+    // Codes come in opposite pairs: 1 and 2, 3 and 4, 5 and 6, 7 and 8.
+    const int direction = place.iDirection % 2 == 1 ? place.iDirection + 1 : place.iDirection - 1;
+    return {place.iRow + (length - 1) * step.row, place.iCol + (length - 1) * step.col, direction};
+}
+
 // Where the word reads inside the cells of a laid word, at a place no other hidden word holds
 // yet: there it is hidden, and reads once. An equal word listed twice is no word inside another:
 // it gets a place of its own. laidAt gives, by word, its place in laid, or -1; host is set to the
 // place in laid of the word that hides it.
-std::optional<Position> hiddenIn(int word, int length, const HiddenPlaces &places,
+std::optional<Position> hiddenIn(int word, const Word &letters, const HiddenPlaces &places,
                                  const std::vector<Laid> &laid, const std::vector<int> &laidAt,
-                                 std::vector<Position> &hosts, int &host)
+                                 std::vector<HiddenAt> &hidden, int &host)
 {
+    const auto length = static_cast<int>(letters.size());
+    // A palindrome reads the same from either end: two hosts laid over the same cells in opposite
+    // directions (TESORO one way, TESORO the other, sharing ORO) hold it at one place, not two.
+    const bool palindrome = std::equal(letters.begin(), letters.end(), letters.rbegin());
     for (const HiddenPlaces::Place &at : places.of(word)) {
         const int where = laidAt[std::size_t(at.host)];
         if (where < 0)
             continue;
         const Position &hostAt = laid[std::size_t(where)].position;
         const Step step = DirectionStep(hostAt.iDirection);
-        Position place;
-        if (!at.reverse) {
-            place = {hostAt.iRow + at.offset * step.row, hostAt.iCol + at.offset * step.col,
-                     hostAt.iDirection};
-        } else {
-            // Read from its last cell back: the opposite direction of the pair.
-            const int last = at.offset + length - 1;
-            const int direction
-                = hostAt.iDirection % 2 == 1 ? hostAt.iDirection + 1 : hostAt.iDirection - 1;
-            place = {hostAt.iRow + last * step.row, hostAt.iCol + last * step.col, direction};
-        }
-        if (std::find(hosts.begin(), hosts.end(), place) != hosts.end())
+        const Position forwards = {hostAt.iRow + at.offset * step.row,
+                                   hostAt.iCol + at.offset * step.col, hostAt.iDirection};
+        // Read backwards, the word starts at its last cell along the host.
+        const Position place = at.reverse ? ReadBackwards(forwards, length) : forwards;
+        if (std::find(hidden.begin(), hidden.end(), HiddenAt{place, length}) != hidden.end())
             continue;
-        hosts.push_back(place);
+        if (palindrome
+            && std::find(hidden.begin(), hidden.end(),
+                         HiddenAt{ReadBackwards(place, length), length})
+                   != hidden.end())
+            continue;
+        hidden.push_back({place, length});
         host = where;
         return place;
     }
@@ -603,7 +623,7 @@ private:
         const auto length = static_cast<int>(word.size());
         int host = -1;
         if (const std::optional<Position> hidden
-            = hiddenIn(i, length, m_list.hidden, m_laid, m_laidAt, m_hosts, host)) {
+            = hiddenIn(i, word, m_list.hidden, m_laid, m_laidAt, m_hidden, host)) {
             m_run.placed.push_back({i, *hidden});
             m_laid[std::size_t(host)].hosting = true;
             return true;
@@ -800,7 +820,7 @@ private:
     // By word, its place in m_laid, or -1.
     std::vector<int> m_laidAt;
     // The places of the words hidden inside laid ones.
-    std::vector<Position> m_hosts;
+    std::vector<HiddenAt> m_hidden;
     std::vector<int> m_leftOut;
     CellMasks m_masks;
     std::vector<Mask> m_fit[kLastDirection + 1];

@@ -224,6 +224,13 @@ void TestPlacement::noListedWordReadsTwice_data()
     QTest::newRow("a word listed twice inside another")
         << QStringList{"", "TESORO", "ORO", "ORO"} << row << true
         << "TESORO....\n..........\nORO......." << QList<int>{1, 2, 3};
+    // The second TESORO runs right to left from (1, 9) over the first one's ORO: a palindrome,
+    // whose cells the first ORO already holds. The second ORO needs a place of its own, or it
+    // would read once for two.
+    QTest::newRow("a palindrome inside two words over the same cells")
+        << QStringList{"", "TESORO", "TESORO", "ORO", "ORO"}
+        << std::vector<double>{0, 0, 0, 0, 0.8, 0.4, 0.2, 0, 0} << true
+        << "TESOROSET.\n..........\nORO......." << QList<int>{1, 2, 3, 4};
     // Every try at (1, 1) left to right: the second TESORO would lie over the letters of the first.
     QTest::newRow("an equal word over the same letters is not laid")
         << QStringList{"", "TESORO", "TESORO"} << std::vector<double>{0} << true << "TESORO...."
