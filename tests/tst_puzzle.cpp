@@ -557,8 +557,10 @@ void TestPuzzle::fairPuzzles()
         QVERIFY(puzzle.setUp(random).done);
         QVERIFY(puzzle.complete(random));
 
+        // The clock moves the draws from run to run: the list, to try it again.
         const QString unfair = UnfairReading(puzzle);
-        QVERIFY2(unfair.isEmpty(), qPrintable(unfair));
+        QVERIFY2(unfair.isEmpty(), qPrintable(unfair + QStringLiteral("list: ")
+                                              + puzzle.words().join(QLatin1Char(' '))));
         // Every character outside A to Z stands in the fill at least as often as in the words,
         // where the empty cells have room for them all.
         std::map<Cell, int> placedTimes;
