@@ -44,20 +44,27 @@ bool FitWord(Grid &sGrid, WordView sWord, int iRow, int iCol, int iDirection)
 
 namespace {
 
-// Over the concrete source type, so that placement with the (final) ClockRandom makes direct,
-// inlined calls for the four of every try.
-template<typename Source> Position randPos(Source &random, const PlacementBounds &bounds)
+// A try's reseed and three draws: the row and column over the bounds, and the direction that
+// direction gives for the third. Over the concrete source type, so that placement with the
+// (final) ClockRandom makes direct, inlined calls for the four of every try.
+template<typename Source, typename Direction>
+Position drawPosition(Source &random, const PlacementBounds &bounds, Direction direction)
 {
     random.reseed();
     const double r1 = random.draw();
     const double r2 = random.draw();
     const double r3 = random.draw();
-    const int row = ScaleDraw(r1, bounds.rows, 1);
-    const int col = ScaleDraw(r2, bounds.cols, 1);
-    if (bounds.forwardOnly)
-        return {row, col, r3 < 0.5 ? 1 : 3};
-    const double k = bounds.easy ? kLastEasyDirection : kLastDirection;
-    return {row, col, ScaleDraw(r3, k, 1)};
+    return {ScaleDraw(r1, bounds.rows, 1), ScaleDraw(r2, bounds.cols, 1), direction(r3)};
+}
+
+template<typename Source> Position randPos(Source &random, const PlacementBounds &bounds)
+{
+    return drawPosition(random, bounds, [&bounds](double r3) {
+        if (bounds.forwardOnly)
+            return r3 < 0.5 ? 1 : 3;
+        const double k = bounds.easy ? kLastEasyDirection : kLastDirection;
+        return ScaleDraw(r3, k, 1);
+    });
 }
 
 } // namespace
@@ -645,12 +652,8 @@ private:
             ++m_run.tries;
             Position pos;
             if (m_masks.usable()) {
-                m_random.reseed();
-                const double r1 = m_random.draw();
-                const double r2 = m_random.draw();
-                const double r3 = m_random.draw();
-                pos = {ScaleDraw(r1, m_bounds.rows, 1), ScaleDraw(r2, m_bounds.cols, 1),
-                       m_directions.pick(r3)};
+                pos = drawPosition(m_random, m_bounds,
+                                   [this](double r3) { return m_directions.pick(r3); });
                 if (pos.iRow < 1 || pos.iRow > m_grid.rows() || pos.iCol < 1
                     || pos.iCol > m_grid.cols()
                     || ((m_fit[pos.iDirection][std::size_t(pos.iRow)] >> pos.iCol) & 1) == 0)
@@ -853,12 +856,13 @@ Arrangement arrange(int rows, int cols, const QStringList &sWords, const Placeme
         // A run that leaves out as many words as the best one cannot take its place.
         run.placeAll(r == 0 ? std::numeric_limits<int>::max() : bestLeftOut);
         // A run ahead of the best gives its words left out another go, before the search starts
-        // over from an empty grid.
-        if (r == 0 || run.leftOut() < bestLeftOut)
+        // over from an empty grid, and takes the best one's place.
+        const bool ahead = r == 0 || run.leftOut() < bestLeftOut;
+        if (ahead)
             run.repair();
         ++best.runs;
         best.tries += run.result().tries;
-        if (r == 0 || run.leftOut() < bestLeftOut) {
+        if (ahead) {
             const long tries = best.tries;
             const int runs = best.runs;
             best = {std::move(grid), std::move(run.result()), runs, tries};
