@@ -175,7 +175,7 @@ case "$mode" in
         "-DCMAKE_CROSSCOMPILING_EMULATOR=$VG_ROOT/scripts/wine-run.sh;$qt"
     # The task-bar test opens a real window: Wine draws it on a virtual display.
     xvfb-run -a -s "-screen 0 1280x800x24" \
-        ctest --test-dir "$build" --output-on-failure -j "$jobs" ||
+        "$VG_ROOT/scripts/wine-ctest.sh" "$qt" "$build" --output-on-failure -j "$jobs" ||
         vg_die "tests failed under Wine"
 
     version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
