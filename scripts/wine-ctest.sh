@@ -16,6 +16,9 @@ shift 2
 export WINEPREFIX=${WINEPREFIX:-$(dirname "$qt")/wine}
 source "$(dirname "${BASH_SOURCE[0]}")/wine-prefix.sh"
 vg_wine_prefix
+# A server still lingering after the build's own Wine runs would refuse to be made persistent.
+wineserver -k 2>/dev/null || true
+wineserver -w
 wineserver -p </dev/null >/dev/null 2>&1
 trap 'wineserver -k 2>/dev/null || true' EXIT
 "$(dirname "${BASH_SOURCE[0]}")/wine-run.sh" "$qt" wineboot </dev/null >/dev/null 2>&1
