@@ -191,9 +191,8 @@ struct HiddenAt
 Position ReadBackwards(const Position &place, int length)
 {
     const Step step = DirectionStep(place.iDirection);
-    // Codes come in opposite pairs: 1 and 2, 3 and 4, 5 and 6, 7 and 8.
-    const int direction = place.iDirection % 2 == 1 ? place.iDirection + 1 : place.iDirection - 1;
-    return {place.iRow + (length - 1) * step.row, place.iCol + (length - 1) * step.col, direction};
+    return {place.iRow + (length - 1) * step.row, place.iCol + (length - 1) * step.col,
+            OppositeDirection(place.iDirection)};
 }
 
 // Where the word reads inside the cells of a laid word, at a place no other hidden word holds

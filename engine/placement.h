@@ -30,6 +30,12 @@ inline Step DirectionStep(int direction)
     };
     return steps[direction >= kFirstDirection && direction <= kLastDirection ? direction : 0];
 }
+// The code of the way back along the same line, for a code in 1..8.
+constexpr int OppositeDirection(int direction)
+{
+    // Codes come in opposite pairs: 1 and 2, 3 and 4, 5 and 6, 7 and 8.
+    return direction % 2 == 1 ? direction + 1 : direction - 1;
+}
 
 // Lays sWord into sGrid from (iRow, iCol) in direction iDirection, all or nothing.
 // Returns true when every letter stands on a puzzle cell that held "." or the same code point

@@ -68,9 +68,7 @@ public:
     // The bits of a direction and its opposite: the two ways along one line.
     static constexpr unsigned lineOf(int direction)
     {
-        // Codes come in opposite pairs: 1 and 2, 3 and 4, 5 and 6, 7 and 8.
-        const int first = direction % 2 == 1 ? direction : direction - 1;
-        return (1u << first) | (1u << (first + 1));
+        return (1u << direction) | (1u << OppositeDirection(direction));
     }
 
 private:
