@@ -25,7 +25,7 @@ ClockRandom::ClockRandom()
     seedFrom(wall ^ detail::rotl(fine, 32) ^ reinterpret_cast<std::uintptr_t>(this));
 }
 
-ClockRandom::ClockRandom(std::uint64_t seed)
+ClockRandom::ClockRandom(std::uint64_t seed) : m_foldsClock(false)
 {
     seedFrom(seed);
 }

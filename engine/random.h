@@ -34,8 +34,8 @@ class ClockRandom final : public RandomSource
 public:
     // Seeded from the wall clock, a fine monotonic clock and the address space layout.
     ClockRandom();
-    // A fixed seed: every run starts from the same state (benchmarks, tests of the draws'
-    // spread). The draws still differ from run to run, as reseed() folds the clock in.
+    // A fixed seed, and the clock left out: the same seed gives the same draws in every run, so
+    // that a benchmark measures the same work and a test that failed can be replayed.
     explicit ClockRandom(std::uint64_t seed);
 
     // Both are defined inline below: placement calls them four times a try.
@@ -50,6 +50,7 @@ private:
     std::uint64_t m_state[4] = {};
     std::uint64_t m_lastTick = 0;
     unsigned m_reseeds = 0;
+    bool m_foldsClock = true;
 };
 
 namespace detail {
@@ -99,7 +100,7 @@ inline void ClockRandom::reseed()
 {
     // The coarse clock moves every few milliseconds, and a try takes some tens of nanoseconds:
     // reading it at every eighth reseed still folds in every tick, at an eighth of the cost.
-    if ((++m_reseeds & 7) != 0)
+    if (!m_foldsClock || (++m_reseeds & 7) != 0)
         return;
     const std::uint64_t tick = detail::coarseTick();
     // Within one tick there is nothing new to fold in; the draws since the last reseed have

@@ -1,6 +1,7 @@
 #include "fixtures.h"
 #include "placement.h"
 #include "scriptedrandom.h"
+#include "seeds.h"
 
 #include <QSet>
 #include <QTest>
@@ -115,7 +116,7 @@ void TestPlacement::randPosExtremes()
 // The real generator reaches every row, column and direction, and never one beyond.
 void TestPlacement::randPosCoversTheGrid()
 {
-    ClockRandom random;
+    ClockRandom random(2026);
     for (const bool easy : {true, false}) {
         QSet<int> rows, cols, directions;
         for (int i = 0; i < 20000; ++i) {
@@ -269,8 +270,11 @@ void TestPlacement::placedWordsReadAlongTheirPath_data()
 void TestPlacement::placedWordsReadAlongTheirPath()
 {
     QFETCH(bool, easy);
-    std::mt19937 make(easy ? 1 : 2);
+    const std::uint64_t first = FirstSeed(easy ? 1000 : 2000);
     for (int round = 0; round < 200; ++round) {
+        const std::uint64_t seed = first + std::uint64_t(round);
+        const ReplayOnFailure replay(seed);
+        std::mt19937 make(static_cast<std::mt19937::result_type>(seed));
         const int size = std::uniform_int_distribution<int>(10, 21)(make);
         const int count = std::uniform_int_distribution<int>(1, 130)(make);
         QStringList items;
@@ -283,7 +287,7 @@ void TestPlacement::placedWordsReadAlongTheirPath()
         }
         const QStringList sWords = SortForPlacement(items);
         Grid grid(size, size, kEmptyCell);
-        ClockRandom random(static_cast<std::uint64_t>(round));
+        ClockRandom random(seed);
         const PlacementRun run
             = FitWordOnGrid(grid, sWords, {double(size), double(size), easy}, random);
 
@@ -345,8 +349,11 @@ void TestPlacement::directionsAtTheirEmptyGridShare()
     double expected[kLastDirection + 1] = {};
     int laid[kLastDirection + 1] = {};
     int words = 0;
+    // The shares are counted over all the rounds: a failure names the first seed.
+    const std::uint64_t first = FirstSeed(0);
+    const ReplayOnFailure replay(first);
     for (int round = 0; round < 300; ++round) {
-        ClockRandom random(static_cast<std::uint64_t>(round));
+        ClockRandom random(first + std::uint64_t(round));
         const Arrangement kept = ArrangeWords(size, size, sWords, bounds, random);
         for (const PlacedWord &word : kept.run.placed) {
             const int n = CellCount(sWords[word.index]);
