@@ -239,7 +239,7 @@ bool tryWord(Grid &sGrid, WordView word, const Position &pos, const ListedWords 
 {
     const Step step = DirectionStep(pos.iDirection);
     const auto n = static_cast<int>(word.size());
-    if ((step.row == 0 && step.col == 0) || n == 0)
+    if ((step.row == 0 && step.col == 0) || n == 0 || n > kMaxLaidLength)
         return false;
     if (!sGrid.isPuzzleCell(pos.iRow, pos.iCol)
         || !sGrid.isPuzzleCell(pos.iRow + (n - 1) * step.row, pos.iCol + (n - 1) * step.col))
@@ -260,71 +260,49 @@ bool tryWord(Grid &sGrid, WordView word, const Position &pos, const ListedWords 
 
     // Laid, then read: a copy passes through a cell this word fills, since none stood before.
     // No laid word passes through such a cell either, so a reading there lies within a laid word
-    // only when it lies within this one. The cells filled are kept as bits of k, for words of
-    // up to 64 letters (far beyond any grid the program makes); a longer one keeps them apart,
-    // and is read the plain way.
+    // only when it lies within this one. The cells filled are kept as bits of k.
     std::uint64_t filled = 0;
-    std::vector<int> filledBeyond;
     for (int k = 0; k < n; ++k) {
         if (start[k * delta] == kEmptyCell) {
             start[k * delta] = word[std::size_t(k)];
-            if (k < 64)
-                filled |= std::uint64_t(1) << k;
-            else
-                filledBeyond.push_back(k);
+            filled |= std::uint64_t(1) << k;
         }
     }
     bool copy = false;
-    if (filledBeyond.empty()) {
-        // Across the word's line, any reading through a cell it filled is a copy. Along it, a
-        // reading that is no part of the word runs on past one of its ends: it is read from the
-        // letter beyond that end, and is a copy when it takes in a cell the word filled.
-        const unsigned along = ListedWords::lineOf(pos.iDirection);
-        const auto offset = [&](int r, int c) {
-            return step.row != 0 ? (r - pos.iRow) * step.row : (c - pos.iCol) * step.col;
-        };
-        const auto takesInFilled = [&](const Reading &reading) {
-            const Step readingStep = DirectionStep(reading.direction);
-            const int first = offset(reading.row, reading.col);
-            const int last = offset(reading.row + (reading.length - 1) * readingStep.row,
-                                    reading.col + (reading.length - 1) * readingStep.col);
-            const int from = std::max(0, std::min(first, last));
-            const int to = std::min(n - 1, std::max(first, last));
-            if (from > to)
-                return false;
-            const std::uint64_t upTo = to >= 63 ? ~std::uint64_t(0) : (std::uint64_t(2) << to) - 1;
-            return (filled & upTo & ~((std::uint64_t(1) << from) - 1)) != 0;
-        };
-        for (const int k : {-1, n}) {
-            const int r = pos.iRow + k * step.row;
-            const int c = pos.iCol + k * step.col;
-            if (!copy && sGrid.isPuzzleCell(r, c) && sGrid.at(r, c) != kEmptyCell)
-                copy = listed.readingsThrough(sGrid, r, c, takesInFilled, along);
-        }
-        const auto isCopy = [](const Reading &) { return true; };
-        for (std::uint64_t bits = filled; bits != 0 && !copy; bits &= bits - 1) {
-            const int k = std::countr_zero(bits);
-            copy = listed.readingsThrough(sGrid, pos.iRow + k * step.row, pos.iCol + k * step.col,
-                                          isCopy, ListedWords::kAllDirections & ~along);
-        }
-    } else {
-        // A word of more than 64 letters: every reading through a cell it filled, but those
-        // within it.
-        const auto isCopy = [&](const Reading &reading) { return !LiesWithin(reading, pos, n); };
-        const auto readsThrough = [&](int k) {
-            return listed.readingsThrough(sGrid, pos.iRow + k * step.row, pos.iCol + k * step.col,
-                                          isCopy);
-        };
-        for (std::uint64_t bits = filled; bits != 0 && !copy; bits &= bits - 1)
-            copy = readsThrough(std::countr_zero(bits));
-        for (std::size_t i = 0; i < filledBeyond.size() && !copy; ++i)
-            copy = readsThrough(filledBeyond[i]);
+    // Across the word's line, any reading through a cell it filled is a copy. Along it, a
+    // reading that is no part of the word runs on past one of its ends: it is read from the
+    // letter beyond that end, and is a copy when it takes in a cell the word filled.
+    const unsigned along = ListedWords::lineOf(pos.iDirection);
+    const auto offset = [&](int r, int c) {
+        return step.row != 0 ? (r - pos.iRow) * step.row : (c - pos.iCol) * step.col;
+    };
+    const auto takesInFilled = [&](const Reading &reading) {
+        const Step readingStep = DirectionStep(reading.direction);
+        const int first = offset(reading.row, reading.col);
+        const int last = offset(reading.row + (reading.length - 1) * readingStep.row,
+                                reading.col + (reading.length - 1) * readingStep.col);
+        const int from = std::max(0, std::min(first, last));
+        const int to = std::min(n - 1, std::max(first, last));
+        if (from > to)
+            return false;
+        const std::uint64_t upTo = to >= 63 ? ~std::uint64_t(0) : (std::uint64_t(2) << to) - 1;
+        return (filled & upTo & ~((std::uint64_t(1) << from) - 1)) != 0;
+    };
+    for (const int k : {-1, n}) {
+        const int r = pos.iRow + k * step.row;
+        const int c = pos.iCol + k * step.col;
+        if (!copy && sGrid.isPuzzleCell(r, c) && sGrid.at(r, c) != kEmptyCell)
+            copy = listed.readingsThrough(sGrid, r, c, takesInFilled, along);
+    }
+    const auto isCopy = [](const Reading &) { return true; };
+    for (std::uint64_t bits = filled; bits != 0 && !copy; bits &= bits - 1) {
+        const int k = std::countr_zero(bits);
+        copy = listed.readingsThrough(sGrid, pos.iRow + k * step.row, pos.iCol + k * step.col,
+                                      isCopy, ListedWords::kAllDirections & ~along);
     }
     if (copy) {
         for (std::uint64_t bits = filled; bits != 0; bits &= bits - 1)
             start[std::countr_zero(bits) * delta] = kEmptyCell;
-        for (const int k : filledBeyond)
-            start[k * delta] = kEmptyCell;
         return false;
     }
     return true;

@@ -109,7 +109,8 @@ struct PlacementRun
 // the cells of one laid word (ORO inside TESORO) is no copy. A word that reads within the cells of
 // a laid word, forwards or backwards (ORO inside TESORO, ERA in ARE), is hidden there: it is placed
 // at that reading, with no place of its own, so that it reads once. Each reading hides one word: an
-// equal word listed twice gets a place of its own.
+// equal word listed twice gets a place of its own. A word of more than kMaxLaidLength cells is
+// never laid.
 PlacementRun FitWordOnGrid(Grid &sGrid, const QStringList &sWords, const PlacementBounds &bounds,
                            RandomSource &random);
 

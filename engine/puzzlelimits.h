@@ -9,6 +9,9 @@ inline constexpr int kMinGridSize = 10;
 inline constexpr int kMaxGridSize = 21;
 // The shortest word the list takes, in characters.
 inline constexpr int kMinWordLength = 3;
+// The longest word placement lays, in cells: far beyond any grid the program makes. A longer one
+// is left out.
+inline constexpr int kMaxLaidLength = 64;
 // A placement run tries the first kMaxPlacedWords words of the placement order, each at most
 // kTriesPerWord times.
 inline constexpr int kMaxPlacedWords = 100;

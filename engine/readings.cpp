@@ -60,24 +60,6 @@ void ListedWords::PairTable::fill(const std::vector<std::vector<Letter>> &byPair
     }
 }
 
-namespace {
-
-// The place of a cell along a laid word: its letter number from 0, or -1 when the cell is not
-// one of the word's.
-int placeAlong(int row, int col, const Position &laid, int length)
-{
-    const Step step = DirectionStep(laid.iDirection);
-    const int dr = row - laid.iRow;
-    const int dc = col - laid.iCol;
-    // Along the word's line, the offsets in rows and columns are the same multiple of the step.
-    const int k = step.row != 0 ? dr * step.row : dc * step.col;
-    if (k < 0 || k >= length || dr != k * step.row || dc != k * step.col)
-        return -1;
-    return k;
-}
-
-} // namespace
-
 std::vector<Reading> ReadingsOf(const Grid &grid, WordView word)
 {
     std::vector<Reading> found;
@@ -135,20 +117,6 @@ std::vector<Reading> KeyReadings(const Grid &solution, const QStringList &words)
         }
     }
     return found;
-}
-
-bool LiesWithin(const Reading &reading, const Position &laid, int laidLength)
-{
-    const Step step = DirectionStep(reading.direction);
-    const int endRow = reading.row + (reading.length - 1) * step.row;
-    const int endCol = reading.col + (reading.length - 1) * step.col;
-    // Both ends on the word's cells, and the reading along the word's own line: every cell between
-    // the ends is one of the word's.
-    const Step along = DirectionStep(laid.iDirection);
-    const bool sameLine = (step.row == along.row && step.col == along.col)
-                       || (step.row == -along.row && step.col == -along.col);
-    return sameLine && placeAlong(reading.row, reading.col, laid, laidLength) >= 0
-        && placeAlong(endRow, endCol, laid, laidLength) >= 0;
 }
 
 } // namespace vg

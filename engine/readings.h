@@ -127,10 +127,6 @@ std::vector<Reading> ReadingsOf(const Grid &grid, WordView word);
 // counts once; its places are all there. A word that does not read in the grid has none.
 std::vector<Reading> KeyReadings(const Grid &solution, const QStringList &words);
 
-// Whether the reading lies wholly within the cells of the word laid at the position, read along
-// its line either way (ORO inside TESORO, or a palindrome read backwards over itself).
-bool LiesWithin(const Reading &reading, const Position &laid, int laidLength);
-
 template<typename Visit>
 bool ListedWords::readsAt(const Grid &grid, int word, int startRow, int startCol, int direction,
                           Visit &visit) const

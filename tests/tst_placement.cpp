@@ -24,6 +24,7 @@ private slots:
     void reseedsWithinOneTickStillMoveOn();
     void onlyTheFirstHundredWordsAreTried();
     void wordThatNeverFitsIsTried1001Times();
+    void wordsBeyondTheLongestAreLeftOut();
     void noListedWordReadsTwice_data();
     void noListedWordReadsTwice();
     void keptRun_data();
@@ -182,6 +183,20 @@ void TestPlacement::wordThatNeverFitsIsTried1001Times()
     QCOMPARE(run.placed[0].index, 1);
     QCOMPARE(run.placed[1].index, 3);
     QCOMPARE(RowsOf(grid).section(QLatin1Char('\n'), 0, 0), QStringLiteral("XXXXX....."));
+}
+
+// The grid's own sides keep the window's words short; a caller of the engine could hand it a
+// word longer than placement keeps track of. It is left out, and the rest are laid.
+void TestPlacement::wordsBeyondTheLongestAreLeftOut()
+{
+    const QStringList sWords{"", QString(kMaxLaidLength + 1, u'X'), QString(kMaxLaidLength, u'Y')};
+    Grid grid(70, 70, kEmptyCell);
+    ScriptedRandom random({0.0});
+    const PlacementRun run = FitWordOnGrid(grid, sWords, {70, 70, true}, random);
+    QCOMPARE(int(run.placed.size()), 1);
+    QCOMPARE(run.placed[0].index, 2);
+    QCOMPARE(grid.at(1, 1), U'Y');
+    QCOMPARE(grid.at(1, kMaxLaidLength), U'Y');
 }
 
 // Three draws a try on a 10 x 10 grid: row floor(10 r) + 1, column likewise, direction
