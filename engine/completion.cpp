@@ -67,19 +67,62 @@ QString CompleteGrid(Grid &sGrid, Grid &sGridTemp, RandomSource &random, const Q
                 decoys.push_back(c);
         }
     }
+    // The decoys placed, where they stand.
+    std::vector<std::pair<std::pair<int, int>, Cell>> placed;
+    const auto fits = [&](std::pair<int, int> at, Cell decoy) {
+        sGrid.set(at.first, at.second, decoy);
+        return !completesAWord(at.first, at.second);
+    };
+    // Where no empty cell takes a decoy, an earlier one may have taken the only cell that would
+    // (a 2 beside R and E, completing RE2, where that 2 could have stood elsewhere): it gives
+    // its cell up and moves on, to an empty cell or to another decoy's cell in turn. Every cell
+    // changed is read again as it changes, so a chain of moves never completes a word either.
+    std::vector<bool> visited;
+    const auto makeRoom = [&](auto &self, Cell decoy) -> bool {
+        for (std::size_t p = 0; p < placed.size(); ++p) {
+            if (visited[p])
+                continue;
+            visited[p] = true;
+            const auto [at, moved] = placed[p];
+            if (!fits(at, decoy)) {
+                sGrid.set(at.first, at.second, moved);
+                continue;
+            }
+            placed[p].second = decoy;
+            for (std::size_t e = 0; e < empty.size(); ++e) {
+                if (fits(empty[e], moved)) {
+                    placed.push_back({empty[e], moved});
+                    visited.push_back(true);
+                    empty.erase(empty.begin() + std::ptrdiff_t(e));
+                    return true;
+                }
+                sGrid.set(empty[e].first, empty[e].second, kEmptyCell);
+            }
+            if (self(self, moved))
+                return true;
+            placed[p].second = moved;
+            sGrid.set(at.first, at.second, moved);
+        }
+        return false;
+    };
     for (const Cell decoy : decoys) {
         if (empty.empty())
             break;
         const std::size_t first = std::size_t(ScaleDraw(random.draw(), double(empty.size()), 0));
-        for (std::size_t k = 0; k < empty.size(); ++k) {
+        bool done = false;
+        for (std::size_t k = 0; k < empty.size() && !done; ++k) {
             const std::size_t at = (first + k) % empty.size();
-            const auto [row, col] = empty[at];
-            sGrid.set(row, col, decoy);
-            if (!completesAWord(row, col)) {
+            done = fits(empty[at], decoy);
+            if (done) {
+                placed.push_back({empty[at], decoy});
                 empty.erase(empty.begin() + std::ptrdiff_t(at));
-                break;
+            } else {
+                sGrid.set(empty[at].first, empty[at].second, kEmptyCell);
             }
-            sGrid.set(row, col, kEmptyCell);
+        }
+        if (!done) {
+            visited.assign(placed.size(), false);
+            makeRoom(makeRoom, decoy);
         }
     }
 

@@ -172,6 +172,12 @@ void TestCompletion::noFillLetterCompletesAListedWord_data()
     // ORO inside TESORO was laid: the fill only keeps from making another one.
     QTest::newRow("a word inside a laid word")
         << "TESORO.\n...ORO." << QStringList{"TESORO", "ORO"} << "TESOROA\nAAAOROA" << 5L;
+    // À takes the first empty cell, the only one where the 2 of RE2 completes no word: À moves
+    // to the other, and the 2 stands.
+    QTest::newRow("a decoy moves to make room")
+        << "CITTÀ\nRE2.Q\nRE.ZZ" << QStringList{"CITTÀ", "RE2"} << "CITTÀ\nRE22Q\nREÀZZ" << 2L;
+    // The only empty cell would complete RE2: no 2 stands in the fill.
+    QTest::newRow("a decoy with no cell") << "RE2\nRE." << QStringList{"RE2"} << "RE2\nREA" << 2L;
 }
 
 void TestCompletion::noFillLetterCompletesAListedWord()
