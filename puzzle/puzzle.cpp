@@ -74,11 +74,9 @@ WordAdded Puzzle::addWord(QStringView typed)
     const auto index = static_cast<int>(place - m_words.cbegin());
     m_words.insert(index, entry.word);
     // A grid laid before this word does not hold it.
-    m_inGrid.insert(m_inGrid.begin() + index, false);
+    m_listed.insert(m_listed.begin() + index, Listed{false, m_stage == Stage::Completed});
     if (m_stage == Stage::Sizing)
         m_stage = Stage::Listing;
-    if (m_stage == Stage::Completed)
-        m_wordAddedSinceCompletion = true;
 
     added.outcome = WordAdded::Outcome::Accepted;
     added.word = entry.word;
@@ -154,24 +152,30 @@ bool Puzzle::removeWord(int index)
     if (index < 0 || index >= m_words.size())
         return false;
     m_words.removeAt(index);
-    m_inGrid.erase(m_inGrid.begin() + index);
+    m_listed.erase(m_listed.begin() + index);
     return true;
 }
 
 void Puzzle::clear()
 {
     m_words.clear();
-    m_inGrid.clear();
+    m_listed.clear();
     m_stage = Stage::Sizing;
-    m_wordAddedSinceCompletion = false;
     ++m_revision;
+}
+
+bool Puzzle::printable() const
+{
+    return m_stage == Stage::Completed
+        && std::none_of(m_listed.begin(), m_listed.end(),
+                        [](const Listed &word) { return word.addedSinceCompletion; });
 }
 
 bool Puzzle::notInGrid(int index) const
 {
     if (m_stage != Stage::SetUp && m_stage != Stage::Completed)
         return false;
-    return index >= 0 && index < m_words.size() && !m_inGrid[std::size_t(index)];
+    return index >= 0 && index < m_words.size() && !m_listed[std::size_t(index)].inGrid;
 }
 
 void Puzzle::sortForPlacement()
@@ -198,13 +202,12 @@ SetUpDone Puzzle::setUp(RandomSource &random, bool forwardOnly)
     sGrid = std::move(kept.grid);
     result.done = true;
     result.unplaced = UnplacedItems(m_words, kept.run);
-    m_inGrid.assign(std::size_t(m_words.size()), true);
+    m_listed.assign(std::size_t(m_words.size()), Listed{true, false});
     for (const int i : result.unplaced) {
-        m_inGrid[std::size_t(i)] = false;
+        m_listed[std::size_t(i)].inGrid = false;
         result.unplacedWords << m_words.at(i);
     }
     m_stage = Stage::SetUp;
-    m_wordAddedSinceCompletion = false;
     ++m_revision;
     return result;
 }
@@ -249,15 +252,14 @@ void Puzzle::restore(const QString &title, int size, const QStringList &words, c
     }
     sortForPlacement();
     m_easy = true;
-    m_inGrid.assign(std::size_t(words.size()), false);
+    m_listed.assign(std::size_t(words.size()), Listed{});
     for (qsizetype i = 0; i < words.size(); ++i) {
         const std::vector<Reading> readings = ReadingsOf(sGridTemp, CellsOf(words[i]));
-        m_inGrid[std::size_t(i)] = !readings.empty();
+        m_listed[std::size_t(i)].inGrid = !readings.empty();
         for (const Reading &reading : readings)
             m_easy = m_easy && reading.direction <= kLastEasyDirection;
     }
     m_stage = Stage::Completed;
-    m_wordAddedSinceCompletion = false;
     ++m_revision;
 }
 

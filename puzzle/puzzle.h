@@ -139,8 +139,9 @@ public:
     // A file saved at one revision holds the puzzle on show while the revision stays.
     int revision() const { return m_revision; }
 
-    // Completed, and no word added since: what is printed is what the grid holds.
-    bool printable() const { return m_stage == Stage::Completed && !m_wordAddedSinceCompletion; }
+    // Completed, and no word listed since that is still listed: what is printed is what the grid
+    // holds.
+    bool printable() const;
 
     // The placement order (set-up makes it anew): sWords(0) empty, then the words longest first.
     const QStringList &placementList() const { return sWords; }
@@ -157,9 +158,14 @@ private:
     GridSize m_size;
     Stage m_stage = Stage::Sizing;
     QStringList m_words;
-    // By list position: laid into the grid by the last set-up.
-    std::vector<bool> m_inGrid;
-    bool m_wordAddedSinceCompletion = false;
+    // By list position: laid into the grid by the last set-up; listed after completion, so that
+    // what is printed would ask for it without the grid holding it.
+    struct Listed
+    {
+        bool inGrid = false;
+        bool addedSinceCompletion = false;
+    };
+    std::vector<Listed> m_listed;
     int m_revision = 0;
 
     Grid sGrid;
