@@ -57,8 +57,10 @@ inline std::set<int> cellsOf(const std::pair<int, int> &place)
 
 // A listed word in the grid that does not read in the finished grid exactly as many times as it
 // is listed (ORO hidden inside TESORO reads once; a word listed twice, twice), unless it reads
-// inside other listed words in the grid at more places than that (two words crossing over the
-// same three cells, PERA and MARE read backwards, hold ERA once); empty when there is none.
+// inside longer listed words in the grid at more places than that (two words crossing over the
+// same three cells, PERA and MARE read backwards, hold ERA once); empty when there is none. A
+// word and its reverse partner (ASSO and OSSA) share their places: together they read as often
+// as the more listed of the two (so do two texts of the same letters, FIUME PO and FIUMEPO).
 inline QString UnfairReading(const vg::Puzzle &puzzle)
 {
     using namespace vg;
@@ -69,19 +71,32 @@ inline QString UnfairReading(const vg::Puzzle &puzzle)
         if (!places.count(text))
             places[text] = placesOf(puzzle.grid(), CellsOf(text));
     }
-    for (const QString &text : listed) {
+    const auto laidTimes = [&](const QString &text) {
         int laid = 0;
         for (int i = 0; i < listed.size(); ++i)
             laid += listed[i] == text && !puzzle.notInGrid(i) ? 1 : 0;
+        return laid;
+    };
+    for (const QString &text : listed) {
+        const Word cells = CellsOf(text);
+        const Word reversed(cells.rbegin(), cells.rend());
+        int laid = laidTimes(text);
         const auto &found = places[text];
         std::set<std::pair<int, int>> inside;
         for (int i = 0; i < listed.size(); ++i) {
             if (listed[i] == text || puzzle.notInGrid(i))
                 continue;
-            for (const auto &host : places[listed[i]]) {
-                const std::set<int> cells = cellsOf(host);
+            const Word host = CellsOf(listed[i]);
+            if (host == reversed || host == cells) {
+                laid = std::max(laid, laidTimes(listed[i]));
+                continue;
+            }
+            if (host.size() <= cells.size())
+                continue;
+            for (const auto &hostPlace : places[listed[i]]) {
+                const std::set<int> hostCells = cellsOf(hostPlace);
                 for (const auto &place : found) {
-                    if (cells.count(place.first) && cells.count(place.second))
+                    if (hostCells.count(place.first) && hostCells.count(place.second))
                         inside.insert(place);
                 }
             }

@@ -3,8 +3,10 @@
 #include "puzzle.h"
 #include "readingcheck.h"
 #include "scriptedrandom.h"
+#include "seeds.h"
 
 #include "completion.h"
+#include "fixtures.h"
 #include "texts.h"
 
 #include <QLocale>
@@ -44,6 +46,83 @@ Puzzle puzzleAt(Stage stage)
     return puzzle;
 }
 
+// Whether every character of the laid words outside A to Z could stand once more in the empty
+// cells of the solution, each where it alone completes no listed word (read here cell by cell):
+// a matching of the characters to the cells, found by augmenting paths.
+bool DecoysFit(const Puzzle &puzzle)
+{
+    const Grid &solution = puzzle.solution();
+    std::vector<Cell> decoys;
+    std::vector<std::pair<int, int>> empty;
+    for (int row = 1; row <= solution.rows(); ++row) {
+        for (int col = 1; col <= solution.cols(); ++col) {
+            const Cell c = solution.at(row, col);
+            if (c == kEmptyCell)
+                empty.emplace_back(row, col);
+            else if (!(c >= U'A' && c <= U'Z'))
+                decoys.push_back(c);
+        }
+    }
+    if (decoys.size() > empty.size())
+        return false;
+    std::vector<Word> words;
+    for (const QString &text : puzzle.words())
+        words.push_back(CellsOf(text));
+    // Whether the character at the cell, with every other empty cell still empty, makes a
+    // listed word read through it.
+    Grid grid = solution;
+    const auto completes = [&](std::pair<int, int> at, Cell c) {
+        grid.set(at.first, at.second, c);
+        bool reads = false;
+        for (const Word &word : words) {
+            const auto n = static_cast<int>(word.size());
+            for (int k = 0; k < n && !reads; ++k) {
+                if (word[std::size_t(k)] != c)
+                    continue;
+                for (int d = kFirstDirection; d <= kLastDirection && !reads; ++d) {
+                    const Step step = DirectionStep(d);
+                    bool all = true;
+                    for (int j = 0; j < n && all; ++j) {
+                        const int r = at.first + (j - k) * step.row;
+                        const int col = at.second + (j - k) * step.col;
+                        all = grid.isPuzzleCell(r, col) && grid.at(r, col) == word[std::size_t(j)];
+                    }
+                    reads = all;
+                }
+            }
+        }
+        grid.set(at.first, at.second, kEmptyCell);
+        return reads;
+    };
+    std::vector<std::vector<std::size_t>> allowed(decoys.size());
+    for (std::size_t d = 0; d < decoys.size(); ++d) {
+        for (std::size_t e = 0; e < empty.size(); ++e) {
+            if (!completes(empty[e], decoys[d]))
+                allowed[d].push_back(e);
+        }
+    }
+    std::vector<int> holder(empty.size(), -1);
+    std::vector<bool> seen;
+    const auto augment = [&](auto &self, std::size_t d) -> bool {
+        for (const std::size_t e : allowed[d]) {
+            if (seen[e])
+                continue;
+            seen[e] = true;
+            if (holder[e] < 0 || self(self, std::size_t(holder[e]))) {
+                holder[e] = int(d);
+                return true;
+            }
+        }
+        return false;
+    };
+    for (std::size_t d = 0; d < decoys.size(); ++d) {
+        seen.assign(empty.size(), false);
+        if (!augment(augment, d))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class TestPuzzle : public QObject
@@ -72,6 +151,8 @@ private slots:
     void setUpUsesTheSizeAndMode();
     void fairPuzzles_data();
     void fairPuzzles();
+    void readingCheck_data();
+    void readingCheck();
 };
 
 void TestPuzzle::initTestCase()
@@ -125,8 +206,11 @@ void TestPuzzle::operations_data()
         {"completed: clear", S::Completed, O::Clear, true, S::Sizing, false},
         {"completed: set-up", S::Completed, O::SetUp, true, S::SetUp, false},
         {"completed: complete once only", S::Completed, O::Complete, false, S::Completed, true},
-        {"completed, a word added: remove keeps it unprintable", S::Completed, O::RemoveWord, true,
-         S::Completed, false},
+        {"completed, a word added: removing another keeps it unprintable", S::Completed,
+         O::RemoveWord, true, S::Completed, false},
+        // APE goes first in the list, where the removal takes it away again.
+        {"completed, APE added: removing it makes it printable again", S::Completed, O::RemoveWord,
+         true, S::Completed, true},
     };
     for (const auto &row : rows) {
         QTest::newRow(row.name) << row.stage << row.operation << row.done << row.after
@@ -146,6 +230,8 @@ void TestPuzzle::operations()
     QCOMPARE(puzzle.stage(), stage);
     if (QByteArray(QTest::currentDataTag()).contains("a word added"))
         puzzle.addWord(u"topo");
+    if (QByteArray(QTest::currentDataTag()).contains("APE added"))
+        puzzle.addWord(u"ape");
     const QStringList wordsBefore = puzzle.words();
     const Grid gridBefore = puzzle.grid();
     ScriptedRandom random(kRowsOneAndFour);
@@ -538,8 +624,11 @@ void TestPuzzle::fairPuzzles()
     // and a run that leaves them out gives the short ones places of their own.
     const QStringList longWords{"primavera",  "girasole",  "pomodoro", "arcobaleno", "calendario",
                                 "bicicletta", "temporale", "montagna", "cavallo",    "elefante"};
-    std::mt19937 make((easy ? 11 : 12) + (crowded ? 2 : 0));
-    for (int round = 0; round < 150; ++round) {
+    const std::uint64_t first = FirstSeed((easy ? 110000 : 120000) + (crowded ? 20000 : 0));
+    for (int round = 0; round < (crowded ? 250 : 150); ++round) {
+        const std::uint64_t seed = first + std::uint64_t(round);
+        const ReplayOnFailure replay(seed);
+        std::mt19937 make(static_cast<std::mt19937::result_type>(seed));
         const int side = std::uniform_int_distribution<int>(kMinGridSize, kMaxGridSize)(make);
         Puzzle puzzle;
         puzzle.setSize(QString::number(side), QString::number(side));
@@ -553,34 +642,29 @@ void TestPuzzle::fairPuzzles()
         for (int i = 0; crowded && i < side / 2; ++i)
             puzzle.addWord(
                 longWords[std::uniform_int_distribution<qsizetype>(0, longWords.size() - 1)(make)]);
-        ClockRandom random(static_cast<std::uint64_t>(round));
+        ClockRandom random(seed);
         QVERIFY(puzzle.setUp(random).done);
         QVERIFY(puzzle.complete(random));
 
-        // The clock moves the draws from run to run: the list, to try it again.
         const QString unfair = UnfairReading(puzzle);
-        QVERIFY2(unfair.isEmpty(), qPrintable(unfair + QStringLiteral("list: ")
-                                              + puzzle.words().join(QLatin1Char(' '))));
+        QVERIFY2(unfair.isEmpty(), qPrintable(unfair));
         // Every character outside A to Z stands in the fill at least as often as in the words,
-        // where the empty cells have room for them all.
+        // whenever the empty cells could hold them all.
         std::map<Cell, int> placedTimes;
         std::map<Cell, int> fillTimes;
-        int emptyCells = 0;
-        int decoys = 0;
         for (int row = 1; row <= side; ++row) {
             for (int col = 1; col <= side; ++col) {
-                const bool empty = puzzle.solution().at(row, col) == kEmptyCell;
-                emptyCells += empty ? 1 : 0;
                 const Cell c = puzzle.grid().at(row, col);
                 if (c >= U'A' && c <= U'Z')
                     continue;
-                decoys += empty ? 0 : 1;
-                ++(empty ? fillTimes : placedTimes)[c];
+                ++(puzzle.solution().at(row, col) == kEmptyCell ? fillTimes : placedTimes)[c];
             }
         }
-        for (const auto &[c, times] : placedTimes)
-            QVERIFY2(decoys > emptyCells || fillTimes[c] >= times,
-                     qPrintable(FromCell(c) + u'\n' + GridText(puzzle.grid())));
+        const bool missing = std::any_of(placedTimes.begin(), placedTimes.end(), [&](auto &placed) {
+            return fillTimes[placed.first] < placed.second;
+        });
+        QVERIFY2(!missing || !DecoysFit(puzzle),
+                 qPrintable(QStringLiteral("a decoy is missing from\n") + GridText(puzzle.grid())));
         const std::vector<Cell> alphabet = FillAlphabet(puzzle.solution());
         for (int row = 1; row <= side; ++row) {
             for (int col = 1; col <= side; ++col) {
@@ -590,6 +674,49 @@ void TestPuzzle::fairPuzzles()
             }
         }
     }
+}
+
+void TestPuzzle::readingCheck_data()
+{
+    QTest::addColumn<QString>("solution"); // the top left of a 10 x 10, "." for the fill
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<bool>("fair");
+
+    QTest::newRow("a word at one place") << "CANE" << QStringList{"CANE"} << true;
+    QTest::newRow("a word at two places") << "CANE\nCANE" << QStringList{"CANE"} << false;
+    QTest::newRow("ORO hidden in TESORO") << "TESORO" << QStringList{"ORO", "TESORO"} << true;
+    // ERA reads in PERA, and backwards in MARE: as often as it reads in them.
+    QTest::newRow("ERA in PERA and MARE")
+        << "PERA\n....\nMARE" << QStringList{"ERA", "MARE", "PERA"} << true;
+    // Each is the other read backwards: one place holds both.
+    QTest::newRow("ASSO and OSSA at one place") << "ASSO" << QStringList{"ASSO", "OSSA"} << true;
+    QTest::newRow("ASSO and OSSA at two places")
+        << "ASSO\nOSSA" << QStringList{"ASSO", "OSSA"} << false;
+    QTest::newRow("ASSO twice and OSSA")
+        << "ASSO\nOSSA" << QStringList{"ASSO", "ASSO", "OSSA"} << true;
+}
+
+// The tests' own reading check, on grids made by hand: it must see a word read twice.
+void TestPuzzle::readingCheck()
+{
+    QFETCH(QString, solution);
+    QFETCH(QStringList, words);
+    QFETCH(bool, fair);
+
+    const Grid rows = GridFromRows(solution);
+    Grid grid(10, 10, U'X');
+    Grid laid(10, 10, kEmptyCell);
+    for (int r = 1; r <= rows.rows(); ++r) {
+        for (int c = 1; c <= rows.cols(); ++c) {
+            if (rows.at(r, c) != kEmptyCell) {
+                grid.set(r, c, rows.at(r, c));
+                laid.set(r, c, rows.at(r, c));
+            }
+        }
+    }
+    Puzzle puzzle;
+    puzzle.restore(QStringLiteral("PROVA"), 10, words, grid, laid);
+    QCOMPARE(UnfairReading(puzzle).isEmpty(), fair);
 }
 
 QTEST_GUILESS_MAIN(TestPuzzle)
