@@ -136,15 +136,34 @@ private:
 struct OneWindow::Listener
 {
     Descriptor socket;
-    QByteArray path; // removed with the program's end
+    QByteArray path; // removed with the program's end, while it is still this program's
+    struct stat bound = {};
     std::unique_ptr<QSocketNotifier> incoming;
 
     ~Listener()
     {
-        if (socket.get() >= 0)
+        struct stat now = {};
+        if (socket.get() >= 0 && ::lstat(path.constData(), &now) == 0 && now.st_dev == bound.st_dev
+            && now.st_ino == bound.st_ino)
             ::unlink(path.constData());
     }
 };
+
+namespace {
+
+// Whether a program listens at the address: one that answers, or whose queue of callers is full.
+// A socket file that nobody listens at refuses the call.
+bool Listened(const sockaddr_un &address)
+{
+    const Descriptor probe(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (probe.get() < 0)
+        return false;
+    if (::connect(probe.get(), reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0)
+        return true;
+    return errno != ENOENT && errno != ECONNREFUSED;
+}
+
+} // namespace
 
 OneWindow::OneWindow(QObject *parent) : QObject(parent), m_listener(std::make_unique<Listener>())
 { }
@@ -217,8 +236,11 @@ bool OneWindow::listen(const QString &name)
     Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (socket.get() < 0)
         return false;
-    // Nobody answered at this name: a socket there is left over from a program that ended
-    // without removing it, and goes.
+    // A socket there that nobody listens at is left over from a program that ended without
+    // removing it, and goes. One that a program listens at is that program's: another start at
+    // the same moment took the name first.
+    if (Listened(address))
+        return false;
     ::unlink(address.sun_path);
     if (::bind(socket.get(), reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
         return false;
@@ -229,6 +251,7 @@ bool OneWindow::listen(const QString &name)
         return false;
     }
     listener.path = address.sun_path;
+    ::lstat(address.sun_path, &listener.bound);
     listener.socket.reset(socket.release());
     listener.incoming
         = std::make_unique<QSocketNotifier>(listener.socket.get(), QSocketNotifier::Read);

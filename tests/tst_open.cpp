@@ -128,6 +128,7 @@ private slots:
     void noneListening();
     void aSilentCallerHoldsNobodyUp();
     void anOverlongRequestIsRefused();
+    void aSecondListenerLeavesTheFirstAlone();
 #ifndef Q_OS_WIN
     void onlyAPathIsTaken();
 #endif
@@ -437,6 +438,24 @@ void TestOpen::anOverlongRequestIsRefused()
     const QString tooLong = QStringLiteral("C:/") + QString(onewindow::kLongest, u'a');
     QVERIFY(!handOverFromElsewhere(name, tooLong));
     // Still listening: a path of a sensible length goes through.
+    QVERIFY(handOverFromElsewhere(name, QStringLiteral("C:/a.txt")));
+    QTRY_COMPARE(requests, QStringList{QStringLiteral("C:/a.txt")});
+}
+
+// Two starts at the same moment: the second to listen finds the name taken and leaves the first's
+// channel as it was, also as it ends.
+void TestOpen::aSecondListenerLeavesTheFirstAlone()
+{
+    const QString name = channelName(*m_root);
+    OneWindow first;
+    QVERIFY(first.listen(name));
+    QStringList requests;
+    connect(&first, &OneWindow::requested, this,
+            [&](const QString &request) { requests << request; });
+    {
+        OneWindow second;
+        QVERIFY(!second.listen(name));
+    }
     QVERIFY(handOverFromElsewhere(name, QStringLiteral("C:/a.txt")));
     QTRY_COMPARE(requests, QStringList{QStringLiteral("C:/a.txt")});
 }
