@@ -59,16 +59,15 @@ QString FileNameOf(const QString &title)
 {
     QString name;
     for (const char32_t c : title.toUcs4()) {
-        bool refused = c == U'/' || c == U'\\';
+        // Windows refuses these in a name, and so does a USB stick's file system anywhere: the
+        // name is the same on every system, and the file goes wherever the teacher takes it.
+        bool refused = std::u32string_view(U"/\\<>:\"|?*").find(c) != std::u32string_view::npos;
         switch (QChar::category(c)) {
         case QChar::Other_Control:
         case QChar::Separator_Line:
         case QChar::Separator_Paragraph: refused = true; break;
         default: break;
         }
-#ifdef Q_OS_WIN
-        refused = refused || std::u32string_view(U"<>:\"|?*").find(c) != std::u32string_view::npos;
-#endif
         // A full stop at the start would hide the file (Linux), where the open dialog never shows
         // it.
         refused = refused || (c == U'.' && name.count(u'-') == name.size());
@@ -99,8 +98,20 @@ std::optional<QString> TitleFileNameProblem(const QString &folder, const QString
     if (!name.isEmpty() && (name.endsWith(u' ') || name.endsWith(u'.')))
         return TitleEndReason();
 #endif
-    if (nameTooLong(folder, name + QStringLiteral(".txt")))
-        return TitleTooLongReason();
+    if (nameTooLong(folder, name + QStringLiteral(".txt"))) {
+        // The most characters of this title that make a name short enough: by bytes on Unix, so
+        // accented letters count double.
+        const std::u32string characters = title.toStdU32String();
+        std::size_t fits = 0;
+        std::size_t tooMany = characters.size();
+        while (tooMany - fits > 1) {
+            const std::size_t middle = (fits + tooMany) / 2;
+            const QString shorter
+                = FileNameOf(QString::fromStdU32String(characters.substr(0, middle)));
+            (nameTooLong(folder, shorter + QStringLiteral(".txt")) ? tooMany : fits) = middle;
+        }
+        return TitleTooLongReason(int(fits));
+    }
     return std::nullopt;
 }
 

@@ -15,9 +15,9 @@ namespace vg {
 QString DefaultPuzzleFolder();
 
 // The name of a puzzle's file (without ".txt") for its title, which prints as typed: each
-// character a file name cannot hold ("/" and "\" everywhere, a control character, and on Windows
-// <>:"|?*), and a full stop at its start, which would hide the file, becomes a hyphen.
-// "Classe 2/A" is saved as Classe 2-A.txt.
+// character a file name cannot hold on some system (/\<>:"|?* and the control characters), and a
+// full stop at its start, which would hide the file, becomes a hyphen, on every system alike.
+// "Classe 2/A" and "Classe 2:A" are saved as Classe 2-A.txt.
 QString FileNameOf(const QString &title);
 
 // Why the title's file name cannot be a file's name in the folder, as the user is told it: too

@@ -102,6 +102,14 @@ void TestDocument::checksBeforePrinting_data()
                                  << QStringList{};
     QTest::newRow("a slash, only in the title")
         << QStringLiteral("Classe 2/A") << cat << Setting::Nothing << QString() << QStringList{};
+    // An emoji prints as an empty box: refused, named, as in a word. Other symbols print.
+    QTest::newRow("an emoji") << QStringLiteral("Animali \U0001F431") << cat << Setting::Nothing
+                              << TitleNoPrintText(QStringLiteral("\U0001F431")) << QStringList{};
+    QTest::newRow("a symbol as a picture")
+        << QStringLiteral("Sole \u2600\uFE0F") << cat << Setting::Nothing
+        << TitleNoPrintText(QStringLiteral("\u2600")) << QStringList{};
+    QTest::newRow("symbols that print")
+        << QStringLiteral("Classe 2° € ©") << cat << Setting::Nothing << QString() << QStringList{};
 #ifdef Q_OS_WIN
     QTest::newRow("CON") << QStringLiteral("CON") << cat << Setting::Nothing
                          << TitleNotAFileNameText(TitleReservedReason()) << QStringList{};
@@ -219,19 +227,13 @@ void TestDocument::titlesPrintAsTyped_data()
                                  << "a-b";
     QTest::newRow("no way out of the folder, no hidden file") << "../x"
                                                               << "---x";
-#ifdef Q_OS_WIN
+    // What Windows, or a USB stick, refuses in a name is mapped on every system alike.
     QTest::newRow("a colon") << "Verifica: gli animali"
                              << "Verifica- gli animali";
     QTest::newRow("questions") << "Chi? Cosa?"
                                << "Chi- Cosa-";
     QTest::newRow("the others") << "<a|b>\"*"
                                 << "-a-b---";
-#else
-    QTest::newRow("a colon") << "Verifica: gli animali"
-                             << "Verifica: gli animali";
-    QTest::newRow("questions") << "Chi? Cosa?"
-                               << "Chi? Cosa?";
-#endif
 }
 
 // A title prints and is saved as typed, in the sheet and on the file's first line; only the file's

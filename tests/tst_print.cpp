@@ -193,7 +193,8 @@ void TestPrint::refusalsPrintNothing_data()
     QTest::addColumn<Button>("answer");
 
     QTest::newRow("too long") << QString(276, u'x') << false << false
-                              << vg::TitleNotAFileNameText(vg::TitleTooLongReason()) << Button::Ok;
+                              << vg::TitleNotAFileNameText(vg::TitleTooLongReason(244))
+                              << Button::Ok;
     QTest::newRow("a word not in the grid, no")
         << "ANIMALI" << true << false << vg::MissingWordsQuestionText({QStringLiteral("ELEFANTE")})
         << Button::No;
