@@ -57,18 +57,34 @@ PuzzleDocument::PuzzleDocument(QString folder, QObject *parent)
     : QObject(parent), m_folder(std::move(folder))
 { }
 
-std::optional<Report> PuzzleDocument::titleMissing() const
+std::optional<Report> PuzzleDocument::titleProblem() const
 {
     const QString &title = m_puzzle.title();
     if (std::all_of(title.begin(), title.end(), [](QChar c) { return c == u'.' || c.isSpace(); }))
         return failure(EmptyTitleText());
+    // Emoji come from colour fonts of their own, which no printer's or PDF's font has: they print
+    // as empty boxes. One asks for its picture with a selector after it.
+    const std::u32string characters = title.toStdU32String();
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const char32_t c = characters[i];
+        const bool picture = i + 1 < characters.size() && characters[i + 1] == U'\uFE0F';
+        if ((c >= 0x1F000 && QChar::category(c) == QChar::Symbol_Other) || picture)
+            return failure(TitleNoPrintText(QString::fromUcs4(&c, 1)));
+    }
     return std::nullopt;
 }
 
-QStringList PuzzleDocument::questionsBeforeSheet() const
+QStringList PuzzleDocument::questionsBeforeSheet(SheetAction action) const
 {
     const QStringList missing = missingWords();
-    return missing.isEmpty() ? QStringList{} : QStringList{MissingWordsQuestionText(missing)};
+    return missing.isEmpty() ? QStringList{}
+                             : QStringList{MissingWordsQuestionText(missing, action)};
+}
+
+bool PuzzleDocument::onShowIsSaved() const
+{
+    return m_puzzle.words().isEmpty()
+        || (m_keptRevision == m_puzzle.revision() && m_keptWords == m_puzzle.words());
 }
 
 QStringList PuzzleDocument::missingWords() const
@@ -85,7 +101,7 @@ PrintCheck PuzzleDocument::checkBeforePrinting() const
 {
     PrintCheck check;
     const QString &title = m_puzzle.title();
-    if ((check.refusal = titleMissing()))
+    if ((check.refusal = titleProblem()))
         return check;
     if (const std::optional<QString> problem = TitleFileNameProblem(m_folder, title)) {
         check.refusal = failure(TitleNotAFileNameText(*problem));
@@ -130,6 +146,8 @@ Report PuzzleDocument::save(const PrintCheck &check)
         return failure(SaveFailedText(causeOf(saved.failure, saved.message, m_folder)),
                        kSaveBoxTitle);
     m_own = {check.path, check.bytes, m_puzzle.revision()};
+    m_keptRevision = m_puzzle.revision();
+    m_keptWords = m_puzzle.words();
     return {SavedText(m_puzzle.title(), check.path), kSaveBoxTitle};
 }
 
@@ -137,9 +155,11 @@ bool PuzzleDocument::isOwnFile(const QString &path) const
 {
     if (m_own.revision != m_puzzle.revision() || !samePath(m_own.path, path))
         return false;
-    // Another window, or another program, may have written it since.
+    // Another window, or another program, may have written it since: a file of another size
+    // (however large) is another file, and is never read.
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.readAll() == m_own.bytes;
+    return file.open(QIODevice::ReadOnly) && file.size() == m_own.bytes.size()
+        && file.read(m_own.bytes.size()) == m_own.bytes;
 }
 
 std::optional<Report> PuzzleDocument::open(const QString &path)
@@ -154,6 +174,8 @@ std::optional<Report> PuzzleDocument::open(const QString &path)
     // Saving it again, unchanged, writes the file it came from.
     const QString ownPath = PuzzleFilePath(m_folder, m_puzzle.title());
     m_own = samePath(ownPath, path) ? OwnFile{ownPath, file.bytes, m_puzzle.revision()} : OwnFile{};
+    m_keptRevision = m_puzzle.revision();
+    m_keptWords = m_puzzle.words();
     return std::nullopt;
 }
 

@@ -70,12 +70,15 @@ public:
     void setTitle(const QString &title) { m_puzzle.setTitle(title); }
     void setEasy(bool easy) { m_puzzle.setEasy(easy); }
 
-    // The missing title, when a sheet is to be printed or exported: none, or only blanks and
-    // full stops (no name for a file, nothing to read on the sheet).
-    std::optional<Report> titleMissing() const;
+    // What stops the title from going on a sheet, when one is to be printed or exported: none,
+    // or only blanks and full stops (no name for a file, nothing to read on the sheet); or an
+    // emoji, which no sheet prints.
+    std::optional<Report> titleProblem() const;
     // Before any sheet of the puzzle is printed or exported: the question to ask (No by default)
     // when the list asks for words the grid lacks (left out by set-up, or added since).
-    QStringList questionsBeforeSheet() const;
+    QStringList questionsBeforeSheet(SheetAction action = SheetAction::PrintAndSave) const;
+    // Whether the puzzle on show is the one last saved or opened, words and grid, or has no word.
+    bool onShowIsSaved() const;
 
     // Before anything is printed: everything that would stop the save is known here, so that a
     // sheet never goes out without its file.
@@ -127,6 +130,9 @@ private:
         int revision = -1;
     };
     OwnFile m_own;
+    // The puzzle last saved or opened, wherever its file is: its revision and words.
+    int m_keptRevision = -1;
+    QStringList m_keptWords;
 };
 
 } // namespace vg

@@ -118,6 +118,9 @@ TextEntered Puzzle::enterText(const QString &text)
             = first < lines.size() ? text.mid(starts[std::size_t(first)]) : QString();
         return rest.trimmed().isEmpty() ? QString() : rest;
     };
+    const bool aList = std::count_if(lines.begin(), lines.end(),
+                                     [](const QString &line) { return !line.trimmed().isEmpty(); })
+                     > 1;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const WordAdded added = addWord(lines[i]);
         switch (added.outcome) {
@@ -128,15 +131,18 @@ TextEntered Puzzle::enterText(const QString &text)
             // The refused line and those after it stay for correction; in a list, the message
             // says which word stopped it.
             entered.rest = linesFrom(i);
+            entered.refusedLength = lines[i].size();
             entered.message = refusalText(added, m_size);
-            if (std::count_if(lines.begin(), lines.end(),
-                              [](const QString &line) { return !line.trimmed().isEmpty(); })
-                > 1)
+            if (aList)
                 entered.message = PastedWordRefusedText(lines[i].trimmed(), entered.message);
             return entered;
         }
         ++entered.accepted;
         entered.rest.clear();
+        // Among many words a repeated one goes unseen, where a word typed alone shows twice in
+        // the list as it goes in.
+        if (aList && m_words.count(added.word) > 1 && !entered.repeated.contains(added.word))
+            entered.repeated << added.word;
         if (added.usedUp) {
             // Entry stops; the lines not entered wait in the field for a removal.
             entered.rest = linesFrom(i + 1);

@@ -61,6 +61,12 @@ struct TextEntered
     // as typed from the refused line on, or from the first line not entered when the characters
     // ran out; the text as it was when nothing was taken or refused.
     QString rest;
+    // With a refused line: its length at the start of rest, which is all the field selects, so
+    // that the correction typed over it leaves the lines after it as they were.
+    qsizetype refusedLength = 0;
+    // From a list of several lines: the words it brought that the list now holds more than once
+    // (each is hidden as often as it is listed), in the order they came.
+    QStringList repeated;
 };
 
 // What set-up came to.

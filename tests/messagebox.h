@@ -30,6 +30,9 @@ public:
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
         // The size of its text.
         double points = 0;
+        // What "Mostra dettagli" shows; and how tall the box is as it opens.
+        QString details;
+        int height = 0;
     };
 
     MessageBoxAnswerer()
@@ -68,7 +71,9 @@ private:
                  {},
                  box->textFormat(),
                  box->standardButton(box->defaultButton()),
-                 box->font().pointSizeF()};
+                 box->font().pointSizeF(),
+                 box->detailedText(),
+                 box->height()};
         for (QAbstractButton *button : box->buttons())
             seen.buttonTexts << button->text().remove(QLatin1Char('&'));
         m_seen.push_back(seen);

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextBlock>
 
@@ -65,6 +66,7 @@ private slots:
     void cleanup();
 
     void instructionsNameTheFolder();
+    void theExitQuestionSaysWhatIsNotSaved();
     void fileOfAFixedPuzzle();
     void wordListLine_data();
     void wordListLine();
@@ -383,19 +385,24 @@ void TestSave::titles_data()
     QTest::newRow("tab") << "a\tb"
                          << "a b" << QString();
     QTest::newRow("line separator") << QStringLiteral("a\u2028b") << "a b" << QString();
+#ifdef Q_OS_WIN
+    // The whole path stays below MAX_PATH: the folder's own length sets the most (see titles()).
+    const QString tooLongForAName = QStringLiteral("?");
+#else
+    const QString tooLongForAName = vg::TitleTooLongReason(244);
+#endif
     QTest::newRow("too long for a name")
-        << QString(276, QLatin1Char('x')) << QString(276, QLatin1Char('x'))
-        << vg::TitleTooLongReason();
+        << QString(276, QLatin1Char('x')) << QString(276, QLatin1Char('x')) << tooLongForAName;
 #ifdef Q_OS_LINUX
     // With ".txt" and the seven characters of the file's temporary name, the longest name most
     // file systems take: 255.
     QTest::newRow("just fits") << QString(244, QLatin1Char('x')) << QString(244, QLatin1Char('x'))
                                << QString();
     QTest::newRow("one too many") << QString(245, QLatin1Char('x'))
-                                  << QString(245, QLatin1Char('x')) << vg::TitleTooLongReason();
+                                  << QString(245, QLatin1Char('x')) << vg::TitleTooLongReason(244);
     // Bytes, not characters: 123 accented letters are 246 bytes.
     QTest::newRow("too long in bytes")
-        << QString(123, QChar(u'à')) << QString(123, QChar(u'à')) << vg::TitleTooLongReason();
+        << QString(123, QChar(u'à')) << QString(123, QChar(u'à')) << vg::TitleTooLongReason(122);
 #endif
 }
 
@@ -405,6 +412,12 @@ void TestSave::titles()
     QFETCH(QString, title);
     QFETCH(QString, reason);
 
+#ifdef Q_OS_WIN
+    // The path, with the file's temporary name (7 more) and ".txt", stays below 260 characters.
+    if (reason == QStringLiteral("?"))
+        reason = vg::TitleTooLongReason(
+            std::min(244, 259 - 1 - 7 - 4 - int(QFileInfo(folder()).absoluteFilePath().size())));
+#endif
     QVERIFY(makePuzzle({QStringLiteral("gatto")}));
     exportPuzzle(typed, reason.isEmpty() ? std::initializer_list<Button>{Button::Ok, Button::Ok}
                                          : std::initializer_list<Button>{Button::Ok});
@@ -434,6 +447,23 @@ void TestSave::titles()
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(filesBelow(m_root->path()), QStringList{QStringLiteral("VerbaGrillo")});
+    }
+}
+
+// Leaving the program asks plainly once the puzzle on show is saved; a word listed since, which
+// the file lacks, makes it say that the puzzle is not saved.
+void TestSave::theExitQuestionSaysWhatIsNotSaved()
+{
+    QVERIFY(makePuzzle({QStringLiteral("gatto")}));
+    exportPuzzle(QStringLiteral("ANIMALI"));
+    for (const bool unsaved : {false, true}) {
+        if (unsaved)
+            QVERIFY(enterWords({QStringLiteral("topo")}));
+        m_boxes.reset();
+        m_boxes.answer({Button::No});
+        click("cmdExit");
+        QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+        QCOMPARE(m_boxes.seen()[0].text, vg::ExitQuestionText(unsaved));
     }
 }
 

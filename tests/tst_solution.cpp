@@ -374,7 +374,11 @@ void TestSolution::everySheetAsksForMissingWords()
     click("cmdFinish");
     if (added)
         QVERIFY(enterWords({QStringLiteral("topo")}));
-    const QString question = vg::MissingWordsQuestionText({QStringLiteral("TOPO")});
+    // Each names the sheet it would go on with.
+    const QString question = vg::MissingWordsQuestionText(
+        {QStringLiteral("TOPO")}, entry == kPrintSolution ? vg::SheetAction::PrintKey
+                                  : entry == kExportPdf   ? vg::SheetAction::ExportPdf
+                                                          : vg::SheetAction::PrintAndSave);
 
     for (const Button answer : {Button::No, Button::Yes}) {
         m_boxes.reset();

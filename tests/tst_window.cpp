@@ -80,6 +80,8 @@ private slots:
     void typingAfterARefusalReplacesIt();
     void enterInASizeFieldMovesOn();
     void cancellingTheSizeGoesBackToIt();
+    void aCorrectionKeepsTheRestOfAPastedList();
+    void aLongQuestionKeepsToTheScreen();
     void setUpAsksAboutWaitingText_data();
     void setUpAsksAboutWaitingText();
 
@@ -867,7 +869,12 @@ void TestWindow::pastedList_data()
     QTest::newRow("used up keeps the lines not entered")
         << "10" << QStringList(11, QStringLiteral("abcdefghij")).join(u'\n')
         << QStringList(10, QStringLiteral("ABCDEFGHIJ")) << "abcdefghij"
-        << QStringList{vg::UsedUpText()};
+        << QStringList{vg::RepeatedWordsText({QStringLiteral("ABCDEFGHIJ")}), vg::UsedUpText()};
+    // A list may want a word twice: it is taken, and said.
+    QTest::newRow("a word twice in the list")
+        << "21"
+        << "orso\ncane\norso" << QStringList{"CANE", "ORSO", "ORSO"} << ""
+        << QStringList{vg::RepeatedWordsText({QStringLiteral("ORSO")})};
     QTest::newRow("blank lines only") << "21"
                                       << "\n  \n"
                                       << QStringList{} << "\n  \n"
@@ -914,7 +921,8 @@ void TestWindow::closingTheWindowAsks()
     m_boxes.answer({answer});
     m_window->windowHandle()->close();
     QCOMPARE(m_boxes.seen().size(), std::size_t(1));
-    QCOMPARE(m_boxes.seen()[0].text, vg::ExitQuestionText());
+    // A list never saved is lost with the program: the question says so.
+    QCOMPARE(m_boxes.seen()[0].text, vg::ExitQuestionText(true));
     QCOMPARE(m_boxes.seen()[0].icon, QMessageBox::Question);
     QCOMPARE(m_boxes.seen()[0].buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(m_window->isVisible(), answer == Button::No);
@@ -1004,6 +1012,60 @@ void TestWindow::setUpAsksAboutWaitingText()
     QCOMPARE(display()->isVisible(), answer == Button::Yes);
     QCOMPARE(button("cmdFinish")->isEnabled(), answer == Button::Yes);
     QCOMPARE(listed(), QStringList{"GATTO"});
+    if (answer == Button::Yes)
+        return;
+    // INVIO, as the question says, adds the word: the keyboard is in the field, not on IMPOSTA.
+    m_boxes.reset();
+    QTest::keyClick(m_window->focusWidget(), Qt::Key_Return);
+    QCOMPARE(m_boxes.seen().size(), std::size_t(0));
+    QCOMPARE(listed(), (QStringList{"CANE", "GATTO"}));
+}
+
+// A pasted list stopped by a word too short: the correction typed over it takes its place, and
+// the words after it follow it into the list.
+void TestWindow::aCorrectionKeepsTheRestOfAPastedList()
+{
+    QVERIFY(setSize(QStringLiteral("12")));
+    paste(entry(), QStringLiteral("mela\npera\nre\nuva\nkiwi\nfico\nnoce\nlimone\narancia"));
+    m_boxes.answer({Button::Ok, Button::Ok});
+    QTest::keyClick(entry(), Qt::Key_Return);
+    QCOMPARE(m_boxes.pending(), std::size_t(0));
+    QCOMPARE(listed(), (QStringList{"MELA", "PERA"}));
+    QCOMPARE(m_window->focusWidget(), entry());
+    QCOMPARE(entry()->selectedText(), QStringLiteral("re"));
+    m_boxes.reset();
+    QTest::keyClicks(entry(), QStringLiteral("regina"));
+    QTest::keyClick(entry(), Qt::Key_Return);
+    QCOMPARE(m_boxes.seen().size(), std::size_t(0));
+    QCOMPARE(listed(), (QStringList{"ARANCIA", "FICO", "KIWI", "LIMONE", "MELA", "NOCE", "PERA",
+                                    "REGINA", "UVA"}));
+    QCOMPARE(entry()->text(), QString());
+}
+
+// A question about thousands of lines keeps to the screen: a few of them, how many more, and
+// all of them in the box's details.
+void TestWindow::aLongQuestionKeepsToTheScreen()
+{
+    QVERIFY(setSize(QStringLiteral("10")));
+    QVERIFY(enterWords({QStringLiteral("gatto")}));
+    QStringList lines;
+    for (int i = 0; i < 5000; ++i)
+        lines << QStringLiteral("p%1").arg(i);
+    paste(entry(), lines.join(u'\n'));
+    m_boxes.reset();
+    m_boxes.answer({Button::No});
+    click("cmdStart");
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    const MessageBoxAnswerer::Box &box = m_boxes.seen()[0];
+    QVERIFY2(box.text.count(vg::kCrLf) < 20, qPrintable(box.text));
+    QVERIFY(box.text.contains(QStringLiteral("p0")));
+    QVERIFY2(box.text.contains(QStringLiteral("4993")), qPrintable(box.text));
+    // The details' text box reads lines by LF.
+    QCOMPARE(
+        box.details,
+        vg::WaitingWordsQuestionText(lines.join(u'\n')).replace(vg::kCrLf, QStringLiteral("\n")));
+    QVERIFY2(box.height < m_window->screen()->availableGeometry().height(),
+             qPrintable(QString::number(box.height)));
 }
 
 // Enter in a size field takes the size (clamped, as on leaving) and moves on, as Tab does.

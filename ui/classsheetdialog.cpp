@@ -174,7 +174,7 @@ void ClassSheetDialog::choicesChanged()
 
 std::optional<std::vector<Puzzle>> ClassSheetDialog::versionsToPutOut()
 {
-    if (const std::optional<Report> missing = m_document.titleMissing()) {
+    if (const std::optional<Report> missing = m_document.titleProblem()) {
         ShowReport(this, missing);
         return std::nullopt;
     }

@@ -191,10 +191,15 @@ void frmMain::inputWordEntered()
         [this](Puzzle &puzzle) { return puzzle.enterText(txtInputWord->text()); });
     if (txtInputWord->text() != entered.rest)
         txtInputWord->setText(entered.rest);
+    if (!entered.repeated.isEmpty())
+        ShowMessage(this, RepeatedWordsText(entered.repeated), QMessageBox::Information,
+                    QMessageBox::Ok);
     if (!entered.message.isEmpty()) {
         ShowMessage(this, entered.message, QMessageBox::Critical, QMessageBox::Ok);
-        // What stays is to be corrected: the next word typed replaces it, never joins it.
-        txtInputWord->selectAll();
+        // The refused line is to be corrected: the next word typed replaces it, never joins it,
+        // and the lines after it wait as they were.
+        txtInputWord->setFocus();
+        txtInputWord->setSelection(0, int(entered.refusedLength));
     } else if (entered.accepted > 0) {
         txtInputWord->setFocus();
     }
@@ -261,8 +266,12 @@ void frmMain::startClicked()
 {
     // Words still waiting in the entry field would be left out of the puzzle without a word.
     if (const QString waiting = txtInputWord->text().trimmed();
-        !waiting.isEmpty() && !ask(WaitingWordsQuestionText(waiting)))
+        !waiting.isEmpty() && !ask(WaitingWordsQuestionText(waiting))) {
+        // Where INVIO adds them, as the question says; on the button it would ask again.
+        txtInputWord->setFocus();
+        txtInputWord->end(false);
         return;
+    }
     const SetUpDone setUp
         = m_document.change([this](Puzzle &puzzle) { return puzzle.setUp(*m_random); });
     // A word that found no place would still be listed on the printout: say so now, while
@@ -288,7 +297,7 @@ void frmMain::closeEvent(QCloseEvent *event)
 {
     // Every way of closing (ESCI, Alt+F4, the desktop) asks first: a finished puzzle may not be
     // saved yet. No is the default.
-    if (ask(ExitQuestionText()))
+    if (ask(ExitQuestionText(!m_document.onShowIsSaved())))
         event->accept();
     else
         event->ignore();
@@ -311,13 +320,13 @@ bool frmMain::askAll(const QStringList &questions)
     return AskAll(this, questions);
 }
 
-bool frmMain::readyForSheet()
+bool frmMain::readyForSheet(SheetAction action)
 {
-    if (const std::optional<Report> missing = m_document.titleMissing()) {
-        tell(missing);
+    if (const std::optional<Report> problem = m_document.titleProblem()) {
+        tell(problem);
         return false;
     }
-    return askAll(m_document.questionsBeforeSheet());
+    return askAll(m_document.questionsBeforeSheet(action));
 }
 
 // --- Print and save ----------------------------------------------------------------------------
@@ -341,14 +350,14 @@ void frmMain::exportClicked()
 void frmMain::printSolutionClicked()
 {
     // Nothing is saved: any title that is there will do.
-    if (!readyForSheet())
+    if (!readyForSheet(SheetAction::PrintKey))
         return;
     tell(m_document.printSolution());
 }
 
 void frmMain::exportPdfClicked()
 {
-    if (!readyForSheet())
+    if (!readyForSheet(SheetAction::ExportPdf))
         return;
     if (const std::optional<QString> path = AskPdfPath(
             this, m_document.folder(), FileNameOf(puzzle().title()) + QStringLiteral(".pdf")))

@@ -115,7 +115,7 @@ private:
     bool askAll(const QStringList &questions);
     // Before the answer key or the PDF: the title is there, and the user says yes to a sheet
     // that asks for words the grid lacks.
-    bool readyForSheet();
+    bool readyForSheet(vg::SheetAction action);
 
     // The grid display: the grid on show, centred in its frame.
     void ShowWordOnWordText();

@@ -17,7 +17,12 @@ QMessageBox::StandardButton ShowMessage(QWidget *parent, const QString &text,
                                         QMessageBox::StandardButtons buttons, const QString &title,
                                         QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(icon, title, text, buttons, parent);
+    // A long list would push the buttons off the screen: the box shows its first lines, and the
+    // whole text is a click away.
+    const BoxText shown = ShortForBox(text);
+    QMessageBox box(icon, title, shown.text, buttons, parent);
+    if (!shown.details.isEmpty())
+        box.setDetailedText(shown.details);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     // Texts carry what the user typed (a title, a word): never read as markup.

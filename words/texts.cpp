@@ -1,10 +1,12 @@
 #include "texts.h"
 
+#include "entry.h"
 #include "grid.h"
 #include "numbers.h"
 
 #include <QDir>
 
+#include <algorithm>
 #include <iterator>
 
 namespace vg {
@@ -115,6 +117,19 @@ QString PastedWordRefusedText(const QString &word, const QString &why)
     return QStringLiteral("La lista si è fermata alla parola \"%1\".%2%3").arg(word, kCrLf, why);
 }
 
+QString RepeatedWordsText(const QStringList &words)
+{
+    if (words.size() == 1)
+        return QStringLiteral("La parola \"%1\" ora è nella lista più di una volta: nella griglia "
+                              "si troverà tante volte quante è nella lista. Se ne basta una, "
+                              "cancella le altre dalla lista.")
+            .arg(words.constFirst());
+    return QStringLiteral("Queste parole ora sono nella lista più di una volta:%1%1%2%1%1"
+                          "Nella griglia ognuna si troverà tante volte quante è nella lista. Se "
+                          "ne basta una, cancella le altre dalla lista.")
+        .arg(kCrLf, words.join(QStringLiteral(", ")));
+}
+
 QString UsedUpText()
 {
     return QStringLiteral("Non è possibile immettere altre parole,%1"
@@ -142,9 +157,19 @@ QString UnplacedWordsText(const QStringList &words)
 
 QString WaitingWordsQuestionText(const QString &waiting)
 {
-    return QStringLiteral("Nella riga gialla c'è ancora \"%1\", che non è nella lista: premi "
-                          "INVIO per aggiungerlo. Vuoi impostare il VerbaGrillo senza?")
-        .arg(waiting);
+    QStringList lines;
+    for (const QString &line : EntryLines(waiting)) {
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    }
+    if (lines.size() <= 1)
+        return QStringLiteral("Nella riga gialla c'è ancora \"%1\", che non è nella lista: premi "
+                              "INVIO per aggiungerlo. Vuoi impostare il VerbaGrillo senza?")
+            .arg(lines.value(0, waiting.trimmed()));
+    return QStringLiteral("Nella riga gialla ci sono ancora %1 parole che non sono nella lista:"
+                          "%2%2%3%2%2Premi INVIO per aggiungerle. Vuoi impostare il VerbaGrillo "
+                          "senza?")
+        .arg(QString::number(lines.size()), kCrLf, lines.join(kCrLf));
 }
 
 QString ClearAllQuestionText()
@@ -152,8 +177,12 @@ QString ClearAllQuestionText()
     return QStringLiteral("Vuoi cancellare tutte le parole della lista?");
 }
 
-QString ExitQuestionText()
+QString ExitQuestionText(bool unsaved)
 {
+    if (unsaved)
+        return QStringLiteral("Il VerbaGrillo che stai facendo non è salvato: uscendo lo perdi.%1"
+                              "Vuoi uscire dal programma?")
+            .arg(kCrLf);
     return QStringLiteral("Vuoi uscire dal programma?");
 }
 
@@ -168,9 +197,16 @@ QString TitleNotAFileNameText(const QString &reason)
     return QStringLiteral("Il titolo non può essere il nome di un file:") + kCrLf + reason;
 }
 
-QString TitleTooLongReason()
+QString TitleNoPrintText(const QString &character)
 {
-    return QStringLiteral("è troppo lungo.");
+    return QStringLiteral("Il titolo contiene il carattere %1, che non si può stampare: scrivi il "
+                          "titolo senza.")
+        .arg(character);
+}
+
+QString TitleTooLongReason(int most)
+{
+    return QStringLiteral("è troppo lungo. Può avere al massimo %1 caratteri.").arg(most);
 }
 
 QString TitleReservedReason()
@@ -183,11 +219,22 @@ QString TitleEndReason()
     return QStringLiteral("finisce con uno spazio o con un punto.");
 }
 
-QString MissingWordsQuestionText(const QStringList &words)
+QString MissingWordsQuestionText(const QStringList &words, SheetAction action)
 {
-    return QStringLiteral("Queste parole della lista non sono nella griglia:%1%1%2%1%1"
-                          "Vuoi stampare e salvare lo stesso?")
-        .arg(kCrLf, words.join(QStringLiteral(", ")));
+    QString question;
+    switch (action) {
+    case SheetAction::PrintAndSave:
+        question = QStringLiteral("Vuoi stampare e salvare lo stesso?");
+        break;
+    case SheetAction::PrintKey:
+        question = QStringLiteral("Vuoi stampare la soluzione lo stesso?");
+        break;
+    case SheetAction::ExportPdf:
+        question = QStringLiteral("Vuoi esportare il PDF lo stesso?");
+        break;
+    }
+    return QStringLiteral("Queste parole della lista non sono nella griglia:%1%1%2%1%1%3")
+        .arg(kCrLf, words.join(QStringLiteral(", ")), question);
 }
 
 QString VersionText(int version)
@@ -214,7 +261,8 @@ QString NotForwardQuestionText(const QStringList &lines)
     return QStringLiteral("Hai scelto le parole solo in avanti, ma in queste versioni alcune "
                           "parole si leggono in un'altra direzione:%1%1%2%1%1"
                           "(La versione 1 è la griglia del VerbaGrillo; una parola che si legge "
-                          "al contrario dentro un'altra resta lì.)%1%1Vuoi continuare lo stesso?")
+                          "al contrario dentro un'altra parola della lista resta nascosta lì, "
+                          "tra le sue lettere.)%1%1Vuoi continuare lo stesso?")
         .arg(kCrLf, lines.join(kCrLf));
 }
 
@@ -370,6 +418,42 @@ QString SavedText(const QString &title, const QString &path)
                           "I file è in formato .txt e può essere aperto e stampato "
                           "autonomamente.")
         .arg(kCrLf, title, path);
+}
+
+BoxText ShortForBox(const QString &message)
+{
+    BoxText box;
+    const QStringList lines = QString(message).replace(kCrLf, QStringLiteral("\n")).split(u'\n');
+    QStringList shown;
+    bool shortened = false;
+    for (qsizetype i = 0; i < lines.size();) {
+        // A run of lines with text, up to the next empty line.
+        qsizetype end = i;
+        while (end < lines.size() && !lines[end].trimmed().isEmpty())
+            ++end;
+        const qsizetype run = std::max<qsizetype>(end - i, 1);
+        const qsizetype kept = run > kMostBoxLines ? kMostBoxLines - 1 : run;
+        for (qsizetype k = i; k < i + kept; ++k) {
+            QString line = lines[k];
+            if (line.size() > kLongestBoxLine) {
+                line = line.left(kLongestBoxLine) + QChar(0x2026);
+                shortened = true;
+            }
+            shown << line;
+        }
+        if (kept < run) {
+            shown << QStringLiteral("… e altre %1 righe, che trovi nei dettagli.").arg(run - kept);
+            shortened = true;
+        }
+        i += run;
+    }
+    if (!shortened) {
+        box.text = message;
+        return box;
+    }
+    box.text = shown.join(kCrLf);
+    box.details = message;
+    return box;
 }
 
 } // namespace vg

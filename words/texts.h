@@ -42,6 +42,8 @@ QString TooManyWordsText();
 QString UsedUpText();
 // A word of a pasted list refused: which, then why.
 QString PastedWordRefusedText(const QString &word, const QString &why);
+// The words of a pasted list that the list now holds more than once.
+QString RepeatedWordsText(const QStringList &words);
 
 // The three labels that read as one sentence around the word count.
 struct WordCountForms
@@ -58,21 +60,28 @@ QString UnplacedWordsText(const QStringList &words);
 inline const QString kUnplacedWordTip
     = QStringLiteral("Questa parola non ha trovato posto nella griglia");
 
-// Set-up while text waits in the entry field, not yet in the list.
+// Set-up while text waits in the entry field, not yet in the list: one word, or several lines.
 QString WaitingWordsQuestionText(const QString &waiting);
-// The questions of clear-all and of closing the program.
+// The questions of clear-all and of closing the program; unsaved: the puzzle on show has words
+// and is not the one last saved or opened.
 QString ClearAllQuestionText();
-QString ExitQuestionText();
+QString ExitQuestionText(bool unsaved = false);
 
 // Print and save, and the checks before them.
 QString EmptyTitleText();
-// A title that cannot be the name of the puzzle's file, and why (the reasons below).
+// A title with a character that no sheet can print (an emoji), named.
+QString TitleNoPrintText(const QString &character);
+// A title that cannot be the name of the puzzle's file, and why (the reasons below); too long:
+// the most characters it may have.
 QString TitleNotAFileNameText(const QString &reason);
-QString TitleTooLongReason();
+QString TitleTooLongReason(int most);
 QString TitleReservedReason();
 QString TitleEndReason();
-// The listed words that the grid lacks, in list order: print and save all the same?
-QString MissingWordsQuestionText(const QStringList &words);
+// The listed words that the grid lacks, in list order: go on all the same, with the sheet that
+// waits?
+enum class SheetAction { PrintAndSave, PrintKey, ExportPdf };
+QString MissingWordsQuestionText(const QStringList &words,
+                                 SheetAction action = SheetAction::PrintAndSave);
 // Another puzzle's file has the title: replace it?
 QString ReplaceQuestionText(const QString &title);
 // Each failure, then its cause when there is one to tell.
@@ -121,6 +130,18 @@ QString FixedLineProblem(int line, const QString &expected);
 QString WordListProblem(int line);
 QString SolutionRowProblem(int line, int size);
 QString SolutionCellProblem(int line, int column, const QString &found, const QString &grid);
+
+// A message as a box shows it, within the screen: a run of more than kMostBoxLines lines (a list,
+// one line a version) keeps its first lines and says how many more there are; a line longer than
+// kLongestBoxLine characters is cut. details: the whole message, when anything was left out.
+inline constexpr int kMostBoxLines = 8;
+inline constexpr int kLongestBoxLine = 300;
+struct BoxText
+{
+    QString text;
+    QString details;
+};
+BoxText ShortForBox(const QString &message);
 
 // The answer key and the PDF, from the grid's context menu.
 QString ExportedPdfText(const QString &path);
