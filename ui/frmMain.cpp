@@ -199,7 +199,8 @@ void frmMain::inputWordEntered()
         // The refused line is to be corrected: the next word typed replaces it, never joins it,
         // and the lines after it wait as they were.
         txtInputWord->setFocus();
-        txtInputWord->setSelection(0, int(entered.refusedLength));
+        // Selected from its end back to its start, so that the field shows where it begins.
+        txtInputWord->setSelection(int(entered.refusedLength), -int(entered.refusedLength));
     } else if (entered.accepted > 0) {
         txtInputWord->setFocus();
     }
