@@ -122,8 +122,14 @@ PrintCheck PuzzleDocument::checkBeforePrinting() const
     check.bytes = *bytes;
 
     check.questions = questionsBeforeSheet();
-    if (QFileInfo::exists(check.path) && !isOwnFile(check.path))
-        check.questions << ReplaceQuestionText(title);
+    if (QFileInfo::exists(check.path) && !isOwnFile(check.path)) {
+        // Titles that differ in what a file's name cannot hold share a file: the question names
+        // the puzzle that is there, so that nobody replaces it unawares.
+        const FileRead there = ReadPuzzleFileAt(check.path);
+        check.questions << ReplaceQuestionText(
+            title, there.read.puzzle ? there.read.puzzle->title.trimmed() : QString(),
+            QFileInfo(check.path).fileName());
+    }
     return check;
 }
 

@@ -59,6 +59,8 @@ private slots:
     void checksBeforePrinting();
     void titlesPrintAsTyped_data();
     void titlesPrintAsTyped();
+    void twoTitlesShareAFile_data();
+    void twoTitlesShareAFile();
     void saveRecordsItsOwnFile();
     void open_data();
     void open();
@@ -437,6 +439,42 @@ void TestDocument::printingWithoutAPrinterIsSaid()
     QCOMPARE(document.print(), std::optional<Report>(noPrinter));
     QCOMPARE(document.printSolution(), std::optional<Report>(noPrinter));
     QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{});
+}
+
+void TestDocument::twoTitlesShareAFile_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("question");
+
+    QTest::newRow("the same title") << "ZOO"
+                                    << "ZOO" << ReplaceQuestionText(QStringLiteral("ZOO"));
+    QTest::newRow("a slash and a colon")
+        << "Classe 2/A"
+        << "Classe 2:A"
+        << ReplaceQuestionText(QStringLiteral("Classe 2:A"), QStringLiteral("Classe 2/A"),
+                               QStringLiteral("Classe 2-A.txt"));
+}
+
+// Another document saves first: the question names the puzzle that is in the file, and when its
+// title is another that gives the same file's name, says so.
+void TestDocument::twoTitlesShareAFile()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, question);
+
+    PuzzleDocument earlier(folder());
+    makePuzzle(earlier, QStringLiteral("gatto, cane"));
+    earlier.setTitle(first);
+    QVERIFY(!earlier.save(earlier.checkBeforePrinting()).failed);
+
+    PuzzleDocument later(folder());
+    makePuzzle(later, QStringLiteral("topo, orso"));
+    later.setTitle(second);
+    const PrintCheck check = later.checkBeforePrinting();
+    QCOMPARE(check.path, earlier.checkBeforePrinting().path);
+    QCOMPARE(check.questions, QStringList{question});
 }
 
 QTEST_MAIN(TestDocument)

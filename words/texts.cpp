@@ -272,10 +272,15 @@ QString ClassSetExportedText(const QString &path)
          + path;
 }
 
-QString ReplaceQuestionText(const QString &title)
+QString ReplaceQuestionText(const QString &title, const QString &fileTitle, const QString &file)
 {
-    return QStringLiteral("Esiste già un VerbaGrillo con il titolo \"%1\".%2Vuoi sostituirlo?")
-        .arg(title, kCrLf);
+    if (fileTitle.isEmpty() || fileTitle == title)
+        return QStringLiteral("Esiste già un VerbaGrillo con il titolo \"%1\".%2Vuoi sostituirlo?")
+            .arg(title, kCrLf);
+    return QStringLiteral("Esiste già un VerbaGrillo con il titolo \"%1\", nel file \"%2\": i "
+                          "titoli \"%1\" e \"%3\" danno lo stesso nome di file.%4"
+                          "Vuoi sostituirlo con questo?")
+        .arg(fileTitle, file, title, kCrLf);
 }
 
 namespace {

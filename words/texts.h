@@ -82,8 +82,10 @@ QString TitleEndReason();
 enum class SheetAction { PrintAndSave, PrintKey, ExportPdf };
 QString MissingWordsQuestionText(const QStringList &words,
                                  SheetAction action = SheetAction::PrintAndSave);
-// Another puzzle's file has the title: replace it?
-QString ReplaceQuestionText(const QString &title);
+// Another puzzle's file has the title's name: replace it? When that puzzle has another title
+// (fileTitle, not empty) whose file's name is the same (file), the question names both.
+QString ReplaceQuestionText(const QString &title, const QString &fileTitle = {},
+                            const QString &file = {});
 // Each failure, then its cause when there is one to tell.
 QString PrintFailedText(const QString &cause = {});
 QString NoDefaultPrinterText();
