@@ -19,6 +19,31 @@ VG_TEST_PACKAGES=(
 vg_say() { printf '\033[1m==> %s\033[0m\n' "$*" >&2; }
 vg_die() { printf 'error: %s\n' "$*" >&2; exit 1; }
 
+# vg_apt ARGS...: apt-get with ARGS as root (through sudo when not root), without questions,
+# waiting while another apt-get or the machine's automatic updates hold a package lock (up to ten
+# minutes), as a person would. apt waits for the lock of the installed packages by itself
+# (DPkg::Lock::Timeout); the lock of the package lists it does not wait for, so the command is
+# tried again while that one is held.
+vg_apt() {
+    local as_root=() err tries=0 rc
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    err=$(mktemp)
+    while true; do
+        rc=0
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@" \
+            2>"$err" || rc=$?
+        cat "$err" >&2
+        if [ "$rc" -ne 0 ] && grep -q 'Could not get lock' "$err" && [ "$tries" -lt 120 ]; then
+            tries=$((tries + 1))
+            [ "$tries" -eq 1 ] && vg_say "Waiting for another package manager to finish"
+            sleep 5
+            continue
+        fi
+        rm -f "$err"
+        return "$rc"
+    done
+}
+
 # vg_need_packages PKG...: installs the packages that are not installed yet, with apt-get, as root
 # or through sudo.
 vg_need_packages() {
@@ -30,23 +55,16 @@ vg_need_packages() {
 
     command -v apt-get >/dev/null 2>&1 ||
         vg_die "apt-get not found; install these packages by hand: ${missing[*]}"
-    local as_root=()
-    if [ "$(id -u)" -ne 0 ]; then
-        if command -v sudo >/dev/null 2>&1; then
-            as_root=(sudo)
-        else
-            vg_die "these packages are missing and installing them needs root (run as root or install sudo): ${missing[*]}"
-        fi
+    if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null 2>&1; then
+        vg_die "these packages are missing and installing them needs root (run as root or install sudo): ${missing[*]}"
     fi
     vg_say "Installing: ${missing[*]}"
     # A fresh machine has no package lists yet; update once per run.
     if [ -z "${VG_APT_UPDATED:-}" ]; then
-        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q ||
-            vg_die "apt-get update failed"
+        vg_apt update -q || vg_die "apt-get update failed"
         VG_APT_UPDATED=1
     fi
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -q --no-install-recommends "${missing[@]}" ||
+    vg_apt install -y -q --no-install-recommends "${missing[@]}" ||
         vg_die "could not install: ${missing[*]}"
 }
 

@@ -14,12 +14,10 @@ fail() {
     printf 'package-install-check: %s\n' "$*" >&2
     exit 1
 }
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+source "$here/common.sh"
 
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" ||
-    fail "apt-get could not install $deb"
-purge() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q verbagrillo; }
+vg_apt install -y -q "$deb" || fail "apt-get could not install $deb"
+purge() { vg_apt purge -y -q verbagrillo; }
 trap purge EXIT
 
 version=$(dpkg-deb --field "$deb" Version)
