@@ -82,6 +82,11 @@ PrintOutcome PrintOnDefaultPrinter(const Printed &document, const QString &jobNa
     return PrintDocument(document, printer) ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
+bool AnyPrinter()
+{
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
 QByteArray PuzzlePdf(const Puzzle &puzzle)
 {
     const std::unique_ptr<QTextDocument> printed = MakePrintDocument(puzzle);

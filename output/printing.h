@@ -55,6 +55,8 @@ enum class PrintOutcome {
 // Prints the document on the system's default printer under the job name; never falls back on
 // another printer.
 PrintOutcome PrintOnDefaultPrinter(const Printed &document, const QString &jobName);
+// Whether the system has any printer to choose in the print dialog.
+bool AnyPrinter();
 
 // The puzzle as one PDF: the print document, then from a new page the answer key (a page each for
 // any list the program takes); on the paper of the default printer (A4 without one), with the

@@ -47,6 +47,7 @@ private slots:
     void missingWordsAreAskedFirst_data();
     void missingWordsAreAskedFirst();
     void aMissingTitleIsSaid();
+    void withoutAPrinterPrintSaysSo();
 
 private:
     // A finished 12 x 12 puzzle of six animals, titled ANIMALI.
@@ -237,6 +238,22 @@ void TestClassDialog::aMissingTitleIsSaid()
     QCOMPARE(m_boxes.seen()[0].text, vg::EmptyTitleText());
     QCOMPARE(m_boxes.seen()[0].icon, QMessageBox::Critical);
     QVERIFY(!files.seen);
+    QCOMPARE(QDir(m_folder).entryList(QDir::Files), QStringList{});
+}
+
+// No printer at all (the tests reach none): Stampa says so and points to the PDF, instead of a
+// print dialog that may not open.
+void TestClassDialog::withoutAPrinterPrintSaysSo()
+{
+    QVERIFY(makePuzzle());
+    QVERIFY(inDialog([&](ClassSheetDialog &dialog) {
+        m_boxes.answer({Button::Ok});
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdPrint")),
+                          Qt::LeftButton);
+        QCOMPARE(QApplication::activeModalWidget(), &dialog);
+    }));
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen()[0].text, vg::NoPrinterText());
     QCOMPARE(QDir(m_folder).entryList(QDir::Files), QStringList{});
 }
 

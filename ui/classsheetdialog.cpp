@@ -1,6 +1,7 @@
 #include "classsheetdialog.h"
 
 #include "messagebox.h"
+#include "printing.h"
 #include "puzzlefile.h"
 #include "texts.h"
 
@@ -192,6 +193,12 @@ void ClassSheetDialog::printClicked()
     const std::optional<std::vector<Puzzle>> versions = versionsToPutOut();
     if (!versions)
         return;
+    // Without a printer the system's print dialog may not even open (Windows): say why nothing
+    // comes, and what does.
+    if (!AnyPrinter()) {
+        ShowMessage(this, NoPrinterText(), QMessageBox::Warning, QMessageBox::Ok);
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(m_document.puzzle().title());
     QPrintDialog dialog(&printer, this);

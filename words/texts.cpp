@@ -390,6 +390,13 @@ QString NoDefaultPrinterText()
         "Non c'è una stampante predefinita: sceglila nelle impostazioni del sistema.");
 }
 
+QString NoPrinterText()
+{
+    return QStringLiteral(
+        "Non c'è nessuna stampante: i fogli non si possono stampare. Per averli in "
+        "un file, premi \"Esporta in PDF…\".");
+}
+
 QString SaveFailedText(const QString &cause)
 {
     return withCause(QStringLiteral("Non è stato possibile salvare questo VerbaGrillo"), cause);

@@ -89,6 +89,8 @@ QString ReplaceQuestionText(const QString &title, const QString &fileTitle = {},
 // Each failure, then its cause when there is one to tell.
 QString PrintFailedText(const QString &cause = {});
 QString NoDefaultPrinterText();
+// No printer at all, where the user chose to print the class set.
+QString NoPrinterText();
 QString SaveFailedText(const QString &cause = {});
 QString FolderMissingText(const QString &folder);
 QString FolderReadOnlyText(const QString &folder);
