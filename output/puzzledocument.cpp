@@ -113,8 +113,14 @@ PrintCheck PuzzleDocument::checkBeforePrinting() const
         return check;
     };
     const std::optional<QByteArray> bytes = EncodeForSystem(PuzzleFileText(m_puzzle));
-    if (!bytes)
+    if (!bytes) {
+        // Entry keeps such letters out of words: the title is where one comes in.
+        if (const QString letter = FirstNotEncodable(title); !letter.isEmpty()) {
+            check.refusal = failure(TitleNotInCodePageText(title, letter));
+            return check;
+        }
         return saveRefused(SaveOutcome::Failure::CodePage);
+    }
     if (const SaveOutcome::Failure problem = FolderProblem(m_folder);
         problem != SaveOutcome::Failure::None)
         return saveRefused(problem);

@@ -153,6 +153,10 @@ ReadOutcome ReadPuzzleFile(const QByteArray &bytes)
             return wrong(WordListProblem(size + 7));
         for (const QString &word : std::as_const(puzzle.words)) {
             const WordEntry entry = DecideWordEntry(word, gridSize);
+            // A file from another system may hold a letter this one cannot write: the list is
+            // right, the letter is what stops it.
+            if (entry.outcome == WordEntry::Outcome::NotInCodePage)
+                return wrong(NotInCodePageProblem(size + 7, word, entry.character));
             if (entry.outcome != WordEntry::Outcome::Accepted || entry.word != word)
                 return wrong(WordListProblem(size + 7));
         }

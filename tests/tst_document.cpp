@@ -121,7 +121,8 @@ void TestDocument::checksBeforePrinting_data()
     // Ω is not in the Western code page the Windows tests run in: entry refuses it in a word, the
     // title may hold it.
     QTest::newRow("a letter outside the code page")
-        << QStringLiteral("\u03A9mega") << cat << Setting::Nothing << SaveFailedText(CodePageText())
+        << QStringLiteral("\u03A9mega") << cat << Setting::Nothing
+        << TitleNotInCodePageText(QStringLiteral("\u03A9mega"), QStringLiteral("\u03A9"))
         << QStringList{};
 #else
     QTest::newRow("CON is a name here")

@@ -76,6 +76,9 @@ private slots:
     void notASavedPuzzle_data();
     void notASavedPuzzle();
     void anOlderFilesWordWithAComma();
+#ifdef Q_OS_WIN
+    void aLetterThisSystemsFilesLack();
+#endif
     void theOtherSystemsFile();
     void roundTrip_data();
     void roundTrip();
@@ -277,6 +280,20 @@ void TestReader::roundTrip()
     QCOMPARE(opened.easy(), easy);
     QCOMPARE(ControlsFor(opened), ControlsFor(made.puzzle));
 }
+
+#ifdef Q_OS_WIN
+// Saved on Linux, in UTF-8, where a file holds any letter: the list is right, and the reader
+// names the letter that this system's files cannot hold and the word that has it.
+void TestReader::aLetterThisSystemsFilesLack()
+{
+    QStringList lines = makePuzzle(10, true, {QStringLiteral("gatto")}).text.split(kCrLf);
+    const QString lodz = QStringLiteral("\u0141\u00D3D\u0179");
+    lines[16] = QStringLiteral("GATTO, ") + lodz + u'.';
+    const ReadOutcome read = ReadPuzzleFile(lines.join(kCrLf).toUtf8());
+    QVERIFY(!read.puzzle);
+    QCOMPARE(read.problem, NotInCodePageProblem(17, lodz, QStringLiteral("\u0141")));
+}
+#endif
 
 QTEST_MAIN(TestReader)
 #include "tst_reader.moc"

@@ -704,7 +704,8 @@ void TestSave::aCharacterTheCodePageLacks()
     click("cmdFinish");
     exportPuzzle(QStringLiteral("\u03A9MEGA"), {Button::Ok});
     QCOMPARE(m_boxes.seen().size(), std::size_t(1));
-    QCOMPARE(m_boxes.seen()[0].text, vg::SaveFailedText(vg::CodePageText()));
+    QCOMPARE(m_boxes.seen()[0].text,
+             vg::TitleNotInCodePageText(QStringLiteral("\u03A9MEGA"), omega));
     QCOMPARE(m_boxes.seen()[0].icon, QMessageBox::Critical);
     QCOMPARE(filesBelow(folder()), QStringList{});
 }

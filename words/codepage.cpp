@@ -15,4 +15,14 @@ std::optional<QByteArray> EncodeForSystem(const QString &text)
     return bytes;
 }
 
+QString FirstNotEncodable(const QString &text)
+{
+    for (const char32_t c : text.toStdU32String()) {
+        const QString character = QString::fromUcs4(&c, 1);
+        if (!EncodeForSystem(character))
+            return character;
+    }
+    return {};
+}
+
 } // namespace vg

@@ -11,5 +11,7 @@ namespace vg {
 // of its characters, which would go out as a stand-in (a question mark) and a file would not
 // hold the text that was meant.
 std::optional<QByteArray> EncodeForSystem(const QString &text);
+// The first character of the text that the system's encoding lacks; empty when it has them all.
+QString FirstNotEncodable(const QString &text);
 
 } // namespace vg

@@ -367,6 +367,13 @@ QString SolutionRowProblem(int line, int size)
         .arg(size);
 }
 
+QString NotInCodePageProblem(int line, const QString &word, const QString &letter)
+{
+    return QStringLiteral("Riga %1: la parola \"%2\" ha la lettera %3, che un file di questo "
+                          "sistema non può contenere.")
+        .arg(QString::number(line), word, letter);
+}
+
 QString SolutionCellProblem(int line, int column, const QString &found, const QString &grid)
 {
     return QStringLiteral("Riga %1, casella %2: la soluzione ha \"%3\" dove la griglia ha \"%4\".")
@@ -415,6 +422,13 @@ QString FolderReadOnlyText(const QString &folder)
 QString DiskFullText()
 {
     return QStringLiteral("Il disco è pieno.");
+}
+
+QString TitleNotInCodePageText(const QString &title, const QString &letter)
+{
+    return QStringLiteral("Il titolo \"%1\" contiene la lettera %2, che un file di questo sistema "
+                          "non può contenere: scrivi il titolo senza.")
+        .arg(title, letter);
 }
 
 QString CodePageText()

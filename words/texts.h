@@ -96,6 +96,8 @@ QString FolderMissingText(const QString &folder);
 QString FolderReadOnlyText(const QString &folder);
 QString DiskFullText();
 QString CodePageText();
+// (Windows) The title holds a letter that this system's files cannot hold, named.
+QString TitleNotInCodePageText(const QString &title, const QString &letter);
 QString SavedText(const QString &title, const QString &path);
 // The title of the two boxes that report the outcome of saving.
 inline const QString kSaveBoxTitle = QStringLiteral("Verbagrillo");
@@ -132,6 +134,9 @@ QString EmptyTitleProblem();
 QString GridRowProblem(int line, int size);
 QString FixedLineProblem(int line, const QString &expected);
 QString WordListProblem(int line);
+// (Windows) A listed word with a letter that this system's files cannot hold (a file saved on
+// Linux), named with the letter.
+QString NotInCodePageProblem(int line, const QString &word, const QString &letter);
 QString SolutionRowProblem(int line, int size);
 QString SolutionCellProblem(int line, int column, const QString &found, const QString &grid);
 
