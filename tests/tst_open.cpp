@@ -128,7 +128,9 @@ private slots:
     void noneListening();
     void aSilentCallerHoldsNobodyUp();
     void anOverlongRequestIsRefused();
+#ifndef Q_OS_WIN
     void aSecondListenerLeavesTheFirstAlone();
+#endif
 #ifndef Q_OS_WIN
     void onlyAPathIsTaken();
 #endif
@@ -442,8 +444,10 @@ void TestOpen::anOverlongRequestIsRefused()
     QTRY_COMPARE(requests, QStringList{QStringLiteral("C:/a.txt")});
 }
 
+#ifndef Q_OS_WIN
 // Two starts at the same moment: the second to listen finds the name taken and leaves the first's
-// channel as it was, also as it ends.
+// socket file as it was, also as it ends. (A named pipe is the system's, and goes with its last
+// handle.)
 void TestOpen::aSecondListenerLeavesTheFirstAlone()
 {
     const QString name = channelName(*m_root);
@@ -459,6 +463,7 @@ void TestOpen::aSecondListenerLeavesTheFirstAlone()
     QVERIFY(handOverFromElsewhere(name, QStringLiteral("C:/a.txt")));
     QTRY_COMPARE(requests, QStringList{QStringLiteral("C:/a.txt")});
 }
+#endif
 
 #ifndef Q_OS_WIN
 // What the channel takes is a path to open, nothing else.
