@@ -51,6 +51,9 @@ vg_wine_prefix
 drive_c=$WINEPREFIX/drive_c
 program_dir="$drive_c/Program Files/VerbaGrillo Programma"
 puzzles="$drive_c/Programmi/VerbaGrillo"
+# The program's own settings: the class sheet's choices, and the folder Qt's file dialog was in.
+settings="$drive_c/users/$(id -un)/AppData/Local/VerbaGrillo/verbagrillo.ini"
+file_dialog_key='HKCU\Software\QtProject\OrganizationDefaults\FileDialog'
 
 # A silent install has no folder page: the puzzles' folder given with /D is refused all the same.
 say "installing silently into the puzzles' folder, which is refused"
@@ -94,6 +97,9 @@ held=$(du -sk --apparent-size "$program_dir" | cut -f1)
 [ "$size" -gt 0 ] && [ $((size * 10)) -ge $((held * 9)) ] &&
     [ $((size * 10)) -le $((held * 11)) ] ||
     fail "the uninstall entry's size is $size KB, the program's folder holds $held KB"
+# Every binary ships stripped: the folder holds about 26 MB, 60 with their symbols.
+[ "$held" -lt 40000 ] || fail "the program's folder holds $held KB: are its binaries stripped?"
+say "installed: $((held / 1024)) MB"
 
 openbox &
 pids+=($!)
@@ -111,6 +117,15 @@ eval "$geometry"
     fail "the window is not maximized without a frame: $geometry"
 [[ $(xprop -id "$window" _NET_WM_STATE) == *_NET_WM_STATE_SKIP_TASKBAR* ]] ||
     fail "the window has a task bar button"
+# The memory the program holds as it starts: the resident size of its Wine process (the largest
+# of those named after it, as Wine's loader may stand beside it).
+resident=0
+for pid in $(pgrep -f 'VerbaGrillo Programma.verbagrillo\.exe'); do
+    kb=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
+    [ "${kb:-0}" -gt "$resident" ] && resident=$kb
+done
+[ "$resident" -gt 0 ] || fail "the program's memory could not be read"
+say "memory at start: $((resident / 1024)) MB"
 
 # The window has the keyboard as it appears: the size typed at once, then the words, each with
 # Enter; the first Enter asks to confirm the size, and the keyboard comes back after the box.
@@ -189,6 +204,7 @@ eval "$(xdotool getwindowgeometry --shell "$sheets")"
 xdotool mousemove $((X + 40)) $((Y + HEIGHT / 2)) click 1
 xdotool key Escape
 window_gone '^Foglio per la classe$' "$sheets" || fail "the class sheet dialog did not close"
+[ -s "$settings" ] || fail "the class sheet's choices were not kept in $settings"
 say "the class sheet dialog exported three versions"
 
 # Gioca alla lavagna: the board full screen, a drag across the grid with its band (a picture of
@@ -266,6 +282,10 @@ wine reg query "$app_key" >/dev/null 2>&1 && fail "the uninstaller left the Open
 wine reg query 'HKLM\Software\Classes\.txt\OpenWithList\verbagrillo.exe' >/dev/null 2>&1 &&
     fail "the uninstaller left the program among those offered for .txt files"
 wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstaller left its entry"
+# The program's own settings go with it: the class sheet's choices, and the file dialog's folder.
+[ ! -e "$settings" ] || fail "the uninstaller left the settings: $settings"
+wine reg query "$file_dialog_key" >/dev/null 2>&1 &&
+    fail "the uninstaller left the file dialog's key"
 
 # The installer with its pages. Their texts are read where Wine lets them be copied: the licence
 # with Ctrl+A and Ctrl+C, the progress page's details from their menu (Wine's message boxes have
