@@ -105,8 +105,15 @@ private:
 void frmMain::createControls()
 {
     const Designer d(m_scale);
-    // No title bar or frame: the window is the program's whole surface.
+    // No title bar or frame: the window is the program's whole surface. On Windows it is made
+    // as a dialog, which to the system is the same frameless window: Qt places a plain window
+    // through a check of the graphics card (for OpenGL windows on some AMD cards), which loads
+    // Direct3D and, under Wine, a software OpenGL of some 60 MB that nothing here draws with.
+#ifdef Q_OS_WIN
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+#else
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+#endif
     setWindowTitle(WindowCaption());
     // A saved puzzle dropped on the window opens.
     setAcceptDrops(true);

@@ -66,6 +66,9 @@ void HideFromTaskBar(QWindow &window)
     if (QGuiApplication::platformName() != QLatin1String("windows") || window.transientParent())
         return;
     auto *owner = new QWindow;
+    // Never a plain window, which Qt would place through its check of the graphics card (see
+    // the main window's flags).
+    owner->setFlags(Qt::Dialog);
     static_cast<QObject *>(owner)->setParent(&window);
     owner->create();
     window.setTransientParent(owner);
