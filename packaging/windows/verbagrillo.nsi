@@ -16,6 +16,10 @@ RequestExecutionLevel admin
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
 !include "LogicLib.nsh"
+!include "StrFunc.nsh"
+
+; Declared once, for the uninstaller.
+${UnStrStr}
 
 !define PRODUCT "VerbaGrillo"
 !define PUZZLES "C:\Programmi\VerbaGrillo"
@@ -214,5 +218,19 @@ Section "Uninstall"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
     DeleteRegKey HKLM "${APP_KEY}"
     DeleteRegKey HKLM "Software\Classes\.txt\OpenWithList\verbagrillo.exe"
+    ; The program's own settings, of the user who uninstalls it: the class sheet's choices.
+    SetShellVarContext current
+    Delete "$LOCALAPPDATA\${PRODUCT}\verbagrillo.ini"
+    RMDir "$LOCALAPPDATA\${PRODUCT}"
+    ; Qt's file dialog keeps the folder it was last in under a key that every Qt program shares:
+    ; it goes when that folder was this program's.
+    ReadRegStr $0 HKCU "Software\QtProject\OrganizationDefaults\FileDialog" "lastVisited"
+    ${UnStrStr} $1 $0 "${PRODUCT}"
+    ${If} $1 != ""
+        DeleteRegKey HKCU "Software\QtProject\OrganizationDefaults\FileDialog"
+        DeleteRegKey /ifempty HKCU "Software\QtProject\OrganizationDefaults"
+        DeleteRegKey /ifempty HKCU "Software\QtProject"
+    ${EndIf}
+    SetShellVarContext all
     DetailPrint "I VerbaGrillo salvati in ${PUZZLES} restano dove sono."
 SectionEnd
