@@ -42,7 +42,7 @@ void drawBand(QPainter &painter, const Reading &reading, const CellPlaces &cells
 }
 
 // The word list at the board: the words to find in black, those found struck through in grey,
-// those the grid lacks in italics.
+// those the grid lacks in italics. The play and the puzzle must outlive it.
 class BoardWordList : public QWidget
 {
 public:
@@ -413,6 +413,14 @@ BoardView::BoardView(const Puzzle &puzzle, QWidget *parent)
     showProgress();
     m_grid->setFocus();
     setWindowState(Qt::WindowFullScreen);
+}
+
+BoardView::~BoardView()
+{
+    // The grid and the list read m_play and m_puzzle, which are destroyed before ~QWidget deletes
+    // the children: they go first, while what they read is still there.
+    delete m_grid;
+    delete m_list;
 }
 
 QString BoardView::counterText() const

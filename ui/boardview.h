@@ -21,6 +21,7 @@ class BoardGrid : public QWidget
     Q_OBJECT
 
 public:
+    // The play and the puzzle are read for as long as the grid lives: they must outlive it.
     BoardGrid(vg::Play &play, const vg::Puzzle &puzzle, QWidget *parent = nullptr);
 
     // The middle of a cell on the widget, rows and columns from 1.
@@ -72,6 +73,7 @@ class BoardView : public QDialog
 
 public:
     explicit BoardView(const vg::Puzzle &puzzle, QWidget *parent = nullptr);
+    ~BoardView() override;
 
     BoardGrid *grid() const { return m_grid; }
     const vg::Play &play() const { return m_play; }
