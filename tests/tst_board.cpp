@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -30,6 +32,36 @@ QPointF lastCentre(const BoardGrid &grid, const vg::Reading &reading)
                            reading.col + (reading.length - 1) * step.col);
 }
 
+// The cells of a reading, first to last, as (column, row).
+std::vector<QPoint> cellsOf(const vg::Reading &reading)
+{
+    const vg::Step step = vg::DirectionStep(reading.direction);
+    std::vector<QPoint> cells;
+    for (int k = 0; k < reading.length; ++k)
+        cells.emplace_back(reading.col + k * step.col, reading.row + k * step.row);
+    return cells;
+}
+
+// The cell of the grid farthest from all of those, as (column, row): out of the way of a drag.
+QPoint farthestCell(const vg::Grid &grid, const std::vector<QPoint> &away)
+{
+    QPoint best;
+    int bestDistance = -1;
+    for (int r = 1; r <= grid.rows(); ++r) {
+        for (int c = 1; c <= grid.cols(); ++c) {
+            int distance = grid.rows() + grid.cols();
+            for (const QPoint &cell : away)
+                distance
+                    = std::min(distance, std::max(std::abs(cell.x() - c), std::abs(cell.y() - r)));
+            if (distance > bestDistance) {
+                bestDistance = distance;
+                best = QPoint(c, r);
+            }
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 class TestBoard : public QObject, public WindowDriver
@@ -43,6 +75,9 @@ private slots:
     void cleanup();
     void aWholeGame();
     void keyboardAndTaps();
+    void twoTouchesAtOnce_data();
+    void twoTouchesAtOnce();
+    void mouseCopiesOfTouches();
 
 private:
     // Opens the board from the grid's context menu, runs the steps in it, and closes it with Esc.
@@ -204,6 +239,163 @@ void TestBoard::aWholeGame()
     }));
     QCOMPARE(m_window->puzzle().grid(), before);
     QCOMPARE(m_window->puzzle().revision(), revision);
+}
+
+// Touches in steps: "press 1 first0" puts point 1 down on the first letter of the
+// first word to find; "move", "release"; places are first, middle and last of word 0 or 1, palm and
+// elsewhere (two cells well away from both words) and beside (on the widget, off the grid). A
+// point pressed on a first letter is a finger: after each step while it is down, the band runs
+// from that letter to the one under it; every other point is a palm or another child's hand.
+void TestBoard::twoTouchesAtOnce_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<int>>("found");
+
+    QTest::newRow("a palm resting, then a finger")
+        << QStringList{"press 0 palm", "press 1 first0",  "move 1 middle0",
+                       "move 1 last0", "release 1 last0", "release 0 palm"}
+        << QList<int>{0};
+    QTest::newRow("a palm resting beside the grid, then a finger")
+        << QStringList{"press 0 beside", "press 1 first0",  "move 1 middle0",
+                       "move 1 last0",   "release 1 last0", "release 0 beside"}
+        << QList<int>{0};
+    QTest::newRow("the palm lifted during the drag")
+        << QStringList{"press 0 palm",   "press 1 first0", "move 1 middle0",
+                       "release 0 palm", "move 1 last0",   "release 1 last0"}
+        << QList<int>{0};
+    QTest::newRow("the palm resting through two words")
+        << QStringList{"press 0 palm",    "press 1 first0",  "move 1 last0",
+                       "release 1 last0", "press 2 first1",  "move 2 middle1",
+                       "move 2 last1",    "release 2 last1", "release 0 palm"}
+        << QList<int>{0, 1};
+    // The platform numbers the points; a later one may well have the lower number.
+    QTest::newRow("a second touch moving elsewhere, numbered below")
+        << QStringList{"press 1 first0", "move 1 middle0",  "press 0 elsewhere", "move 0 palm",
+                       "move 1 last0",   "release 1 last0", "release 0 palm"}
+        << QList<int>{0};
+    QTest::newRow("a second touch moving elsewhere, numbered above")
+        << QStringList{"press 0 first0", "move 0 middle0",  "press 1 elsewhere", "move 1 palm",
+                       "move 0 last0",   "release 0 last0", "release 1 palm"}
+        << QList<int>{0};
+    QTest::newRow("a second touch released during the drag")
+        << QStringList{"press 1 first0",      "move 1 middle0", "press 0 elsewhere",
+                       "release 0 elsewhere", "move 1 last0",   "release 1 last0"}
+        << QList<int>{0};
+    QTest::newRow("a palm put down after the finger, before it moved on")
+        << QStringList{"press 2 first0", "press 3 palm",   "move 2 middle0",
+                       "move 2 last0",   "release 3 palm", "release 2 last0"}
+        << QList<int>{0};
+    QTest::newRow("a palm resting, a tap on the first letter and one on the last")
+        << QStringList{"press 0 palm",  "press 1 first0",  "release 1 first0",
+                       "press 2 last0", "release 2 last0", "release 0 palm"}
+        << QList<int>{0};
+}
+
+// A drag follows the touch point that began it: a palm resting on the board, before or during
+// the drag, or a second child's finger, neither takes it over nor ends it, nor keeps the next
+// finger from dragging.
+void TestBoard::twoTouchesAtOnce()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QList<int>, found);
+    QVERIFY(onBoard([&](BoardView &board) {
+        BoardGrid &grid = *board.grid();
+        const vg::Play &play = board.play();
+        const vg::Reading words[] = {play.targets()[0], play.targets()[1]};
+        const vg::Grid &cells = m_window->puzzle().grid();
+        std::vector<QPoint> away = cellsOf(words[0]);
+        for (const QPoint &cell : cellsOf(words[1]))
+            away.push_back(cell);
+        const QPoint palm = farthestCell(cells, away);
+        away.push_back(palm);
+        const QPoint elsewhere = farthestCell(cells, away);
+        // In the middle of the wider margin, beside the grid or above it.
+        const QPointF margin = grid.cellCentre(1, 1) - QPointF(1, 1) * grid.cellSize() / 2;
+        const QPointF beside = margin.x() > margin.y()
+                                 ? QPointF(margin.x() / 2, grid.height() / 2.0)
+                                 : QPointF(grid.width() / 2.0, margin.y() / 2);
+        QVERIFY(std::max(margin.x(), margin.y()) > 4);
+
+        // Where each finger is along its word: the word, and the cell reached.
+        std::map<int, std::pair<int, int>> fingers;
+        std::set<int> down;
+        auto sequence = QTest::touchEvent(&grid, m_touch.get(), false);
+        for (const QString &step : steps) {
+            const QStringList parts = step.split(QLatin1Char(' '));
+            const int id = parts[1].toInt();
+            const QString &place = parts[2];
+            QPointF at;
+            int word = -1;
+            int reached = 0;
+            if (place == QLatin1String("palm"))
+                at = grid.cellCentre(palm.y(), palm.x());
+            else if (place == QLatin1String("elsewhere"))
+                at = grid.cellCentre(elsewhere.y(), elsewhere.x());
+            else if (place == QLatin1String("beside"))
+                at = beside;
+            else {
+                word = place.back().digitValue();
+                const vg::Reading &reading = words[word];
+                reached = place.startsWith(QLatin1String("first"))  ? 0
+                        : place.startsWith(QLatin1String("middle")) ? reading.length / 2
+                                                                    : reading.length - 1;
+                const QPoint cell = cellsOf(reading)[std::size_t(reached)];
+                at = grid.cellCentre(cell.y(), cell.x());
+            }
+            for (const int other : down) {
+                if (other != id)
+                    sequence.stationary(other);
+            }
+            if (parts[0] == QLatin1String("press")) {
+                sequence.press(id, at.toPoint(), &grid);
+                down.insert(id);
+                if (word >= 0 && reached == 0)
+                    fingers[id] = {word, 0};
+            } else if (parts[0] == QLatin1String("move")) {
+                sequence.move(id, at.toPoint(), &grid);
+                if (fingers.count(id))
+                    fingers[id].second = reached;
+            } else {
+                sequence.release(id, at.toPoint(), &grid);
+                down.erase(id);
+                fingers.erase(id);
+            }
+            sequence.commit();
+            for (const auto &[finger, along] : fingers) {
+                const vg::Reading &reading = words[along.first];
+                const vg::Reading band{reading.row, reading.col, reading.direction,
+                                       along.second + 1};
+                QVERIFY2(grid.band() && (along.second == 0 || *grid.band() == band),
+                         qPrintable(QStringLiteral("after \"%1\"").arg(step)));
+            }
+        }
+        QCOMPARE(QList<int>(play.found().begin(), play.found().end()), found);
+        QCOMPARE(board.counterText(), QStringLiteral("Trovate %1 di 6").arg(found.size()));
+        QVERIFY(!grid.band());
+    }));
+}
+
+// Copies of a touch as mouse events, with the touch screen for their device, that come after the
+// touch itself: they are not a second tap, which would take the first letter back.
+void TestBoard::mouseCopiesOfTouches()
+{
+    QVERIFY(onBoard([&](BoardView &board) {
+        BoardGrid &grid = *board.grid();
+        const vg::Reading word = board.play().targets()[2];
+        for (const QPointF at : {grid.cellCentre(word.row, word.col), lastCentre(grid, word)}) {
+            QTest::touchEvent(&grid, m_touch.get()).press(0, at.toPoint(), &grid);
+            QTest::touchEvent(&grid, m_touch.get()).release(0, at.toPoint(), &grid);
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent copy(type, at, grid.mapTo(grid.window(), at), grid.mapToGlobal(at),
+                                 Qt::LeftButton,
+                                 type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                 Qt::NoModifier, Qt::MouseEventSynthesizedByQt, m_touch.get());
+                QApplication::sendEvent(&grid, &copy);
+            }
+        }
+        QCOMPARE(board.counterText(), QStringLiteral("Trovate 1 di 6"));
+        QCOMPARE(board.play().found(), std::vector<int>{2});
+    }));
 }
 
 // For the teacher's laptop: the arrows move the cursor cell, Space marks the first letter and

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -39,6 +40,14 @@ void drawBand(QPainter &painter, const Reading &reading, const CellPlaces &cells
     painter.setPen(line == Qt::transparent ? QPen(Qt::NoPen) : QPen(line, cells.pitch() * 0.06));
     painter.setBrush(fill);
     painter.drawPath(OutlinePath(reading, cells));
+}
+
+// A mouse event that Qt made from a touch, which has the touch screen for its device: the touch
+// itself is followed already.
+bool fromTouch(const QMouseEvent &event)
+{
+    const QPointingDevice *device = event.pointingDevice();
+    return device && device->type() == QInputDevice::DeviceType::TouchScreen;
 }
 
 // The word list at the board: the words to find in black, those found struck through in grey,
@@ -196,22 +205,13 @@ bool BoardGrid::event(QEvent *event)
     switch (event->type()) {
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
-    case QEvent::TouchEnd: {
-        auto *touch = static_cast<QTouchEvent *>(event);
-        if (touch->points().isEmpty())
-            return true;
-        // The first finger alone: a second hand on the board does not start another band.
-        const QPointF at = touch->points().constFirst().position();
-        if (event->type() == QEvent::TouchBegin)
-            press(at);
-        else if (event->type() == QEvent::TouchUpdate)
-            move(at);
-        else
-            release(at);
+    case QEvent::TouchEnd:
+        touch(*static_cast<QTouchEvent *>(event));
         event->accept();
         return true;
-    }
     case QEvent::TouchCancel:
+        m_finger.reset();
+        m_pressed.clear();
         m_from.reset();
         m_band.reset();
         update();
@@ -220,20 +220,82 @@ bool BoardGrid::event(QEvent *event)
     }
 }
 
+void BoardGrid::touch(const QTouchEvent &event)
+{
+    const Grid &grid = m_puzzle.grid();
+    for (const QEventPoint &point : event.points()) {
+        const int id = point.id();
+        const auto pressed = std::find_if(m_pressed.begin(), m_pressed.end(),
+                                          [id](const auto &p) { return p.first == id; });
+        switch (point.state()) {
+        case QEventPoint::State::Pressed:
+            if (!m_finger) {
+                m_pressed.emplace_back(id, point.position());
+                press(point.position());
+            }
+            break;
+        case QEventPoint::State::Updated:
+            if (m_finger) {
+                if (id == *m_finger)
+                    move(point.position());
+            } else if (pressed != m_pressed.end()) {
+                const std::optional<Reading> reach
+                    = SelectionBetween(toCells(pressed->second), toCells(point.position()),
+                                       grid.rows(), grid.cols(), m_puzzle.easy());
+                if (reach && reach->length > 1) {
+                    // The drag is this point's; the others are resting.
+                    m_finger = id;
+                    press(pressed->second);
+                    move(point.position());
+                    m_pressed.clear();
+                }
+            }
+            break;
+        case QEventPoint::State::Released:
+            if (m_finger) {
+                if (id == *m_finger) {
+                    m_finger.reset();
+                    release(point.position());
+                }
+            } else if (pressed != m_pressed.end()) {
+                if (pressed + 1 == m_pressed.end()) {
+                    // A tap, by the point that showed; the points pressed before it were resting.
+                    release(point.position());
+                    m_pressed.clear();
+                } else {
+                    m_pressed.erase(pressed);
+                }
+            }
+            break;
+        default: break;
+        }
+    }
+    if (event.type() == QEvent::TouchEnd && (m_finger || !m_pressed.empty())) {
+        // Every point is up, yet some were never seen to lift: nothing is marked, and the next
+        // touch begins afresh.
+        m_finger.reset();
+        m_pressed.clear();
+        m_from.reset();
+        m_band.reset();
+        update();
+    }
+}
+
 void BoardGrid::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton && !fromTouch(*event) && !touched())
         press(event->position());
 }
 
 void BoardGrid::mouseMoveEvent(QMouseEvent *event)
 {
-    move(event->position());
+    if (!fromTouch(*event) && !touched())
+        move(event->position());
 }
 
 void BoardGrid::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton && !fromTouch(*event) && !touched())
         release(event->position());
 }
 

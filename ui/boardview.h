@@ -8,14 +8,23 @@
 #include <QWidget>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QPushButton;
+class QTouchEvent;
 
 // The grid at the board: large letters, the words found in coloured bands, the band of a drag
 // under way. A word is marked by dragging across it (finger, pen or mouse), by a tap on its first
 // letter and another on its last, or from the keyboard: the arrows move a cursor cell and Space
 // marks the start and then the end.
+//
+// A drag follows the one touch point that began it, the first to leave its first cell; other
+// points on the board (a palm resting, a second child's hand) change nothing while it lasts, and
+// points still down when it ends stay out of the next one. Until a point leaves its cell, the last
+// pressed is the one that shows, and its release is a tap: a palm that came down first neither
+// holds the grid nor takes a finger's drag.
 class BoardGrid : public QWidget
 {
     Q_OBJECT
@@ -31,6 +40,8 @@ public:
     void showRemaining(bool shown);
     // The band of the last selection that read no word, while it fades; none once gone.
     const std::optional<vg::Reading> &fading() const { return m_fading; }
+    // The band of the drag under way; none between drags.
+    const std::optional<vg::Reading> &band() const { return m_band; }
 
 signals:
     // A selection was marked: a word found, or none.
@@ -47,6 +58,9 @@ protected:
 private:
     QPointF toCells(QPointF point) const;
     QRectF gridRect() const;
+    void touch(const QTouchEvent &event);
+    // Whether a touch may still drag or tap, when the mouse waits.
+    bool touched() const { return m_finger || !m_pressed.empty(); }
     void press(QPointF point);
     void move(QPointF point);
     void release(QPointF point);
@@ -58,6 +72,11 @@ private:
     // A drag under way: where it began, and what it selects now.
     std::optional<QPointF> m_from;
     std::optional<vg::Reading> m_band;
+    // The touch point a finger's drag follows, once it has left its first cell.
+    std::optional<int> m_finger;
+    // Before then: the points pressed since the last drag or tap, where each was pressed, in the
+    // order they came.
+    std::vector<std::pair<int, QPointF>> m_pressed;
     // A first letter tapped (or marked with Space), waiting for the last.
     std::optional<vg::Reading> m_anchor;
     std::optional<vg::Reading> m_fading;
