@@ -78,10 +78,15 @@ private slots:
     void twoTouchesAtOnce_data();
     void twoTouchesAtOnce();
     void mouseCopiesOfTouches();
+    void aLongTitle_data();
+    void aLongTitle();
 
 private:
     // Opens the board from the grid's context menu, runs the steps in it, and closes it with Esc.
     bool onBoard(const std::function<void(BoardView &)> &steps);
+    // Shows a board of the puzzle on show, titled so, in a window of that size as on a screen of
+    // it; false (and the test failed) when it did not come.
+    bool showBoard(BoardView &board, const QSize &size);
     // Drags across the reading with the mouse, or with a finger.
     void mouseDrag(BoardGrid &grid, const vg::Reading &reading);
     void fingerDrag(BoardGrid &grid, const vg::Reading &reading);
@@ -153,6 +158,17 @@ bool TestBoard::onBoard(const std::function<void(BoardView &)> &steps)
     const bool closed
         = QTest::qWaitFor([&] { return opened && !QApplication::activeModalWidget(); }, 10000);
     [&] { QVERIFY(opened && closed); }();
+    return !QTest::currentTestFailed();
+}
+
+bool TestBoard::showBoard(BoardView &board, const QSize &size)
+{
+    board.setWindowState(Qt::WindowNoState);
+    board.resize(size);
+    board.show();
+    [&] { QVERIFY(QTest::qWaitForWindowExposed(&board)); }();
+    // The layout's own requests, which a change of the title's lines makes.
+    QCoreApplication::processEvents();
     return !QTest::currentTestFailed();
 }
 
@@ -396,6 +412,68 @@ void TestBoard::mouseCopiesOfTouches()
         QCOMPARE(board.counterText(), QStringLiteral("Trovate 1 di 6"));
         QCOMPARE(board.play().found(), std::vector<int>{2});
     }));
+}
+
+void TestBoard::aLongTitle_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("title");
+
+    const QString words
+        = QStringLiteral("RIPASSO DI SCIENZE: GLI ANIMALI DELLA FATTORIA, DEL BOSCO E DEL MARE - ")
+              .repeated(5)
+              .left(300);
+    const QString letters(300, QLatin1Char('W'));
+    QTest::newRow("1366 x 768, words") << QSize(1366, 768) << words;
+    QTest::newRow("1920 x 1080, words") << QSize(1920, 1080) << words;
+    QTest::newRow("1366 x 768, one run of letters") << QSize(1366, 768) << letters;
+    QTest::newRow("1920 x 1080, one run of letters") << QSize(1920, 1080) << letters;
+}
+
+// A title of 300 characters takes two lines at most, cut with "…" and whole in its tooltip: the
+// board keeps the screen's size, with the grid, the counter, the list and the buttons inside it at
+// their sizes.
+void TestBoard::aLongTitle()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, title);
+    QCOMPARE(title.size(), 300);
+    vg::Puzzle puzzle = m_window->puzzle();
+    puzzle.setTitle(title);
+    BoardView board(puzzle);
+    QVERIFY(showBoard(board, screen));
+    QCOMPARE(board.size(), screen);
+
+    const auto placeOf = [&](const char *name) {
+        auto *control = board.findChild<QWidget *>(QLatin1String(name));
+        return control && control->isVisible()
+                 ? QRect(control->mapTo(&board, QPoint(0, 0)), control->size())
+                 : QRect();
+    };
+    for (const char *name : {"boardTitle", "boardGrid", "boardCounter", "boardList",
+                             "cmdShowRemaining", "cmdRestart", "cmdCloseBoard"}) {
+        const QRect place = placeOf(name);
+        QVERIFY2(!place.isEmpty() && board.rect().contains(place),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4 x %5")
+                                .arg(QLatin1String(name))
+                                .arg(place.x())
+                                .arg(place.y())
+                                .arg(place.width())
+                                .arg(place.height())));
+    }
+    // The grid fills most of the height; the list has room for its words; a button is a finger
+    // high.
+    QVERIFY(board.grid()->cellSize() * m_window->puzzle().grid().rows() > screen.height() * 0.7);
+    QVERIFY(placeOf("boardList").height() > screen.height() / 4);
+    for (const char *name : {"cmdShowRemaining", "cmdRestart", "cmdCloseBoard"})
+        QVERIFY(placeOf(name).height() >= screen.height() / 20);
+
+    auto *shown = board.findChild<QLabel *>(QStringLiteral("boardTitle"));
+    QCOMPARE(shown->toolTip(), title);
+    QCOMPARE(shown->text().count(QLatin1Char('\n')), 1);
+    QVERIFY(shown->text().endsWith(QChar(0x2026)));
+    QVERIFY(shown->font().pixelSize() >= screen.height() / 20);
+    QVERIFY(placeOf("boardTitle").height() < screen.height() / 6);
 }
 
 // For the teacher's laptop: the arrows move the cursor cell, Space marks the first letter and

@@ -14,6 +14,7 @@
 #include <QPointingDevice>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTouchEvent>
 #include <QVBoxLayout>
@@ -99,6 +100,58 @@ protected:
 private:
     const Play &m_play;
     const Puzzle &m_puzzle;
+};
+
+// The puzzle's title over the board: at most two lines of the width the board gives it, the rest
+// cut with "…" and the whole title in its tooltip, so that a long title never widens the board
+// past its screen.
+class BoardTitle : public QLabel
+{
+public:
+    BoardTitle(const QString &title, QWidget *parent) : QLabel(title, parent), m_title(title)
+    {
+        setTextFormat(Qt::PlainText);
+        setAlignment(Qt::AlignCenter);
+        setToolTip(title);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        fit();
+    }
+    void changeEvent(QEvent *event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            fit();
+    }
+
+private:
+    void fit()
+    {
+        const int width = contentsRect().width();
+        const QFontMetrics metrics(font());
+        if (width <= 0 || metrics.horizontalAdvance(m_title) <= width) {
+            setText(m_title);
+            return;
+        }
+        QTextLayout layout(m_title, font());
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(wrap);
+        layout.beginLayout();
+        QTextLine first = layout.createLine();
+        first.setLineWidth(width);
+        layout.endLayout();
+        const qsizetype split = first.textLength();
+        setText(m_title.left(split).trimmed() + QLatin1Char('\n')
+                + metrics.elidedText(m_title.mid(split).trimmed(), Qt::ElideRight, width));
+    }
+
+    QString m_title;
 };
 
 } // namespace
@@ -399,7 +452,6 @@ BoardView::BoardView(const Puzzle &puzzle, QWidget *parent)
     }
     if (screen)
         setGeometry(screen->geometry());
-    const int unit = screen ? screen->geometry().height() / 40 : 20;
 
     // Plain sans-serif letters, read from the back of the room, whatever the system's own font.
     QFont plain = font();
@@ -414,22 +466,13 @@ BoardView::BoardView(const Puzzle &puzzle, QWidget *parent)
     setPalette(colours);
     setAutoFillBackground(true);
 
-    auto *title = new QLabel(m_puzzle.title(), this);
-    title->setObjectName(QStringLiteral("boardTitle"));
-    QFont titleFont = font();
-    titleFont.setPixelSize(unit * 2);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    title->setAlignment(Qt::AlignCenter);
+    m_title = new BoardTitle(m_puzzle.title(), this);
+    m_title->setObjectName(QStringLiteral("boardTitle"));
 
     m_grid = new BoardGrid(m_play, m_puzzle, this);
     m_counter = new QLabel(this);
     m_counter->setObjectName(QStringLiteral("boardCounter"));
-    QFont large = font();
-    large.setPixelSize(unit * 3 / 2);
-    m_counter->setFont(large);
     m_list = new BoardWordList(m_play, m_puzzle, this);
-    m_list->setFont(large);
     m_list->setObjectName(QStringLiteral("boardList"));
 
     m_remaining = new QPushButton(QStringLiteral("Mostra le parole rimaste"), this);
@@ -439,15 +482,12 @@ BoardView::BoardView(const Puzzle &puzzle, QWidget *parent)
     restart->setObjectName(QStringLiteral("cmdRestart"));
     auto *close = new QPushButton(QStringLiteral("Chiudi"), this);
     close->setObjectName(QStringLiteral("cmdCloseBoard"));
-    QFont buttonFont = font();
-    buttonFont.setPixelSize(unit);
-    for (QPushButton *button : {m_remaining, restart, close}) {
-        button->setFont(buttonFont);
-        // A finger's width on the board.
-        button->setMinimumHeight(unit * 2);
+    m_buttons = {m_remaining, restart, close};
+    for (QPushButton *button : m_buttons) {
         button->setAutoDefault(false);
         button->setFocusPolicy(Qt::NoFocus);
     }
+    sizeTexts(height());
 
     auto *side = new QVBoxLayout;
     side->addWidget(m_counter);
@@ -459,7 +499,7 @@ BoardView::BoardView(const Puzzle &puzzle, QWidget *parent)
     middle->addWidget(m_grid, 3);
     middle->addLayout(side, 1);
     auto *all = new QVBoxLayout(this);
-    all->addWidget(title);
+    all->addWidget(m_title);
     all->addLayout(middle, 1);
 
     connect(m_grid, &BoardGrid::marked, this, &BoardView::marked);
@@ -483,6 +523,35 @@ BoardView::~BoardView()
     // the children: they go first, while what they read is still there.
     delete m_grid;
     delete m_list;
+}
+
+void BoardView::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    sizeTexts(height());
+}
+
+void BoardView::sizeTexts(int height)
+{
+    const int unit = std::max(10, height / 40);
+    if (unit == m_unit)
+        return;
+    m_unit = unit;
+    QFont titleFont = font();
+    titleFont.setPixelSize(unit * 2);
+    titleFont.setBold(true);
+    m_title->setFont(titleFont);
+    QFont large = font();
+    large.setPixelSize(unit * 3 / 2);
+    m_counter->setFont(large);
+    m_list->setFont(large);
+    QFont buttonFont = font();
+    buttonFont.setPixelSize(unit);
+    for (QPushButton *button : m_buttons) {
+        button->setFont(buttonFont);
+        // A finger's width on the board.
+        button->setMinimumHeight(unit * 2);
+    }
 }
 
 QString BoardView::counterText() const

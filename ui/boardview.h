@@ -4,6 +4,7 @@
 #include "puzzle.h"
 
 #include <QDialog>
+#include <QList>
 #include <QPointF>
 #include <QWidget>
 
@@ -85,7 +86,7 @@ private:
 };
 
 // "Gioca alla lavagna": the finished puzzle full screen, to play with the class. It never changes
-// the puzzle.
+// the puzzle. Its texts and buttons are sized from its height, which is the screen's.
 class BoardView : public QDialog
 {
     Q_OBJECT
@@ -100,14 +101,22 @@ public:
     // The counter as it reads: "Trovate N di M".
     QString counterText() const;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void sizeTexts(int height);
     void showProgress();
     void marked(vg::Play::Mark mark);
 
     vg::Puzzle m_puzzle;
     vg::Play m_play;
     BoardGrid *m_grid = nullptr;
+    QLabel *m_title = nullptr;
     QLabel *m_counter = nullptr;
     QWidget *m_list = nullptr;
     QPushButton *m_remaining = nullptr;
+    QList<QPushButton *> m_buttons;
+    // The unit the texts are sized in: a fortieth of the height.
+    int m_unit = 0;
 };
