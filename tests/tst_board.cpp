@@ -80,6 +80,8 @@ private slots:
     void mouseCopiesOfTouches();
     void aLongTitle_data();
     void aLongTitle();
+    void restartAsksFirst_data();
+    void restartAsksFirst();
 
 private:
     // Opens the board from the grid's context menu, runs the steps in it, and closes it with Esc.
@@ -248,8 +250,10 @@ void TestBoard::aWholeGame()
         mouseDrag(grid, play.targets().front());
         QCOMPARE(board.counterText(), QStringLiteral("Trovate 6 di 6"));
 
+        m_boxes.answer({Button::Yes});
         QTest::mouseClick(board.findChild<QPushButton *>(QStringLiteral("cmdRestart")),
                           Qt::LeftButton);
+        QCOMPARE(m_boxes.pending(), std::size_t(0));
         QCOMPARE(board.counterText(), QStringLiteral("Trovate 0 di 6"));
         QCOMPARE(play.wordStates(), std::vector<S>(6, S::ToFind));
     }));
@@ -474,6 +478,54 @@ void TestBoard::aLongTitle()
     QVERIFY(shown->text().endsWith(QChar(0x2026)));
     QVERIFY(shown->font().pixelSize() >= screen.height() / 20);
     QVERIFY(placeOf("boardTitle").height() < screen.height() / 6);
+}
+
+void TestBoard::restartAsksFirst_data()
+{
+    QTest::addColumn<int>("found");
+    QTest::addColumn<Button>("answer"); // NoButton: no question comes
+    QTest::addColumn<int>("foundAfter");
+
+    QTest::newRow("nothing found yet") << 0 << Button::NoButton << 0;
+    QTest::newRow("a word found, answered No") << 1 << Button::No << 1;
+    QTest::newRow("three words found, answered No") << 3 << Button::No << 3;
+    QTest::newRow("a word found, answered Yes") << 1 << Button::Yes << 0;
+}
+
+// Ricomincia, a mis-tap away from "Mostra le parole rimaste", asks before it wipes out the words
+// found, No by default; with nothing to lose it asks nothing.
+void TestBoard::restartAsksFirst()
+{
+    QFETCH(int, found);
+    QFETCH(Button, answer);
+    QFETCH(int, foundAfter);
+    QVERIFY(onBoard([&](BoardView &board) {
+        BoardGrid &grid = *board.grid();
+        const vg::Play &play = board.play();
+        for (int t = 0; t < found; ++t)
+            fingerDrag(grid, play.targets()[std::size_t(t)]);
+        QCOMPARE(board.counterText(), QStringLiteral("Trovate %1 di 6").arg(found));
+        if (answer != Button::NoButton)
+            m_boxes.answer({answer});
+        QTest::mouseClick(board.findChild<QPushButton *>(QStringLiteral("cmdRestart")),
+                          Qt::LeftButton);
+        QCOMPARE(m_boxes.pending(), std::size_t(0));
+        if (answer == Button::NoButton) {
+            QVERIFY(m_boxes.seen().empty());
+        } else {
+            QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+            const MessageBoxAnswerer::Box &box = m_boxes.seen().front();
+            QCOMPARE(box.text, QStringLiteral("Ricominciare da capo? Le parole trovate finora non "
+                                              "saranno più segnate."));
+            QCOMPARE(box.buttons, Button::Yes | Button::No);
+            QCOMPARE(box.defaultButton, Button::No);
+        }
+        QCOMPARE(board.counterText(), QStringLiteral("Trovate %1 di 6").arg(foundAfter));
+        QCOMPARE(play.found().size(), std::size_t(foundAfter));
+        // The keyboard's, once the board is active again (the offscreen platform leaves no window
+        // active after a box).
+        QVERIFY(board.focusWidget() == &grid);
+    }));
 }
 
 // For the teacher's laptop: the arrows move the cursor cell, Space marks the first letter and

@@ -504,13 +504,7 @@ BoardView::BoardView(const Puzzle &puzzle, QWidget *parent)
 
     connect(m_grid, &BoardGrid::marked, this, &BoardView::marked);
     connect(m_remaining, &QPushButton::toggled, m_grid, &BoardGrid::showRemaining);
-    connect(restart, &QPushButton::clicked, this, [this] {
-        m_play.restart();
-        m_remaining->setChecked(false);
-        showProgress();
-        m_grid->update();
-        m_grid->setFocus();
-    });
+    connect(restart, &QPushButton::clicked, this, &BoardView::restartClicked);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     showProgress();
     m_grid->setFocus();
@@ -564,6 +558,22 @@ void BoardView::showProgress()
     m_counter->setText(
         QStringLiteral("Trovate %1 di %2").arg(m_play.found().size()).arg(m_play.total()));
     m_list->update();
+}
+
+void BoardView::restartClicked()
+{
+    // A tap that meant "Mostra le parole rimaste", just above, must not wipe out the class's work.
+    if (!m_play.found().empty()
+        && !AskAll(this, {QStringLiteral("Ricominciare da capo? Le parole trovate finora non "
+                                         "saranno più segnate.")})) {
+        m_grid->setFocus();
+        return;
+    }
+    m_play.restart();
+    m_remaining->setChecked(false);
+    showProgress();
+    m_grid->update();
+    m_grid->setFocus();
 }
 
 void BoardView::marked(Play::Mark mark)

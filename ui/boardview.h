@@ -47,6 +47,8 @@ public:
 signals:
     // A selection was marked: a word found, or none.
     void marked(vg::Play::Mark mark);
+    // Back to nothing found, once the teacher says yes when something was.
+    void restartClicked();
 
 protected:
     bool event(QEvent *event) override;
@@ -108,6 +110,8 @@ private:
     void sizeTexts(int height);
     void showProgress();
     void marked(vg::Play::Mark mark);
+    // Back to nothing found, once the teacher says yes when something was.
+    void restartClicked();
 
     vg::Puzzle m_puzzle;
     vg::Play m_play;
