@@ -82,6 +82,7 @@ private slots:
     void aLongTitle();
     void restartAsksFirst_data();
     void restartAsksFirst();
+    void theEndInLargePrint();
 
 private:
     // Opens the board from the grid's context menu, runs the steps in it, and closes it with Esc.
@@ -224,8 +225,6 @@ void TestBoard::aWholeGame()
         for (int t = 0; t < total; ++t) {
             const vg::Reading target = play.targets()[std::size_t(t)];
             const vg::Reading dragged = t % 2 == 0 ? target : reversed(target);
-            if (t == total - 1)
-                m_boxes.answer({Button::Ok});
             if (t % 3 == 1)
                 fingerDrag(grid, dragged);
             else
@@ -241,12 +240,14 @@ void TestBoard::aWholeGame()
             }
         }
         QVERIFY(play.complete());
-        QVERIFY(QTest::qWaitFor([&] { return m_boxes.pending() == 0; }, 3000));
-        QCOMPARE(m_boxes.seen().back().text,
-                 QStringLiteral("Bravi! Avete trovato tutte le parole."));
+        auto *banner = board.findChild<QLabel *>(QStringLiteral("boardCongratulations"));
+        QVERIFY(banner->isVisible());
+        QCOMPARE(banner->text(), QStringLiteral("Bravi! Avete trovato tutte le parole."));
         using S = vg::Play::WordState;
         QCOMPARE(play.wordStates(), std::vector<S>(6, S::Found));
         // A word found again counts once.
+        QTest::mouseClick(banner, Qt::LeftButton);
+        QVERIFY(!banner->isVisible());
         mouseDrag(grid, play.targets().front());
         QCOMPARE(board.counterText(), QStringLiteral("Trovate 6 di 6"));
 
@@ -525,6 +526,51 @@ void TestBoard::restartAsksFirst()
         // The keyboard's, once the board is active again (the offscreen platform leaves no window
         // active after a box).
         QVERIFY(board.focusWidget() == &grid);
+    }));
+}
+
+// The end of the game is said over the whole board in letters the class reads from afar, not in a
+// small box; a tap or a key puts it away, and after Ricomincia the next game plays and ends the
+// same.
+void TestBoard::theEndInLargePrint()
+{
+    QVERIFY(onBoard([&](BoardView &board) {
+        BoardGrid &grid = *board.grid();
+        const vg::Play &play = board.play();
+        auto *banner = board.findChild<QLabel *>(QStringLiteral("boardCongratulations"));
+        QVERIFY(banner);
+        for (int game = 1; game <= 2; ++game) {
+            QVERIFY(!banner->isVisible());
+            for (const vg::Reading &target : play.targets())
+                fingerDrag(grid, target);
+            QVERIFY(play.complete());
+            QVERIFY(banner->isVisible());
+            QCOMPARE(banner->text(), QStringLiteral("Bravi! Avete trovato tutte le parole."));
+            QCOMPARE(banner->geometry(), board.rect());
+            // As large as the title's letters at least, and whole inside the board.
+            QVERIFY(banner->font().pixelSize() >= board.height() / 20);
+            const QRect words = banner->fontMetrics().boundingRect(
+                banner->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, banner->text());
+            QVERIFY(banner->rect().contains(words));
+            QVERIFY(board.focusWidget() == banner);
+            if (game == 1) {
+                const QPoint middle = banner->rect().center();
+                QTest::touchEvent(banner, m_touch.get()).press(0, middle, banner);
+                QTest::touchEvent(banner, m_touch.get()).release(0, middle, banner);
+                QVERIFY(!banner->isVisible());
+                m_boxes.answer({Button::Yes});
+                QTest::mouseClick(board.findChild<QPushButton *>(QStringLiteral("cmdRestart")),
+                                  Qt::LeftButton);
+                QCOMPARE(m_boxes.pending(), std::size_t(0));
+                QCOMPARE(board.counterText(), QStringLiteral("Trovate 0 di 6"));
+            } else {
+                QTest::keyClick(banner, Qt::Key_Space);
+                QVERIFY(!banner->isVisible());
+            }
+            QVERIFY(board.focusWidget() == &grid);
+        }
+        // The one box was Ricomincia's question.
+        QCOMPARE(m_boxes.seen().size(), std::size_t(1));
     }));
 }
 

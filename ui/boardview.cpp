@@ -154,6 +154,69 @@ private:
     QString m_title;
 };
 
+// The end of the game over the whole board, the board faded behind it, in letters the back of the
+// room reads. A tap, a click or any key puts it away and hands the keyboard to the grid.
+class BoardBanner : public QLabel
+{
+public:
+    BoardBanner(QWidget *keyboardAfter, QWidget *parent)
+        : QLabel(parent), m_keyboardAfter(keyboardAfter)
+    {
+        setTextFormat(Qt::PlainText);
+        setAlignment(Qt::AlignCenter);
+        setWordWrap(true);
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_AcceptTouchEvents);
+        hide();
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd: {
+            const QList<QEventPoint> &points = static_cast<QTouchEvent *>(event)->points();
+            if (std::any_of(points.begin(), points.end(), [](const QEventPoint &point) {
+                    return point.state() == QEventPoint::State::Released;
+                }))
+                dismiss();
+            event->accept();
+            return true;
+        }
+        default: return QLabel::event(event);
+        }
+    }
+    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent *) override { dismiss(); }
+    void keyPressEvent(QKeyEvent *) override { dismiss(); }
+    void paintEvent(QPaintEvent *event) override
+    {
+        {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.fillRect(rect(), QColor(255, 255, 255, 200));
+            const QRect words = fontMetrics().boundingRect(
+                contentsRect(), int(alignment()) | Qt::TextWordWrap, text());
+            const int pad = fontMetrics().height() / 2;
+            painter.setPen(QPen(QColor(230, 150, 0), pad / 4.0));
+            painter.setBrush(QColor(255, 225, 110));
+            painter.drawRoundedRect(words.adjusted(-pad, -pad, pad, pad), pad, pad);
+        }
+        QLabel::paintEvent(event);
+    }
+
+private:
+    void dismiss()
+    {
+        hide();
+        m_keyboardAfter->setFocus();
+    }
+
+    QWidget *m_keyboardAfter;
+};
+
 } // namespace
 
 BoardGrid::BoardGrid(Play &play, const Puzzle &puzzle, QWidget *parent)
@@ -482,6 +545,11 @@ BoardView::BoardView(const Puzzle &puzzle, QWidget *parent)
     restart->setObjectName(QStringLiteral("cmdRestart"));
     auto *close = new QPushButton(QStringLiteral("Chiudi"), this);
     close->setObjectName(QStringLiteral("cmdCloseBoard"));
+    // Over the rest, once every word is found.
+    m_banner = new BoardBanner(m_grid, this);
+    m_banner->setText(QStringLiteral("Bravi! Avete trovato tutte le parole."));
+    m_banner->setObjectName(QStringLiteral("boardCongratulations"));
+
     m_buttons = {m_remaining, restart, close};
     for (QPushButton *button : m_buttons) {
         button->setAutoDefault(false);
@@ -523,6 +591,7 @@ void BoardView::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     sizeTexts(height());
+    m_banner->setGeometry(rect());
 }
 
 void BoardView::sizeTexts(int height)
@@ -546,6 +615,11 @@ void BoardView::sizeTexts(int height)
         // A finger's width on the board.
         button->setMinimumHeight(unit * 2);
     }
+    QFont bannerFont = font();
+    bannerFont.setPixelSize(unit * 3);
+    bannerFont.setBold(true);
+    m_banner->setFont(bannerFont);
+    m_banner->setContentsMargins(unit * 3, unit * 3, unit * 3, unit * 3);
 }
 
 QString BoardView::counterText() const
@@ -570,6 +644,7 @@ void BoardView::restartClicked()
         return;
     }
     m_play.restart();
+    m_banner->hide();
     m_remaining->setChecked(false);
     showProgress();
     m_grid->update();
@@ -579,10 +654,10 @@ void BoardView::restartClicked()
 void BoardView::marked(Play::Mark mark)
 {
     showProgress();
-    if (mark.outcome == Play::Outcome::Found && m_play.complete())
-        // After this paint, so that the last band shows behind the message.
-        QTimer::singleShot(0, this, [this] {
-            ShowMessage(this, QStringLiteral("Bravi! Avete trovato tutte le parole."),
-                        QMessageBox::Information, QMessageBox::Ok);
-        });
+    if (mark.outcome == Play::Outcome::Found && m_play.complete()) {
+        m_banner->setGeometry(rect());
+        m_banner->raise();
+        m_banner->show();
+        m_banner->setFocus();
+    }
 }

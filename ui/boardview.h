@@ -121,6 +121,8 @@ private:
     QWidget *m_list = nullptr;
     QPushButton *m_remaining = nullptr;
     QList<QPushButton *> m_buttons;
+    // "Bravi!", over the board once every word is found.
+    QLabel *m_banner = nullptr;
     // The unit the texts are sized in: a fortieth of the height.
     int m_unit = 0;
 };
