@@ -2,6 +2,7 @@
 // found by mouse drags, finger drags, taps and the keyboard, with the counter, the list and the
 // bands following; a wrong drag, the remaining words, Ricomincia, the end of the game and Esc.
 #include "boardview.h"
+#include "fixtures.h"
 #include "messagebox.h"
 #include "windowdriver.h"
 
@@ -62,6 +63,25 @@ QPoint farthestCell(const vg::Grid &grid, const std::vector<QPoint> &away)
     return best;
 }
 
+// A finished puzzle of n x n cells: the rows given (one a line) repeated down and across, the words
+// where the grid reads them.
+vg::Puzzle tiledPuzzle(const QStringList &rows, int n, const QStringList &words)
+{
+    QStringList lines;
+    for (int r = 0; r < n; ++r)
+        lines << rows[r % rows.size()].repeated(n).left(n);
+    const vg::Grid grid = GridFromRows(lines.join(QLatin1Char('\n')));
+    vg::Puzzle puzzle;
+    puzzle.restore(QStringLiteral("LETTERE"), n, words, grid, grid);
+    return puzzle;
+}
+
+// Whether a pixel is a letter's (black, or the grey of its edge), not white, a band or the cursor.
+bool isInk(QRgb pixel)
+{
+    return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 110;
+}
+
 } // namespace
 
 class TestBoard : public QObject, public WindowDriver
@@ -83,6 +103,8 @@ private slots:
     void restartAsksFirst_data();
     void restartAsksFirst();
     void theEndInLargePrint();
+    void lettersFillTheirCells_data();
+    void lettersFillTheirCells();
 
 private:
     // Opens the board from the grid's context menu, runs the steps in it, and closes it with Esc.
@@ -572,6 +594,82 @@ void TestBoard::theEndInLargePrint()
         // The one box was Ricomincia's question.
         QCOMPARE(m_boxes.seen().size(), std::size_t(1));
     }));
+}
+
+void TestBoard::lettersFillTheirCells_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QSize>("screen");
+
+    QTest::newRow("8 x 8 at 1366 x 768") << 8 << QSize(1366, 768);
+    QTest::newRow("21 x 21 at 1920 x 1080") << 21 << QSize(1920, 1080);
+    QTest::newRow("21 x 21 at 1366 x 768") << 21 << QSize(1366, 768);
+}
+
+// The capitals stand about three quarters of their cell high, to be read from the back of the
+// room, and the widest (W, M) still keep inside their cells, clear of their neighbours.
+void TestBoard::lettersFillTheirCells()
+{
+    QFETCH(int, size);
+    QFETCH(QSize, screen);
+    const vg::Puzzle puzzle = tiledPuzzle({QStringLiteral("KIWIWWWW"), QStringLiteral("MAMMAMMM"),
+                                           QStringLiteral("EEEEEEEE"), QStringLiteral("WURSTELW"),
+                                           QStringLiteral("TTTTTTTT"), QStringLiteral("HHHHHHHH"),
+                                           QStringLiteral("IIIIIIII"), QStringLiteral("LLLLLLLL")},
+                                          size, {QStringLiteral("KIWI"), QStringLiteral("MAMMA")});
+    BoardView board(puzzle);
+    QVERIFY(showBoard(board, screen));
+    BoardGrid &grid = *board.grid();
+    const double cell = grid.cellSize();
+    const QImage image = grid.grab().toImage();
+
+    // Along the lines between cells, across the whole grid: no letter's ink.
+    const QPointF corner = grid.cellCentre(1, 1) - QPointF(cell, cell) / 2;
+    for (int k = 1; k < size; ++k) {
+        const int x = int(std::lround(corner.x() + k * cell));
+        const int y = int(std::lround(corner.y() + k * cell));
+        for (int t = int(corner.y()); t < int(corner.y() + size * cell); ++t)
+            QVERIFY2(!isInk(image.pixel(x, t)),
+                     qPrintable(QStringLiteral("at %1,%2").arg(x).arg(t)));
+        for (int t = int(corner.x()); t < int(corner.x() + size * cell); ++t)
+            QVERIFY2(!isInk(image.pixel(t, y)),
+                     qPrintable(QStringLiteral("at %1,%2").arg(t).arg(y)));
+    }
+
+    // The ink of each letter, inside its cell: the capitals with flat tops and feet measured.
+    const QString flat = QStringLiteral("EHIKLMTW");
+    int measured = 0;
+    for (int r = 1; r <= size; ++r) {
+        for (int c = 1; c <= size; ++c) {
+            const QPointF centre = grid.cellCentre(r, c);
+            const QRect place(QPoint(int(std::ceil(centre.x() - cell / 2)),
+                                     int(std::ceil(centre.y() - cell / 2))),
+                              QPoint(int(std::floor(centre.x() + cell / 2)) - 1,
+                                     int(std::floor(centre.y() + cell / 2)) - 1));
+            QRect ink;
+            for (int y = place.top(); y <= place.bottom(); ++y) {
+                for (int x = place.left(); x <= place.right(); ++x) {
+                    if (isInk(image.pixel(x, y)))
+                        ink |= QRect(x, y, 1, 1);
+                }
+            }
+            const QString letter = vg::FromCell(puzzle.grid().at(r, c));
+            const QString where = QStringLiteral("%1 at %2,%3: %4 x %5 in a cell of %6")
+                                      .arg(letter)
+                                      .arg(r)
+                                      .arg(c)
+                                      .arg(ink.width())
+                                      .arg(ink.height())
+                                      .arg(cell);
+            QVERIFY2(!ink.isEmpty() && ink.width() <= cell * 0.9, qPrintable(where));
+            if (flat.contains(letter)) {
+                QVERIFY2(ink.height() >= cell * 0.68 && ink.height() <= cell * 0.78,
+                         qPrintable(where));
+                ++measured;
+            }
+        }
+    }
+    QVERIFY(measured > size * size / 2);
 }
 
 // For the teacher's laptop: the arrows move the cursor cell, Space marks the first letter and

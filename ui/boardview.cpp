@@ -4,8 +4,10 @@
 #include "outline.h"
 #include "texts.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -33,6 +35,10 @@ const QColor kFoundColours[] = {
 };
 const QColor kDragColour(60, 120, 255, 110);
 const QColor kWrongColour(150, 150, 150, 120);
+// The letters' share of a cell: the capitals' height, read from the back of the room, and the
+// widest letter's width, with room left between neighbours.
+constexpr double kCapHeight = 0.72;
+constexpr double kLetterWidth = 0.86;
 
 // A band over a reading's cells, filled.
 void drawBand(QPainter &painter, const Reading &reading, const CellPlaces &cells,
@@ -256,6 +262,18 @@ QPointF BoardGrid::toCells(QPointF point) const
     return cell > 0 ? (point - gridRect().topLeft()) / cell : QPointF(-1, -1);
 }
 
+QFont BoardGrid::letterFont(double cell) const
+{
+    QFont letter = font();
+    letter.setBold(true);
+    // Measured large, where rounding to whole pixels hardly shows.
+    letter.setPixelSize(100);
+    const double capShare = QFontMetricsF(letter).capHeight() / 100;
+    letter.setPixelSize(
+        std::max(6, int(std::lround(cell * kCapHeight / (capShare > 0 ? capShare : 0.7)))));
+    return letter;
+}
+
 void BoardGrid::showRemaining(bool shown)
 {
     m_showRemaining = shown;
@@ -295,16 +313,34 @@ void BoardGrid::paintEvent(QPaintEvent *)
         painter.restore();
     }
 
-    QFont letter = font();
-    letter.setPixelSize(std::max(6, int(cell * 0.62)));
-    letter.setBold(true);
+    const QFont letter = letterFont(cell);
+    const QFontMetricsF metrics(letter);
     painter.setFont(letter);
     painter.setPen(Qt::black);
+    // The capitals' height in the middle of the cell, whatever the face's ascent and descent.
+    const double baseline = (cell + metrics.capHeight()) / 2;
+    const double room = cell * kLetterWidth;
+    QHash<QString, QRectF> inks;
     for (int r = 1; r <= grid.rows(); ++r) {
         for (int c = 1; c <= grid.cols(); ++c) {
+            const QString text = FromCell(grid.at(r, c));
+            auto ink = inks.constFind(text);
+            if (ink == inks.constEnd())
+                ink = inks.insert(text, metrics.tightBoundingRect(text));
+            // A letter too wide for its cell (a bold W) is narrowed to it, not every letter shrunk.
+            const double squeeze = ink->width() > room ? room / ink->width() : 1.0;
             const QPointF centre = cellCentre(r, c);
-            painter.drawText(QRectF(centre.x() - cell / 2, centre.y() - cell / 2, cell, cell),
-                             Qt::AlignCenter, FromCell(grid.at(r, c)));
+            const QPointF at(centre.x() - ink->center().x() * squeeze,
+                             centre.y() - cell / 2 + baseline);
+            if (squeeze < 1) {
+                painter.save();
+                painter.translate(at);
+                painter.scale(squeeze, 1);
+                painter.drawText(QPointF(0, 0), text);
+                painter.restore();
+            } else {
+                painter.drawText(at, text);
+            }
         }
     }
     if (hasFocus()) {

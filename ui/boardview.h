@@ -61,6 +61,8 @@ protected:
 private:
     QPointF toCells(QPointF point) const;
     QRectF gridRect() const;
+    // The letters' face for cells of that size: bold, capitals about three quarters of the cell.
+    QFont letterFont(double cell) const;
     void touch(const QTouchEvent &event);
     // Whether a touch may still drag or tap, when the mouse waits.
     bool touched() const { return m_finger || !m_pressed.empty(); }
