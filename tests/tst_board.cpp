@@ -7,6 +7,7 @@
 #include "windowdriver.h"
 
 #include <QDir>
+#include <QMetaEnum>
 #include <QPointingDevice>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -105,6 +106,8 @@ private slots:
     void theEndInLargePrint();
     void lettersFillTheirCells_data();
     void lettersFillTheirCells();
+    void theCursorOnceTheKeyboardIsUsed_data();
+    void theCursorOnceTheKeyboardIsUsed();
 
 private:
     // Opens the board from the grid's context menu, runs the steps in it, and closes it with Esc.
@@ -670,6 +673,55 @@ void TestBoard::lettersFillTheirCells()
         }
     }
     QVERIFY(measured > size * size / 2);
+}
+
+void TestBoard::theCursorOnceTheKeyboardIsUsed_data()
+{
+    QTest::addColumn<QStringList>("steps"); // keys by name, "tap" (a finger), "click" (the mouse)
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("at the start") << QStringList{} << false;
+    QTest::newRow("after an arrow") << QStringList{"Right"} << true;
+    QTest::newRow("after Space") << QStringList{"Space"} << true;
+    QTest::newRow("an arrow, then a tap") << QStringList{"Down", "tap"} << false;
+    QTest::newRow("an arrow, then a click") << QStringList{"Left", "click"} << false;
+    QTest::newRow("a tap, then an arrow") << QStringList{"tap", "Up"} << true;
+    QTest::newRow("a letter key") << QStringList{"A"} << false;
+}
+
+// The keyboard's cursor cell shows once an arrow or Space is used: before, the class would take
+// it for a hint. A finger or the mouse puts it away again.
+void TestBoard::theCursorOnceTheKeyboardIsUsed()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, shown);
+    QVERIFY(onBoard([&](BoardView &board) {
+        BoardGrid &grid = *board.grid();
+        QVERIFY(grid.hasFocus());
+        const QPoint cell = grid.cellCentre(2, 3).toPoint();
+        for (const QString &step : steps) {
+            if (step == QLatin1String("tap")) {
+                QTest::touchEvent(&grid, m_touch.get()).press(0, cell, &grid);
+                QTest::touchEvent(&grid, m_touch.get()).release(0, cell, &grid);
+            } else if (step == QLatin1String("click")) {
+                QTest::mouseClick(&grid, Qt::LeftButton, {}, cell);
+            } else {
+                const QByteArray name = "Key_" + step.toLatin1();
+                QTest::keyClick(&grid, Qt::Key(QMetaEnum::fromType<Qt::Key>().keyToValue(name)));
+            }
+        }
+        // The cursor's own dark blue, found nowhere else on the grid.
+        const QImage image = grid.grab().toImage();
+        int cursor = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                cursor += image.pixel(x, y) == qRgb(0, 0, 160);
+        }
+        if (shown)
+            QVERIFY(cursor > 2 * grid.cellSize());
+        else
+            QCOMPARE(cursor, 0);
+    }));
 }
 
 // For the teacher's laptop: the arrows move the cursor cell, Space marks the first letter and

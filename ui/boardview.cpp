@@ -343,7 +343,7 @@ void BoardGrid::paintEvent(QPaintEvent *)
             }
         }
     }
-    if (hasFocus()) {
+    if (hasFocus() && m_keyboardUsed) {
         // The keyboard's cell.
         const QPointF centre = cellCentre(m_cursorRow, m_cursorCol);
         painter.setPen(QPen(QColor(0, 0, 160), std::max(2.0, cell * 0.06)));
@@ -356,6 +356,10 @@ bool BoardGrid::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::TouchBegin:
+        useKeyboard(false);
+        touch(*static_cast<QTouchEvent *>(event));
+        event->accept();
+        return true;
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
         touch(*static_cast<QTouchEvent *>(event));
@@ -435,8 +439,10 @@ void BoardGrid::touch(const QTouchEvent &event)
 
 void BoardGrid::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && !fromTouch(*event) && !touched())
+    if (event->button() == Qt::LeftButton && !fromTouch(*event) && !touched()) {
+        useKeyboard(false);
         press(event->position());
+    }
 }
 
 void BoardGrid::mouseMoveEvent(QMouseEvent *event)
@@ -517,6 +523,14 @@ void BoardGrid::finish(const Reading &selection)
     emit marked(mark);
 }
 
+void BoardGrid::useKeyboard(bool used)
+{
+    if (used == m_keyboardUsed)
+        return;
+    m_keyboardUsed = used;
+    update();
+}
+
 void BoardGrid::keyPressEvent(QKeyEvent *event)
 {
     const Grid &grid = m_puzzle.grid();
@@ -533,6 +547,7 @@ void BoardGrid::keyPressEvent(QKeyEvent *event)
     }
     default: QWidget::keyPressEvent(event); return;
     }
+    useKeyboard(true);
     update();
 }
 

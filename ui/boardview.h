@@ -19,7 +19,8 @@ class QTouchEvent;
 // The grid at the board: large letters, the words found in coloured bands, the band of a drag
 // under way. A word is marked by dragging across it (finger, pen or mouse), by a tap on its first
 // letter and another on its last, or from the keyboard: the arrows move a cursor cell and Space
-// marks the start and then the end.
+// marks the start and then the end. The cursor cell shows once the keyboard is used, not before,
+// where a class would take it for a hint, and goes again at a touch or a click.
 //
 // A drag follows the one touch point that began it, the first to leave its first cell; other
 // points on the board (a palm resting, a second child's hand) change nothing while it lasts, and
@@ -64,6 +65,8 @@ private:
     // The letters' face for cells of that size: bold, capitals about three quarters of the cell.
     QFont letterFont(double cell) const;
     void touch(const QTouchEvent &event);
+    // Shows the cursor cell, or hides it.
+    void useKeyboard(bool used);
     // Whether a touch may still drag or tap, when the mouse waits.
     bool touched() const { return m_finger || !m_pressed.empty(); }
     void press(QPointF point);
@@ -87,6 +90,7 @@ private:
     std::optional<vg::Reading> m_fading;
     int m_cursorRow = 1;
     int m_cursorCol = 1;
+    bool m_keyboardUsed = false;
 };
 
 // "Gioca alla lavagna": the finished puzzle full screen, to play with the class. It never changes
