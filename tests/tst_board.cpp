@@ -108,6 +108,8 @@ private slots:
     void lettersFillTheirCells();
     void theCursorOnceTheKeyboardIsUsed_data();
     void theCursorOnceTheKeyboardIsUsed();
+    void aLongWordReadsInFull_data();
+    void aLongWordReadsInFull();
 
 private:
     // Opens the board from the grid's context menu, runs the steps in it, and closes it with Esc.
@@ -722,6 +724,45 @@ void TestBoard::theCursorOnceTheKeyboardIsUsed()
         else
             QCOMPARE(cursor, 0);
     }));
+}
+
+void TestBoard::aLongWordReadsInFull_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QStringList>("words");
+
+    const QStringList inGrid{"CANE", "INCOMPRENSIBILMENTE", "TOPO"};
+    QTest::newRow("1366 x 768") << QSize(1366, 768) << inGrid;
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << inGrid;
+    QTest::newRow("a long word the grid lacks")
+        << QSize(1920, 1080) << (QStringList(inGrid) << QStringLiteral("ARCOBALENO"));
+}
+
+// The list's longest word reads in full: the whole list takes a smaller size rather than cut it
+// at the edge, and no smaller than it needs.
+void TestBoard::aLongWordReadsInFull()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QStringList, words);
+    const vg::Puzzle puzzle = tiledPuzzle(
+        {QStringLiteral("INCOMPRENSIBILMENTEAB"), QStringLiteral("CANETOPOXY")}, 21, words);
+    BoardView board(puzzle);
+    QVERIFY(showBoard(board, screen));
+    auto *list = board.findChild<QWidget *>(QStringLiteral("boardList"));
+    const QImage image = list->grab().toImage();
+    // How far right anything is drawn, black or grey.
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = image.width() - 1; x > right; --x) {
+            if (qGray(image.pixel(x, y)) < 200) {
+                right = x;
+                break;
+            }
+        }
+    }
+    QVERIFY2(right < image.width() - 2,
+             qPrintable(QStringLiteral("drawn up to %1 of %2").arg(right).arg(image.width())));
+    QVERIFY(right > image.width() * 0.8);
 }
 
 // For the teacher's laptop: the arrows move the cursor cell, Space marks the first letter and

@@ -77,29 +77,51 @@ protected:
         const int columns = words.size() > 16 ? 2 : 1;
         const int rows = int((words.size() + columns - 1) / columns);
         const double line = std::min(height() / double(rows), height() / 10.0);
+        const double column = width() / double(columns);
+        struct Entry
+        {
+            QString text;
+            bool found = false;
+            bool notInGrid = false;
+        };
+        std::vector<Entry> entries;
+        for (int i = 0; i < words.size(); ++i) {
+            const Play::WordState state = states[std::size_t(i)];
+            entries.push_back({words.at(i), state == Play::WordState::Found,
+                               state == Play::WordState::NotInGrid});
+            if (entries.back().notInGrid)
+                entries.back().text += QStringLiteral(" (non è nella griglia)");
+        }
+        const auto styled = [](QFont font, const Entry &entry) {
+            font.setStrikeOut(entry.found);
+            font.setItalic(entry.notInGrid);
+            return font;
+        };
+        // One size for the whole list: the line's, or less, so that the longest entry reads in
+        // full within its column with a little room to spare.
+        const auto widest = [&](const QFont &font) {
+            double widest = 0;
+            for (const Entry &entry : entries) {
+                const QFontMetricsF metrics(styled(font, entry));
+                widest = std::max({widest, metrics.horizontalAdvance(entry.text),
+                                   metrics.boundingRect(entry.text).right()});
+            }
+            return widest;
+        };
+        const double room = column * 0.96;
         QFont font = this->font();
         font.setPixelSize(std::max(8, int(line * 0.7)));
-        for (int i = 0; i < words.size(); ++i) {
-            QFont shown = font;
-            QColor colour = Qt::black;
-            QString text = words.at(i);
-            switch (states[std::size_t(i)]) {
-            case Play::WordState::ToFind: break;
-            case Play::WordState::Found:
-                shown.setStrikeOut(true);
-                colour = Qt::gray;
-                break;
-            case Play::WordState::NotInGrid:
-                shown.setItalic(true);
-                colour = Qt::gray;
-                text += QStringLiteral(" (non è nella griglia)");
-                break;
-            }
-            painter.setFont(shown);
-            painter.setPen(colour);
-            const QRectF place((i / rows) * width() / double(columns), (i % rows) * line,
-                               width() / double(columns), line);
-            painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, text);
+        if (const double wide = widest(font); wide > room) {
+            font.setPixelSize(std::max(6, int(font.pixelSize() * room / wide)));
+            while (font.pixelSize() > 6 && widest(font) > room)
+                font.setPixelSize(font.pixelSize() - 1);
+        }
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const Entry &entry = entries[i];
+            painter.setFont(styled(font, entry));
+            painter.setPen(entry.found || entry.notInGrid ? Qt::gray : Qt::black);
+            const QRectF place(int(i) / rows * column, int(i) % rows * line, column, line);
+            painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, entry.text);
         }
     }
 
