@@ -4,15 +4,19 @@
 #include "outline.h"
 #include "texts.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTouchEvent>
 #include <QVBoxLayout>
@@ -31,6 +35,10 @@ const QColor kFoundColours[] = {
 };
 const QColor kDragColour(60, 120, 255, 110);
 const QColor kWrongColour(150, 150, 150, 120);
+// The letters' share of a cell: the capitals' height, read from the back of the room, and the
+// widest letter's width, with room left between neighbours.
+constexpr double kCapHeight = 0.72;
+constexpr double kLetterWidth = 0.86;
 
 // A band over a reading's cells, filled.
 void drawBand(QPainter &painter, const Reading &reading, const CellPlaces &cells,
@@ -41,8 +49,16 @@ void drawBand(QPainter &painter, const Reading &reading, const CellPlaces &cells
     painter.drawPath(OutlinePath(reading, cells));
 }
 
+// A mouse event that Qt made from a touch, which has the touch screen for its device: the touch
+// itself is followed already.
+bool fromTouch(const QMouseEvent &event)
+{
+    const QPointingDevice *device = event.pointingDevice();
+    return device && device->type() == QInputDevice::DeviceType::TouchScreen;
+}
+
 // The word list at the board: the words to find in black, those found struck through in grey,
-// those the grid lacks in italics.
+// those the grid lacks in italics. The play and the puzzle must outlive it.
 class BoardWordList : public QWidget
 {
 public:
@@ -61,35 +77,172 @@ protected:
         const int columns = words.size() > 16 ? 2 : 1;
         const int rows = int((words.size() + columns - 1) / columns);
         const double line = std::min(height() / double(rows), height() / 10.0);
+        const double column = width() / double(columns);
+        struct Entry
+        {
+            QString text;
+            bool found = false;
+            bool notInGrid = false;
+        };
+        std::vector<Entry> entries;
+        for (int i = 0; i < words.size(); ++i) {
+            const Play::WordState state = states[std::size_t(i)];
+            entries.push_back({words.at(i), state == Play::WordState::Found,
+                               state == Play::WordState::NotInGrid});
+            if (entries.back().notInGrid)
+                entries.back().text += QStringLiteral(" (non è nella griglia)");
+        }
+        const auto styled = [](QFont font, const Entry &entry) {
+            font.setStrikeOut(entry.found);
+            font.setItalic(entry.notInGrid);
+            return font;
+        };
+        // One size for the whole list: the line's, or less, so that the longest entry reads in
+        // full within its column with a little room to spare.
+        const auto widest = [&](const QFont &font) {
+            double widest = 0;
+            for (const Entry &entry : entries) {
+                const QFontMetricsF metrics(styled(font, entry));
+                widest = std::max({widest, metrics.horizontalAdvance(entry.text),
+                                   metrics.boundingRect(entry.text).right()});
+            }
+            return widest;
+        };
+        const double room = column * 0.96;
         QFont font = this->font();
         font.setPixelSize(std::max(8, int(line * 0.7)));
-        for (int i = 0; i < words.size(); ++i) {
-            QFont shown = font;
-            QColor colour = Qt::black;
-            QString text = words.at(i);
-            switch (states[std::size_t(i)]) {
-            case Play::WordState::ToFind: break;
-            case Play::WordState::Found:
-                shown.setStrikeOut(true);
-                colour = Qt::gray;
-                break;
-            case Play::WordState::NotInGrid:
-                shown.setItalic(true);
-                colour = Qt::gray;
-                text += QStringLiteral(" (non è nella griglia)");
-                break;
-            }
-            painter.setFont(shown);
-            painter.setPen(colour);
-            const QRectF place((i / rows) * width() / double(columns), (i % rows) * line,
-                               width() / double(columns), line);
-            painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, text);
+        if (const double wide = widest(font); wide > room) {
+            font.setPixelSize(std::max(6, int(font.pixelSize() * room / wide)));
+            while (font.pixelSize() > 6 && widest(font) > room)
+                font.setPixelSize(font.pixelSize() - 1);
+        }
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const Entry &entry = entries[i];
+            painter.setFont(styled(font, entry));
+            painter.setPen(entry.found || entry.notInGrid ? Qt::gray : Qt::black);
+            const QRectF place(int(i) / rows * column, int(i) % rows * line, column, line);
+            painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, entry.text);
         }
     }
 
 private:
     const Play &m_play;
     const Puzzle &m_puzzle;
+};
+
+// The puzzle's title over the board: at most two lines of the width the board gives it, the rest
+// cut with "…" and the whole title in its tooltip, so that a long title never widens the board
+// past its screen.
+class BoardTitle : public QLabel
+{
+public:
+    BoardTitle(const QString &title, QWidget *parent) : QLabel(title, parent), m_title(title)
+    {
+        setTextFormat(Qt::PlainText);
+        setAlignment(Qt::AlignCenter);
+        setToolTip(title);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        fit();
+    }
+    void changeEvent(QEvent *event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            fit();
+    }
+
+private:
+    void fit()
+    {
+        const int width = contentsRect().width();
+        const QFontMetrics metrics(font());
+        if (width <= 0 || metrics.horizontalAdvance(m_title) <= width) {
+            setText(m_title);
+            return;
+        }
+        QTextLayout layout(m_title, font());
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(wrap);
+        layout.beginLayout();
+        QTextLine first = layout.createLine();
+        first.setLineWidth(width);
+        layout.endLayout();
+        const qsizetype split = first.textLength();
+        setText(m_title.left(split).trimmed() + QLatin1Char('\n')
+                + metrics.elidedText(m_title.mid(split).trimmed(), Qt::ElideRight, width));
+    }
+
+    QString m_title;
+};
+
+// The end of the game over the whole board, the board faded behind it, in letters the back of the
+// room reads. A tap, a click or any key puts it away and hands the keyboard to the grid.
+class BoardBanner : public QLabel
+{
+public:
+    BoardBanner(QWidget *keyboardAfter, QWidget *parent)
+        : QLabel(parent), m_keyboardAfter(keyboardAfter)
+    {
+        setTextFormat(Qt::PlainText);
+        setAlignment(Qt::AlignCenter);
+        setWordWrap(true);
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_AcceptTouchEvents);
+        hide();
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd: {
+            const QList<QEventPoint> &points = static_cast<QTouchEvent *>(event)->points();
+            if (std::any_of(points.begin(), points.end(), [](const QEventPoint &point) {
+                    return point.state() == QEventPoint::State::Released;
+                }))
+                dismiss();
+            event->accept();
+            return true;
+        }
+        default: return QLabel::event(event);
+        }
+    }
+    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent *) override { dismiss(); }
+    void keyPressEvent(QKeyEvent *) override { dismiss(); }
+    void paintEvent(QPaintEvent *event) override
+    {
+        {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.fillRect(rect(), QColor(255, 255, 255, 200));
+            const QRect words = fontMetrics().boundingRect(
+                contentsRect(), int(alignment()) | Qt::TextWordWrap, text());
+            const int pad = fontMetrics().height() / 2;
+            painter.setPen(QPen(QColor(230, 150, 0), pad / 4.0));
+            painter.setBrush(QColor(255, 225, 110));
+            painter.drawRoundedRect(words.adjusted(-pad, -pad, pad, pad), pad, pad);
+        }
+        QLabel::paintEvent(event);
+    }
+
+private:
+    void dismiss()
+    {
+        hide();
+        m_keyboardAfter->setFocus();
+    }
+
+    QWidget *m_keyboardAfter;
 };
 
 } // namespace
@@ -131,6 +284,18 @@ QPointF BoardGrid::toCells(QPointF point) const
     return cell > 0 ? (point - gridRect().topLeft()) / cell : QPointF(-1, -1);
 }
 
+QFont BoardGrid::letterFont(double cell) const
+{
+    QFont letter = font();
+    letter.setBold(true);
+    // Measured large, where rounding to whole pixels hardly shows.
+    letter.setPixelSize(100);
+    const double capShare = QFontMetricsF(letter).capHeight() / 100;
+    letter.setPixelSize(
+        std::max(6, int(std::lround(cell * kCapHeight / (capShare > 0 ? capShare : 0.7)))));
+    return letter;
+}
+
 void BoardGrid::showRemaining(bool shown)
 {
     m_showRemaining = shown;
@@ -170,19 +335,37 @@ void BoardGrid::paintEvent(QPaintEvent *)
         painter.restore();
     }
 
-    QFont letter = font();
-    letter.setPixelSize(std::max(6, int(cell * 0.62)));
-    letter.setBold(true);
+    const QFont letter = letterFont(cell);
+    const QFontMetricsF metrics(letter);
     painter.setFont(letter);
     painter.setPen(Qt::black);
+    // The capitals' height in the middle of the cell, whatever the face's ascent and descent.
+    const double baseline = (cell + metrics.capHeight()) / 2;
+    const double room = cell * kLetterWidth;
+    QHash<QString, QRectF> inks;
     for (int r = 1; r <= grid.rows(); ++r) {
         for (int c = 1; c <= grid.cols(); ++c) {
+            const QString text = FromCell(grid.at(r, c));
+            auto ink = inks.constFind(text);
+            if (ink == inks.constEnd())
+                ink = inks.insert(text, metrics.tightBoundingRect(text));
+            // A letter too wide for its cell (a bold W) is narrowed to it, not every letter shrunk.
+            const double squeeze = ink->width() > room ? room / ink->width() : 1.0;
             const QPointF centre = cellCentre(r, c);
-            painter.drawText(QRectF(centre.x() - cell / 2, centre.y() - cell / 2, cell, cell),
-                             Qt::AlignCenter, FromCell(grid.at(r, c)));
+            const QPointF at(centre.x() - ink->center().x() * squeeze,
+                             centre.y() - cell / 2 + baseline);
+            if (squeeze < 1) {
+                painter.save();
+                painter.translate(at);
+                painter.scale(squeeze, 1);
+                painter.drawText(QPointF(0, 0), text);
+                painter.restore();
+            } else {
+                painter.drawText(at, text);
+            }
         }
     }
-    if (hasFocus()) {
+    if (hasFocus() && m_keyboardUsed) {
         // The keyboard's cell.
         const QPointF centre = cellCentre(m_cursorRow, m_cursorCol);
         painter.setPen(QPen(QColor(0, 0, 160), std::max(2.0, cell * 0.06)));
@@ -195,23 +378,18 @@ bool BoardGrid::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd: {
-        auto *touch = static_cast<QTouchEvent *>(event);
-        if (touch->points().isEmpty())
-            return true;
-        // The first finger alone: a second hand on the board does not start another band.
-        const QPointF at = touch->points().constFirst().position();
-        if (event->type() == QEvent::TouchBegin)
-            press(at);
-        else if (event->type() == QEvent::TouchUpdate)
-            move(at);
-        else
-            release(at);
+        useKeyboard(false);
+        touch(*static_cast<QTouchEvent *>(event));
         event->accept();
         return true;
-    }
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        touch(*static_cast<QTouchEvent *>(event));
+        event->accept();
+        return true;
     case QEvent::TouchCancel:
+        m_finger.reset();
+        m_pressed.clear();
         m_from.reset();
         m_band.reset();
         update();
@@ -220,20 +398,84 @@ bool BoardGrid::event(QEvent *event)
     }
 }
 
+void BoardGrid::touch(const QTouchEvent &event)
+{
+    const Grid &grid = m_puzzle.grid();
+    for (const QEventPoint &point : event.points()) {
+        const int id = point.id();
+        const auto pressed = std::find_if(m_pressed.begin(), m_pressed.end(),
+                                          [id](const auto &p) { return p.first == id; });
+        switch (point.state()) {
+        case QEventPoint::State::Pressed:
+            if (!m_finger) {
+                m_pressed.emplace_back(id, point.position());
+                press(point.position());
+            }
+            break;
+        case QEventPoint::State::Updated:
+            if (m_finger) {
+                if (id == *m_finger)
+                    move(point.position());
+            } else if (pressed != m_pressed.end()) {
+                const std::optional<Reading> reach
+                    = SelectionBetween(toCells(pressed->second), toCells(point.position()),
+                                       grid.rows(), grid.cols(), m_puzzle.easy());
+                if (reach && reach->length > 1) {
+                    // The drag is this point's; the others are resting.
+                    m_finger = id;
+                    press(pressed->second);
+                    move(point.position());
+                    m_pressed.clear();
+                }
+            }
+            break;
+        case QEventPoint::State::Released:
+            if (m_finger) {
+                if (id == *m_finger) {
+                    m_finger.reset();
+                    release(point.position());
+                }
+            } else if (pressed != m_pressed.end()) {
+                if (pressed + 1 == m_pressed.end()) {
+                    // A tap, by the point that showed; the points pressed before it were resting.
+                    release(point.position());
+                    m_pressed.clear();
+                } else {
+                    m_pressed.erase(pressed);
+                }
+            }
+            break;
+        default: break;
+        }
+    }
+    if (event.type() == QEvent::TouchEnd && (m_finger || !m_pressed.empty())) {
+        // Every point is up, yet some were never seen to lift: nothing is marked, and the next
+        // touch begins afresh.
+        m_finger.reset();
+        m_pressed.clear();
+        m_from.reset();
+        m_band.reset();
+        update();
+    }
+}
+
 void BoardGrid::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton && !fromTouch(*event) && !touched()) {
+        useKeyboard(false);
         press(event->position());
+    }
 }
 
 void BoardGrid::mouseMoveEvent(QMouseEvent *event)
 {
-    move(event->position());
+    if (!fromTouch(*event) && !touched())
+        move(event->position());
 }
 
 void BoardGrid::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton && !fromTouch(*event) && !touched())
         release(event->position());
 }
 
@@ -303,6 +545,14 @@ void BoardGrid::finish(const Reading &selection)
     emit marked(mark);
 }
 
+void BoardGrid::useKeyboard(bool used)
+{
+    if (used == m_keyboardUsed)
+        return;
+    m_keyboardUsed = used;
+    update();
+}
+
 void BoardGrid::keyPressEvent(QKeyEvent *event)
 {
     const Grid &grid = m_puzzle.grid();
@@ -319,6 +569,7 @@ void BoardGrid::keyPressEvent(QKeyEvent *event)
     }
     default: QWidget::keyPressEvent(event); return;
     }
+    useKeyboard(true);
     update();
 }
 
@@ -337,7 +588,6 @@ BoardView::BoardView(const Puzzle &puzzle, QWidget *parent)
     }
     if (screen)
         setGeometry(screen->geometry());
-    const int unit = screen ? screen->geometry().height() / 40 : 20;
 
     // Plain sans-serif letters, read from the back of the room, whatever the system's own font.
     QFont plain = font();
@@ -352,22 +602,13 @@ BoardView::BoardView(const Puzzle &puzzle, QWidget *parent)
     setPalette(colours);
     setAutoFillBackground(true);
 
-    auto *title = new QLabel(m_puzzle.title(), this);
-    title->setObjectName(QStringLiteral("boardTitle"));
-    QFont titleFont = font();
-    titleFont.setPixelSize(unit * 2);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    title->setAlignment(Qt::AlignCenter);
+    m_title = new BoardTitle(m_puzzle.title(), this);
+    m_title->setObjectName(QStringLiteral("boardTitle"));
 
     m_grid = new BoardGrid(m_play, m_puzzle, this);
     m_counter = new QLabel(this);
     m_counter->setObjectName(QStringLiteral("boardCounter"));
-    QFont large = font();
-    large.setPixelSize(unit * 3 / 2);
-    m_counter->setFont(large);
     m_list = new BoardWordList(m_play, m_puzzle, this);
-    m_list->setFont(large);
     m_list->setObjectName(QStringLiteral("boardList"));
 
     m_remaining = new QPushButton(QStringLiteral("Mostra le parole rimaste"), this);
@@ -377,15 +618,17 @@ BoardView::BoardView(const Puzzle &puzzle, QWidget *parent)
     restart->setObjectName(QStringLiteral("cmdRestart"));
     auto *close = new QPushButton(QStringLiteral("Chiudi"), this);
     close->setObjectName(QStringLiteral("cmdCloseBoard"));
-    QFont buttonFont = font();
-    buttonFont.setPixelSize(unit);
-    for (QPushButton *button : {m_remaining, restart, close}) {
-        button->setFont(buttonFont);
-        // A finger's width on the board.
-        button->setMinimumHeight(unit * 2);
+    // Over the rest, once every word is found.
+    m_banner = new BoardBanner(m_grid, this);
+    m_banner->setText(QStringLiteral("Bravi! Avete trovato tutte le parole."));
+    m_banner->setObjectName(QStringLiteral("boardCongratulations"));
+
+    m_buttons = {m_remaining, restart, close};
+    for (QPushButton *button : m_buttons) {
         button->setAutoDefault(false);
         button->setFocusPolicy(Qt::NoFocus);
     }
+    sizeTexts(height());
 
     auto *side = new QVBoxLayout;
     side->addWidget(m_counter);
@@ -397,22 +640,59 @@ BoardView::BoardView(const Puzzle &puzzle, QWidget *parent)
     middle->addWidget(m_grid, 3);
     middle->addLayout(side, 1);
     auto *all = new QVBoxLayout(this);
-    all->addWidget(title);
+    all->addWidget(m_title);
     all->addLayout(middle, 1);
 
     connect(m_grid, &BoardGrid::marked, this, &BoardView::marked);
     connect(m_remaining, &QPushButton::toggled, m_grid, &BoardGrid::showRemaining);
-    connect(restart, &QPushButton::clicked, this, [this] {
-        m_play.restart();
-        m_remaining->setChecked(false);
-        showProgress();
-        m_grid->update();
-        m_grid->setFocus();
-    });
+    connect(restart, &QPushButton::clicked, this, &BoardView::restartClicked);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     showProgress();
     m_grid->setFocus();
     setWindowState(Qt::WindowFullScreen);
+}
+
+BoardView::~BoardView()
+{
+    // The grid and the list read m_play and m_puzzle, which are destroyed before ~QWidget deletes
+    // the children: they go first, while what they read is still there.
+    delete m_grid;
+    delete m_list;
+}
+
+void BoardView::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    sizeTexts(height());
+    m_banner->setGeometry(rect());
+}
+
+void BoardView::sizeTexts(int height)
+{
+    const int unit = std::max(10, height / 40);
+    if (unit == m_unit)
+        return;
+    m_unit = unit;
+    QFont titleFont = font();
+    titleFont.setPixelSize(unit * 2);
+    titleFont.setBold(true);
+    m_title->setFont(titleFont);
+    QFont large = font();
+    large.setPixelSize(unit * 3 / 2);
+    m_counter->setFont(large);
+    m_list->setFont(large);
+    QFont buttonFont = font();
+    buttonFont.setPixelSize(unit);
+    for (QPushButton *button : m_buttons) {
+        button->setFont(buttonFont);
+        // A finger's width on the board.
+        button->setMinimumHeight(unit * 2);
+    }
+    QFont bannerFont = font();
+    bannerFont.setPixelSize(unit * 3);
+    bannerFont.setBold(true);
+    m_banner->setFont(bannerFont);
+    m_banner->setContentsMargins(unit * 3, unit * 3, unit * 3, unit * 3);
 }
 
 QString BoardView::counterText() const
@@ -427,13 +707,30 @@ void BoardView::showProgress()
     m_list->update();
 }
 
+void BoardView::restartClicked()
+{
+    // A tap that meant "Mostra le parole rimaste", just above, must not wipe out the class's work.
+    if (!m_play.found().empty()
+        && !AskAll(this, {QStringLiteral("Ricominciare da capo? Le parole trovate finora non "
+                                         "saranno più segnate.")})) {
+        m_grid->setFocus();
+        return;
+    }
+    m_play.restart();
+    m_banner->hide();
+    m_remaining->setChecked(false);
+    showProgress();
+    m_grid->update();
+    m_grid->setFocus();
+}
+
 void BoardView::marked(Play::Mark mark)
 {
     showProgress();
-    if (mark.outcome == Play::Outcome::Found && m_play.complete())
-        // After this paint, so that the last band shows behind the message.
-        QTimer::singleShot(0, this, [this] {
-            ShowMessage(this, QStringLiteral("Bravi! Avete trovato tutte le parole."),
-                        QMessageBox::Information, QMessageBox::Ok);
-        });
+    if (mark.outcome == Play::Outcome::Found && m_play.complete()) {
+        m_banner->setGeometry(rect());
+        m_banner->raise();
+        m_banner->show();
+        m_banner->setFocus();
+    }
 }
