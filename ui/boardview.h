@@ -48,8 +48,6 @@ public:
 signals:
     // A selection was marked: a word found, or none.
     void marked(vg::Play::Mark mark);
-    // Back to nothing found, once the teacher says yes when something was.
-    void restartClicked();
 
 protected:
     bool event(QEvent *event) override;
