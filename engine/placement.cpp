@@ -362,9 +362,12 @@ public:
 
     bool usable() const { return m_valid != 0; }
 
-    // The cell, empty until now, holds the character (or stays empty).
+    // The cell, empty until now, holds the character (or stays empty). Masks of a grid wider than
+    // they hold are not kept, and tries go the plain way.
     void set(int row, int col, Cell cell)
     {
+        if (!usable())
+            return;
         const Mask bit = Mask(1) << col;
         if (cell == kEmptyCell) {
             m_empty[std::size_t(row)] |= bit;
@@ -379,6 +382,8 @@ public:
     // The cell, which held the letter, is empty again.
     void clear(int row, int col, Cell was)
     {
+        if (!usable())
+            return;
         const Mask bit = Mask(1) << col;
         m_empty[std::size_t(row)] |= bit;
         if (const int id = m_letters.id(was); id != LetterIds::kNone)
