@@ -80,14 +80,15 @@ QString CompleteGrid(Grid &sGrid, Grid &sGridTemp, RandomSource &random, const Q
     std::vector<bool> visited;
     const auto makeRoom = [&](auto &self, Cell decoy) -> bool {
         for (std::size_t p = 0; p < placed.size(); ++p) {
-            if (visited[p])
-                continue;
-            visited[p] = true;
             const auto [at, moved] = placed[p];
+            // A cell where this decoy would complete a word stays open to the others of the chain.
+            if (visited[p] || moved == decoy)
+                continue;
             if (!fits(at, decoy)) {
                 sGrid.set(at.first, at.second, moved);
                 continue;
             }
+            visited[p] = true;
             placed[p].second = decoy;
             for (std::size_t e = 0; e < empty.size(); ++e) {
                 if (fits(empty[e], moved)) {
