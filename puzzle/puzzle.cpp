@@ -157,8 +157,20 @@ bool Puzzle::removeWord(int index)
 {
     if (index < 0 || index >= m_words.size())
         return false;
-    m_words.removeAt(index);
+    const QString word = m_words.takeAt(index);
+    const Listed removed = m_listed[std::size_t(index)];
     m_listed.erase(m_listed.begin() + index);
+    // Equal words are one word to the grid: with the one it holds gone, a copy listed since
+    // stands for it.
+    if (removed.inGrid) {
+        for (qsizetype i = 0; i < m_words.size(); ++i) {
+            Listed &listed = m_listed[std::size_t(i)];
+            if (m_words.at(i) == word && !listed.inGrid) {
+                listed = removed;
+                break;
+            }
+        }
+    }
     return true;
 }
 

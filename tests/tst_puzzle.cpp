@@ -208,6 +208,9 @@ void TestPuzzle::operations_data()
         {"completed: complete once only", S::Completed, O::Complete, false, S::Completed, true},
         {"completed, a word added: removing another keeps it unprintable", S::Completed,
          O::RemoveWord, true, S::Completed, false},
+        // CANE again goes after the first CANE, which the removal takes: the grid holds CANE.
+        {"completed, CANE added again: removing the first keeps it printable", S::Completed,
+         O::RemoveWord, true, S::Completed, true},
         // APE goes first in the list, where the removal takes it away again.
         {"completed, APE added: removing it makes it printable again", S::Completed, O::RemoveWord,
          true, S::Completed, true},
@@ -232,6 +235,8 @@ void TestPuzzle::operations()
         puzzle.addWord(u"topo");
     if (QByteArray(QTest::currentDataTag()).contains("APE added"))
         puzzle.addWord(u"ape");
+    if (QByteArray(QTest::currentDataTag()).contains("CANE added again"))
+        puzzle.addWord(u"cane");
     const QStringList wordsBefore = puzzle.words();
     const Grid gridBefore = puzzle.grid();
     ScriptedRandom random(kRowsOneAndFour);
