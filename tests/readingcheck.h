@@ -60,7 +60,8 @@ inline std::set<int> cellsOf(const std::pair<int, int> &place)
 // inside longer listed words in the grid at more places than that (two words crossing over the
 // same three cells, PERA and MARE read backwards, hold ERA once); empty when there is none. A
 // word and its reverse partner (ASSO and OSSA) share their places: together they read as often
-// as the more listed of the two (so do two texts of the same letters, FIUME PO and FIUMEPO).
+// as the more listed of the two; two texts of the same letters (FIUME PO and FIUMEPO) read as
+// often as both are listed.
 inline QString UnfairReading(const vg::Puzzle &puzzle)
 {
     using namespace vg;
@@ -87,7 +88,12 @@ inline QString UnfairReading(const vg::Puzzle &puzzle)
             if (listed[i] == text || puzzle.notInGrid(i))
                 continue;
             const Word host = CellsOf(listed[i]);
-            if (host == reversed || host == cells) {
+            // Typed apart (FIUME PO, FIUMEPO), the same letters are two words, each laid.
+            if (host == cells) {
+                laid += laidTimes(listed[i]);
+                continue;
+            }
+            if (host == reversed) {
                 laid = std::max(laid, laidTimes(listed[i]));
                 continue;
             }

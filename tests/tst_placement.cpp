@@ -141,7 +141,9 @@ void TestPlacement::randPosCoversTheGrid()
 // give about 870 different ones.)
 void TestPlacement::reseedsWithinOneTickStillMoveOn()
 {
-    ClockRandom random(42);
+    // The program's own generator, which folds the clock in: how many positions differ does not
+    // hang on what the clock says.
+    ClockRandom random;
     QSet<int> seen;
     for (int i = 0; i < 1001; ++i) {
         const Position pos = RandPos(random, {21, 21, false});
