@@ -379,6 +379,9 @@ bool BoardGrid::event(QEvent *event)
     switch (event->type()) {
     case QEvent::TouchBegin:
         useKeyboard(false);
+        // No point is down before the first: whatever a lost end left behind goes.
+        m_finger.reset();
+        m_pressed.clear();
         touch(*static_cast<QTouchEvent *>(event));
         event->accept();
         return true;
