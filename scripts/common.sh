@@ -25,17 +25,19 @@ vg_die() { printf 'error: %s\n' "$*" >&2; exit 1; }
 # (DPkg::Lock::Timeout); the lock of the package lists it does not wait for, so the command is
 # tried again while that one is held.
 vg_apt() {
-    local as_root=() err tries=0 rc
+    local as_root=() err rc waited=0 deadline=$((SECONDS + 600))
     [ "$(id -u)" -eq 0 ] || as_root=(sudo)
     err=$(mktemp)
     while true; do
         rc=0
-        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@" \
+        # In English, so that the lock's message reads the same whatever the user's language.
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive LC_ALL=C apt-get \
+            -o DPkg::Lock::Timeout=$((deadline > SECONDS ? deadline - SECONDS : 0)) "$@" \
             2>"$err" || rc=$?
         cat "$err" >&2
-        if [ "$rc" -ne 0 ] && grep -q 'Could not get lock' "$err" && [ "$tries" -lt 120 ]; then
-            tries=$((tries + 1))
-            [ "$tries" -eq 1 ] && vg_say "Waiting for another package manager to finish"
+        if [ "$rc" -ne 0 ] && grep -q 'Could not get lock' "$err" && [ "$SECONDS" -lt "$deadline" ]; then
+            [ "$waited" -eq 0 ] && vg_say "Waiting for another package manager to finish"
+            waited=1
             sleep 5
             continue
         fi

@@ -206,6 +206,11 @@ QString TitleNoPrintText(const QString &character)
 
 QString TitleTooLongReason(int most)
 {
+    // On Windows a folder deep enough leaves no room for any name.
+    if (most <= 0)
+        return QStringLiteral("in questa cartella non c'è posto per il nome di nessun file.");
+    if (most == 1)
+        return QStringLiteral("è troppo lungo. Può avere al massimo un carattere.");
     return QStringLiteral("è troppo lungo. Può avere al massimo %1 caratteri.").arg(most);
 }
 
@@ -462,7 +467,10 @@ BoxText ShortForBox(const QString &message)
         for (qsizetype k = i; k < i + kept; ++k) {
             QString line = lines[k];
             if (line.size() > kLongestBoxLine) {
-                line = line.left(kLongestBoxLine) + QChar(0x2026);
+                // Never half of a character beyond the BMP.
+                const qsizetype cut
+                    = kLongestBoxLine - (line.at(kLongestBoxLine - 1).isHighSurrogate() ? 1 : 0);
+                line = line.left(cut) + QChar(0x2026);
                 shortened = true;
             }
             shown << line;
