@@ -150,9 +150,9 @@ say "screenshot: $png"
 
 # The PDF dialog from the grid's context menu, cancelled again and again and once taken: opened
 # from inside the menu, it once took the program down here.
-# The entries are clicked: once Wine's file dialog has closed, the keys reach no window until the
-# user clicks one, and the menu's own keys go nowhere either. Counted from the menu's foot: its
-# seven entries, its two separators a third of an entry high each, in a frame of 13 pixels.
+# The entries are clicked, as the menu's own keys go nowhere under Wine. Counted from the menu's
+# foot: its seven entries, its two separators a third of an entry high each, in a frame of 13
+# pixels.
 click_entry_from_foot() {
     design_move 580 250 && xdotool click 3
     sleep 0.4
@@ -172,6 +172,16 @@ for cycle in $(seq 20); do
     sleep 0.3
     if [ "$cycle" -lt 20 ]; then
         xdotool key Escape
+        if [ "$cycle" -eq 19 ]; then
+            # The keyboard is back where it was, on the grid, with no click: Tab goes on to
+            # STAMPA E SALVA, and Enter presses it (Wine has no printer, which is said; then the
+            # puzzle is saved).
+            window_gone '^Esporta in PDF$' "$dialog" || true
+            sleep 0.5
+            xdotool key Tab Return
+            answer_box "the print failure message, with the keyboard after the PDF dialog"
+            answer_box "the save message, with the keyboard after the PDF dialog"
+        fi
     else
         xdotool key Return
         answer_box "the message that the PDF was written"

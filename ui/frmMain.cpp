@@ -392,6 +392,7 @@ void frmMain::openClicked()
         return;
     QFileDialog dialog(this, QStringLiteral("Apri un VerbaGrillo"), m_document.folder(),
                        QStringLiteral("VerbaGrillo (*.txt)"));
+    ChooseFileDialogKind(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (RunDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())

@@ -10,6 +10,10 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_WIN
+#include "winapi.h"
+#endif
+
 namespace vg {
 
 QMessageBox::StandardButton ShowMessage(QWidget *parent, const QString &text,
@@ -70,6 +74,7 @@ std::optional<QString> AskPdfPath(QWidget *parent, const QString &folder,
 {
     QFileDialog dialog(parent, QStringLiteral("Esporta in PDF"), folder,
                        QStringLiteral("PDF (*.pdf)"));
+    ChooseFileDialogKind(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -87,6 +92,19 @@ int RunDialog(QDialog &dialog)
     if (QWidget *parent = dialog.parentWidget())
         parent->window()->activateWindow();
     return result;
+}
+
+void ChooseFileDialogKind(QFileDialog &dialog)
+{
+#ifdef Q_OS_WIN
+    // Wine's file dialog, once closed, leaves the keyboard nowhere: keys typed and clicks go
+    // unheard until another window comes and goes. Qt's own dialog is such a window.
+    static const bool underWine
+        = ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    dialog.setOption(QFileDialog::DontUseNativeDialog, underWine);
+#else
+    Q_UNUSED(dialog)
+#endif
 }
 
 bool InstallItalianTranslation(QCoreApplication &app)
