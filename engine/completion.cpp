@@ -73,11 +73,23 @@ QString CompleteGrid(Grid &sGrid, Grid &sGridTemp, RandomSource &random, const Q
         sGrid.set(at.first, at.second, decoy);
         return !completesAWord(at.first, at.second);
     };
+    // Of the decoys placed, those a chain of moves has taken in.
+    std::vector<bool> visited;
+    // The decoy into the empty cell e, where it completes no word; false leaves the cell empty.
+    const auto takeEmpty = [&](std::size_t e, Cell decoy) {
+        if (!fits(empty[e], decoy)) {
+            sGrid.set(empty[e].first, empty[e].second, kEmptyCell);
+            return false;
+        }
+        placed.push_back({empty[e], decoy});
+        visited.push_back(true);
+        empty.erase(empty.begin() + std::ptrdiff_t(e));
+        return true;
+    };
     // Where no empty cell takes a decoy, an earlier one may have taken the only cell that would
     // (a 2 beside R and E, completing RE2, where that 2 could have stood elsewhere): it gives
     // its cell up and moves on, to an empty cell or to another decoy's cell in turn. Every cell
     // changed is read again as it changes, so a chain of moves never completes a word either.
-    std::vector<bool> visited;
     const auto makeRoom = [&](auto &self, Cell decoy) -> bool {
         for (std::size_t p = 0; p < placed.size(); ++p) {
             const auto [at, moved] = placed[p];
@@ -91,13 +103,8 @@ QString CompleteGrid(Grid &sGrid, Grid &sGridTemp, RandomSource &random, const Q
             visited[p] = true;
             placed[p].second = decoy;
             for (std::size_t e = 0; e < empty.size(); ++e) {
-                if (fits(empty[e], moved)) {
-                    placed.push_back({empty[e], moved});
-                    visited.push_back(true);
-                    empty.erase(empty.begin() + std::ptrdiff_t(e));
+                if (takeEmpty(e, moved))
                     return true;
-                }
-                sGrid.set(empty[e].first, empty[e].second, kEmptyCell);
             }
             if (self(self, moved))
                 return true;
@@ -111,16 +118,8 @@ QString CompleteGrid(Grid &sGrid, Grid &sGridTemp, RandomSource &random, const Q
             break;
         const std::size_t first = std::size_t(ScaleDraw(random.draw(), double(empty.size()), 0));
         bool done = false;
-        for (std::size_t k = 0; k < empty.size() && !done; ++k) {
-            const std::size_t at = (first + k) % empty.size();
-            done = fits(empty[at], decoy);
-            if (done) {
-                placed.push_back({empty[at], decoy});
-                empty.erase(empty.begin() + std::ptrdiff_t(at));
-            } else {
-                sGrid.set(empty[at].first, empty[at].second, kEmptyCell);
-            }
-        }
+        for (std::size_t k = 0, cells = empty.size(); k < cells && !done; ++k)
+            done = takeEmpty((first + k) % cells, decoy);
         if (!done) {
             visited.assign(placed.size(), false);
             makeRoom(makeRoom, decoy);
