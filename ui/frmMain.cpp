@@ -15,7 +15,6 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -390,13 +389,8 @@ void frmMain::openClicked()
 {
     if (!mayReplaceWork())
         return;
-    QFileDialog dialog(this, QStringLiteral("Apri un VerbaGrillo"), m_document.folder(),
-                       QStringLiteral("VerbaGrillo (*.txt)"));
-    ChooseFileDialogKind(dialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (RunDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        openWithoutAsking(dialog.selectedFiles().constFirst());
+    if (const std::optional<QString> path = AskPuzzlePath(this, m_document.folder()))
+        openWithoutAsking(*path);
 }
 
 void frmMain::openPuzzleFile(const QString &path)

@@ -69,32 +69,11 @@ bool AskAll(QWidget *parent, const QStringList &questions)
     });
 }
 
-std::optional<QString> AskPdfPath(QWidget *parent, const QString &folder,
-                                  const QString &proposedName)
-{
-    QFileDialog dialog(parent, QStringLiteral("Esporta in PDF"), folder,
-                       QStringLiteral("PDF (*.pdf)"));
-    ChooseFileDialogKind(dialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.selectFile(proposedName);
-    if (RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
-}
+namespace {
 
-int RunDialog(QDialog &dialog)
-{
-    const int result = dialog.exec();
-    // Hand the keyboard back to the window that asked. Window managers that pass the focus back
-    // only to windows with a task bar button (openbox) would otherwise leave it nowhere.
-    if (QWidget *parent = dialog.parentWidget())
-        parent->window()->activateWindow();
-    return result;
-}
-
-void ChooseFileDialogKind(QFileDialog &dialog)
+// The file dialog of the system where its keyboard comes back as the dialog closes; under Wine,
+// Qt's.
+void chooseFileDialogKind(QFileDialog &dialog)
 {
 #ifdef Q_OS_WIN
     // Wine's file dialog, once closed, leaves the keyboard nowhere: keys typed and clicks go
@@ -105,6 +84,48 @@ void ChooseFileDialogKind(QFileDialog &dialog)
 #else
     Q_UNUSED(dialog)
 #endif
+}
+
+// The path the user takes in the dialog; nothing when cancelled.
+std::optional<QString> chosenPath(QFileDialog &dialog)
+{
+    chooseFileDialogKind(dialog);
+    if (RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+std::optional<QString> AskPdfPath(QWidget *parent, const QString &folder,
+                                  const QString &proposedName)
+{
+    QFileDialog dialog(parent, QStringLiteral("Esporta in PDF"), folder,
+                       QStringLiteral("PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(proposedName);
+    return chosenPath(dialog);
+}
+
+std::optional<QString> AskPuzzlePath(QWidget *parent, const QString &folder)
+{
+    QFileDialog dialog(parent, QStringLiteral("Apri un VerbaGrillo"), folder,
+                       QStringLiteral("VerbaGrillo (*.txt)"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return chosenPath(dialog);
+}
+
+int RunDialog(QDialog &dialog)
+{
+    const int result = dialog.exec();
+    // Hand the keyboard back to the window that asked. Window managers that pass the focus back
+    // only to windows with a task bar button (openbox) would otherwise leave it nowhere.
+    if (QWidget *parent = dialog.parentWidget())
+        parent->window()->activateWindow();
+    return result;
 }
 
 bool InstallItalianTranslation(QCoreApplication &app)

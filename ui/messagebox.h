@@ -12,7 +12,6 @@
 
 class QCoreApplication;
 class QDialog;
-class QFileDialog;
 class QWidget;
 
 namespace vg {
@@ -37,9 +36,9 @@ std::optional<QString> AskPdfPath(QWidget *parent, const QString &folder,
 // Runs a modal dialog, then hands the keyboard back to the window that opened it. Returns what
 // exec() returns.
 int RunDialog(QDialog &dialog);
-// The file dialog of the system where its keyboard comes back as the dialog closes; under Wine,
-// whose own file dialog leaves the window without it, Qt's.
-void ChooseFileDialogKind(QFileDialog &dialog);
+// Asks which saved puzzle to open, in the open dialog "Apri un VerbaGrillo" on the folder. Nothing
+// when cancelled.
+std::optional<QString> AskPuzzlePath(QWidget *parent, const QString &folder);
 
 // Loads Qt's Italian translation (dialog buttons, context menus) into the application.
 // Returns false when the translation is not installed.
