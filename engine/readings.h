@@ -1,7 +1,7 @@
 #pragma once
 
+#include "directions.h"
 #include "grid.h"
-#include "placement.h"
 
 #include <QStringList>
 

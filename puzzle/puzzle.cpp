@@ -1,5 +1,6 @@
 #include "puzzle.h"
 
+#include "arrangement.h"
 #include "completion.h"
 #include "readings.h"
 #include "texts.h"

@@ -1,5 +1,5 @@
+#include "arrangement.h"
 #include "fixtures.h"
-#include "placement.h"
 #include "scriptedrandom.h"
 #include "seeds.h"
 
