@@ -9,9 +9,9 @@
 // set-up's time over its tries), the fraction of the list's words (the first 100) that the kept
 // run placed, and in hard mode the share of placed words that run diagonally, beside the share a
 // uniform choice among their places in an empty grid gives.
+#include "arrangement.h"
 #include "classsheet.h"
 #include "completion.h"
-#include "placement.h"
 #include "puzzle.h"
 
 #include "boardview.h"
@@ -100,6 +100,18 @@ QStringList italianLike(unsigned seed, int count, int shortest, int longest)
     QStringList items;
     for (int i = 0; i < count; ++i)
         items << randomWord(make, std::uniform_int_distribution<int>(shortest, longest)(make), bag);
+    return items;
+}
+
+// Made-up words over five letters: 88 of 3-7 letters over A E N R S, more letters than a 21x21
+// grid holds. No run places them all, and each try reads many short words through the cells it
+// fills, so set-up meets its stop at the dearest tries of any list.
+QStringList madeUp()
+{
+    std::mt19937 make(4);
+    QStringList items;
+    for (int i = 0; i < 88; ++i)
+        items << randomWord(make, std::uniform_int_distribution<int>(3, 7)(make), u"AENRS");
     return items;
 }
 
@@ -320,6 +332,7 @@ int main(int argc, char **argv)
                                      false);
         benchmark::RegisterBenchmark("setup/long21/hard", setUp, italianLike(200, 30, 10, 16), 21,
                                      false);
+        benchmark::RegisterBenchmark("setup/madeup21/easy", setUp, madeUp(), 21, true);
         benchmark::RegisterBenchmark("setup/animals12/easy", setUp, animals(), 12, true);
         benchmark::RegisterBenchmark("setup/animals12/hard", setUp, animals(), 12, false);
         benchmark::RegisterBenchmark("setup/animals15/hard", setUp, animals(), 15, false);
