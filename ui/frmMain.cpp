@@ -108,6 +108,10 @@ void frmMain::refresh()
             txtWord->clear();
     }
     showStage();
+    if (m_shownRestores != puzzle().restores()) {
+        m_shownRestores = puzzle().restores();
+        showRestored();
+    }
 }
 
 void frmMain::showStage()
@@ -125,6 +129,27 @@ void frmMain::showStage()
          {actShowSolution, actPrintSolution, actExportPdf, actClassSheet, actPlayBoard})
         answerKey->setEnabled(states.answerKey);
     showAvailable();
+}
+
+void frmMain::showRestored()
+{
+    const SettingFields fields = SettingFieldsFor(puzzle());
+    {
+        // Shown as they are, without the size fields' own rules.
+        const QSignalBlocker rows(txtGridRows);
+        const QSignalBlocker cols(txtGridCol);
+        txtGridRows->setText(fields.rows);
+        txtGridCol->setText(fields.cols);
+    }
+    TextTitolo->setText(fields.title);
+    (fields.easy ? optEasy : optHard)->setChecked(true);
+    {
+        // A word of the same name may have kept its selection: none is selected in an opened list.
+        const QSignalBlocker blocker(lstInputWord);
+        lstInputWord->clearSelection();
+    }
+    cmdRemove->setEnabled(false);
+    txtInputWord->clear();
 }
 
 void frmMain::showEvent(QShowEvent *event)
@@ -401,25 +426,8 @@ void frmMain::openPuzzleFile(const QString &path)
 
 void frmMain::openWithoutAsking(const QString &path)
 {
-    if (const std::optional<Report> problem = m_document.open(path))
-        return tell(problem);
-    // The window stands as when the puzzle was completed: the size is the puzzle's, shown
-    // without applying the fields' own rules.
-    {
-        const QSignalBlocker rows(txtGridRows);
-        const QSignalBlocker cols(txtGridCol);
-        txtGridRows->setText(QString::number(puzzle().size().rows));
-        txtGridCol->setText(QString::number(puzzle().size().cols));
-    }
-    TextTitolo->setText(puzzle().title());
-    (puzzle().easy() ? optEasy : optHard)->setChecked(true);
-    {
-        // A word of the same name may have kept its selection: none is selected in an opened list.
-        const QSignalBlocker blocker(lstInputWord);
-        lstInputWord->clearSelection();
-    }
-    cmdRemove->setEnabled(false);
-    txtInputWord->clear();
+    // An opened puzzle reaches the fields through the refresh, as every change does.
+    tell(m_document.open(path));
 }
 
 void frmMain::openPuzzleFileWhenFree(const QString &path)
