@@ -11,8 +11,6 @@
 #include <QMetaEnum>
 #include <QPointingDevice>
 #include <QRadioButton>
-#include <QScopeGuard>
-#include <QTemporaryDir>
 
 #include <functional>
 #include <map>
@@ -122,7 +120,6 @@ private:
     void mouseDrag(BoardGrid &grid, const vg::Reading &reading);
     void fingerDrag(BoardGrid &grid, const vg::Reading &reading);
 
-    std::unique_ptr<QTemporaryDir> m_root;
     // Ours to delete: Qt hands the device over.
     std::unique_ptr<QPointingDevice> m_touch;
 };
@@ -141,10 +138,7 @@ void TestBoard::cleanupTestCase()
 
 void TestBoard::init()
 {
-    m_root = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_root->isValid());
-    QVERIFY(open(std::make_unique<frmMain>(std::make_unique<vg::ClockRandom>(21),
-                                           m_root->path() + QStringLiteral("/"))));
+    QVERIFY(openWithFolder(std::make_unique<vg::ClockRandom>(21)));
     QVERIFY(setSize(QStringLiteral("12")));
     QVERIFY(enterWords({QStringLiteral("cane"), QStringLiteral("gatto"), QStringLiteral("topo"),
                         QStringLiteral("leone"), QStringLiteral("orso"), QStringLiteral("orso")}));
@@ -158,38 +152,17 @@ void TestBoard::init()
 
 void TestBoard::cleanup()
 {
-    m_boxes.reset();
-    m_window.reset();
-    m_root.reset();
+    closeWindow();
 }
 
 bool TestBoard::onBoard(const std::function<void(BoardView &)> &steps)
 {
-    bool opened = false;
-    QTimer poll;
-    poll.setInterval(5);
-    connect(&poll, &QTimer::timeout, &poll, [&] {
-        auto *board = qobject_cast<BoardView *>(QApplication::activeModalWidget());
-        if (!board)
-            return;
-        poll.stop();
-        opened = true;
-        const auto close = qScopeGuard([board] {
-            if (board->isVisible())
-                board->reject();
-        });
-        QVERIFY(QTest::qWaitForWindowExposed(board));
-        steps(*board);
-        QTest::keyClick(board->grid(), Qt::Key_Escape);
-        QVERIFY(!board->isVisible());
+    return inMenuDialog<BoardView>(QStringLiteral("Gioca alla lavagna"), [&](BoardView &board) {
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        steps(board);
+        QTest::keyClick(board.grid(), Qt::Key_Escape);
+        QVERIFY(!board.isVisible());
     });
-    poll.start();
-    if (useMenu(QStringLiteral("Gioca alla lavagna")).isEmpty())
-        return false;
-    const bool closed
-        = QTest::qWaitFor([&] { return opened && !QApplication::activeModalWidget(); }, 10000);
-    [&] { QVERIFY(opened && closed); }();
-    return !QTest::currentTestFailed();
 }
 
 bool TestBoard::showBoard(BoardView &board, const QSize &size)

@@ -141,15 +141,9 @@ private slots:
     void theGridShowsWhenItHasTheKeyboard();
 
 private:
-    QString folder() const
-    {
-        return m_root->path() + QStringLiteral("/VerbaGrillo/");
-    }
     // A 10 x 10 puzzle of the words, completed and saved as ZOO.txt; its path.
     QString savedPuzzle(const QStringList &words);
     void pressOpen();
-
-    std::unique_ptr<QTemporaryDir> m_root;
 };
 
 void TestOpen::initTestCase()
@@ -160,18 +154,12 @@ void TestOpen::initTestCase()
 
 void TestOpen::init()
 {
-    m_root = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_root->isValid());
-    QVERIFY(QDir(m_root->path()).mkdir(QStringLiteral("VerbaGrillo")));
-    QVERIFY(open(std::make_unique<frmMain>(std::make_unique<vg::ScriptedRandom>(kRowsOneFourSeven),
-                                           folder())));
+    QVERIFY(openWithFolder(std::make_unique<vg::ScriptedRandom>(kRowsOneFourSeven)));
 }
 
 void TestOpen::cleanup()
 {
-    m_boxes.reset();
-    m_window.reset();
-    m_root.reset();
+    closeWindow();
 }
 
 QString TestOpen::savedPuzzle(const QStringList &words)
