@@ -11,23 +11,18 @@
 #include "texts.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QUrl>
 #include <QWindow>
 
 #include <algorithm>
@@ -401,64 +396,6 @@ void frmMain::playBoardClicked()
 {
     BoardView board(puzzle(), this);
     RunDialog(board);
-}
-
-// --- Opening a saved puzzle -------------------------------------------------------------------
-
-bool frmMain::mayReplaceWork()
-{
-    return puzzle().words().isEmpty() || ask(OpenQuestionText());
-}
-
-void frmMain::openClicked()
-{
-    if (!mayReplaceWork())
-        return;
-    if (const std::optional<QString> path = AskPuzzlePath(this, m_document.folder()))
-        openWithoutAsking(*path);
-}
-
-void frmMain::openPuzzleFile(const QString &path)
-{
-    if (mayReplaceWork())
-        openWithoutAsking(path);
-}
-
-void frmMain::openWithoutAsking(const QString &path)
-{
-    // An opened puzzle reaches the fields through the refresh, as every change does.
-    tell(m_document.open(path));
-}
-
-void frmMain::openPuzzleFileWhenFree(const QString &path)
-{
-    if (QApplication::activeModalWidget()) {
-        QTimer::singleShot(200, this, [this, path] { openPuzzleFileWhenFree(path); });
-        return;
-    }
-    openPuzzleFile(path);
-}
-
-void frmMain::comeForward()
-{
-    showMaximized();
-    raise();
-    activateWindow();
-}
-
-void frmMain::dragEnterEvent(QDragEnterEvent *event)
-{
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() == 1 && urls.first().isLocalFile())
-        event->acceptProposedAction();
-}
-
-void frmMain::dropEvent(QDropEvent *event)
-{
-    const QString path = event->mimeData()->urls().value(0).toLocalFile();
-    event->acceptProposedAction();
-    // After the drop has ended: the question and the messages are modal.
-    QTimer::singleShot(0, this, [this, path] { openPuzzleFile(path); });
 }
 
 // --- Grid display ------------------------------------------------------------------------------

@@ -106,7 +106,7 @@ private:
     void classSheetClicked();
     void playBoardClicked();
 
-    // Opening a saved puzzle
+    // Opening a saved puzzle (frmMain_open.cpp)
     void openClicked();
     // Whether the work in the list may go: true at once when there is none.
     bool mayReplaceWork();
