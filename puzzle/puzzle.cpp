@@ -280,6 +280,7 @@ void Puzzle::restore(const QString &title, int size, const QStringList &words, c
     }
     m_stage = Stage::Completed;
     ++m_revision;
+    ++m_restores;
 }
 
 ControlStates ControlsFor(Stage stage, bool roomLeft, bool wordAddedSinceCompletion)
@@ -302,6 +303,12 @@ ControlStates ControlsFor(const Puzzle &puzzle)
 {
     return ControlsFor(puzzle.stage(), puzzle.availableChars() > 0,
                        puzzle.stage() == Stage::Completed && !puzzle.printable());
+}
+
+SettingFields SettingFieldsFor(const Puzzle &puzzle)
+{
+    return {puzzle.title(), QString::number(puzzle.size().rows),
+            QString::number(puzzle.size().cols), puzzle.easy()};
 }
 
 } // namespace vg

@@ -144,6 +144,9 @@ public:
     // Counts the grids put on show: set-up, completion, restore and clear-all each make another.
     // A file saved at one revision holds the puzzle on show while the revision stays.
     int revision() const { return m_revision; }
+    // Counts the restores. Only a restore brings a title, a size and a mode of its own: at any
+    // other time they come from the window's fields, which must then be left as the user has them.
+    int restores() const { return m_restores; }
 
     // Completed, and no word listed since that is still listed: what is printed is what the grid
     // holds.
@@ -173,6 +176,7 @@ private:
     };
     std::vector<Listed> m_listed;
     int m_revision = 0;
+    int m_restores = 0;
 
     Grid sGrid;
     Grid sGridTemp;
@@ -198,5 +202,18 @@ struct ControlStates
 // a word was listed after completion, so the grid lacks it.
 ControlStates ControlsFor(Stage stage, bool roomLeft, bool wordAddedSinceCompletion);
 ControlStates ControlsFor(const Puzzle &puzzle);
+
+// The title field, the size fields and the mode option as they show a puzzle: the window writes
+// them so once a puzzle is restored (Puzzle::restores), and never otherwise.
+struct SettingFields
+{
+    QString title;
+    QString rows;
+    QString cols;
+    bool easy = true;
+
+    friend bool operator==(const SettingFields &, const SettingFields &) = default;
+};
+SettingFields SettingFieldsFor(const Puzzle &puzzle);
 
 } // namespace vg

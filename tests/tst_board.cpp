@@ -4,14 +4,13 @@
 #include "boardview.h"
 #include "fixtures.h"
 #include "messagebox.h"
+#include "texts.h"
 #include "windowdriver.h"
 
 #include <QDir>
 #include <QMetaEnum>
 #include <QPointingDevice>
 #include <QRadioButton>
-#include <QScopeGuard>
-#include <QTemporaryDir>
 
 #include <functional>
 #include <map>
@@ -121,7 +120,6 @@ private:
     void mouseDrag(BoardGrid &grid, const vg::Reading &reading);
     void fingerDrag(BoardGrid &grid, const vg::Reading &reading);
 
-    std::unique_ptr<QTemporaryDir> m_root;
     // Ours to delete: Qt hands the device over.
     std::unique_ptr<QPointingDevice> m_touch;
 };
@@ -140,10 +138,7 @@ void TestBoard::cleanupTestCase()
 
 void TestBoard::init()
 {
-    m_root = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_root->isValid());
-    QVERIFY(open(std::make_unique<frmMain>(std::make_unique<vg::ClockRandom>(21),
-                                           m_root->path() + QStringLiteral("/"))));
+    QVERIFY(openWithFolder(std::make_unique<vg::ClockRandom>(21)));
     QVERIFY(setSize(QStringLiteral("12")));
     QVERIFY(enterWords({QStringLiteral("cane"), QStringLiteral("gatto"), QStringLiteral("topo"),
                         QStringLiteral("leone"), QStringLiteral("orso"), QStringLiteral("orso")}));
@@ -157,38 +152,17 @@ void TestBoard::init()
 
 void TestBoard::cleanup()
 {
-    m_boxes.reset();
-    m_window.reset();
-    m_root.reset();
+    closeWindow();
 }
 
 bool TestBoard::onBoard(const std::function<void(BoardView &)> &steps)
 {
-    bool opened = false;
-    QTimer poll;
-    poll.setInterval(5);
-    connect(&poll, &QTimer::timeout, &poll, [&] {
-        auto *board = qobject_cast<BoardView *>(QApplication::activeModalWidget());
-        if (!board)
-            return;
-        poll.stop();
-        opened = true;
-        const auto close = qScopeGuard([board] {
-            if (board->isVisible())
-                board->reject();
-        });
-        QVERIFY(QTest::qWaitForWindowExposed(board));
-        steps(*board);
-        QTest::keyClick(board->grid(), Qt::Key_Escape);
-        QVERIFY(!board->isVisible());
+    return inMenuDialog<BoardView>(QStringLiteral("Gioca alla lavagna"), [&](BoardView &board) {
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        steps(board);
+        QTest::keyClick(board.grid(), Qt::Key_Escape);
+        QVERIFY(!board.isVisible());
     });
-    poll.start();
-    if (useMenu(QStringLiteral("Gioca alla lavagna")).isEmpty())
-        return false;
-    const bool closed
-        = QTest::qWaitFor([&] { return opened && !QApplication::activeModalWidget(); }, 10000);
-    [&] { QVERIFY(opened && closed); }();
-    return !QTest::currentTestFailed();
 }
 
 bool TestBoard::showBoard(BoardView &board, const QSize &size)
@@ -236,7 +210,7 @@ void TestBoard::aWholeGame()
         const int total = play.total();
         // ORSO listed twice is two words to find.
         QCOMPARE(total, 6);
-        QCOMPARE(board.counterText(), QStringLiteral("Trovate 0 di 6"));
+        QCOMPARE(board.counterText(), vg::FoundCountText(0, 6));
         QVERIFY(grid.cellSize() > 20);
 
         // A drag across cells that read no word: nothing found, its band fades.
@@ -245,7 +219,7 @@ void TestBoard::aWholeGame()
                            [&](const vg::Reading &t) { return vg::SameCells(t, wrong); }))
             ++wrong.row;
         mouseDrag(grid, wrong);
-        QCOMPARE(board.counterText(), QStringLiteral("Trovate 0 di 6"));
+        QCOMPARE(board.counterText(), vg::FoundCountText(0, 6));
         QVERIFY(grid.fading().has_value());
         QVERIFY(QTest::qWaitFor([&] { return !grid.fading(); }, 3000));
 
@@ -257,7 +231,7 @@ void TestBoard::aWholeGame()
             else
                 mouseDrag(grid, dragged);
             QCOMPARE(play.found().back(), t);
-            QCOMPARE(board.counterText(), QStringLiteral("Trovate %1 di 6").arg(t + 1));
+            QCOMPARE(board.counterText(), vg::FoundCountText(t + 1, 6));
             if (t == 1) {
                 // The remaining words, outlined.
                 QTest::mouseClick(
@@ -269,20 +243,20 @@ void TestBoard::aWholeGame()
         QVERIFY(play.complete());
         auto *banner = board.findChild<QLabel *>(QStringLiteral("boardCongratulations"));
         QVERIFY(banner->isVisible());
-        QCOMPARE(banner->text(), QStringLiteral("Bravi! Avete trovato tutte le parole."));
+        QCOMPARE(banner->text(), vg::AllFoundText());
         using S = vg::Play::WordState;
         QCOMPARE(play.wordStates(), std::vector<S>(6, S::Found));
         // A word found again counts once.
         QTest::mouseClick(banner, Qt::LeftButton);
         QVERIFY(!banner->isVisible());
         mouseDrag(grid, play.targets().front());
-        QCOMPARE(board.counterText(), QStringLiteral("Trovate 6 di 6"));
+        QCOMPARE(board.counterText(), vg::FoundCountText(6, 6));
 
         m_boxes.answer({Button::Yes});
         QTest::mouseClick(board.findChild<QPushButton *>(QStringLiteral("cmdRestart")),
                           Qt::LeftButton);
         QCOMPARE(m_boxes.pending(), std::size_t(0));
-        QCOMPARE(board.counterText(), QStringLiteral("Trovate 0 di 6"));
+        QCOMPARE(board.counterText(), vg::FoundCountText(0, 6));
         QCOMPARE(play.wordStates(), std::vector<S>(6, S::ToFind));
     }));
     QCOMPARE(m_window->puzzle().grid(), before);
@@ -418,7 +392,7 @@ void TestBoard::twoTouchesAtOnce()
             }
         }
         QCOMPARE(QList<int>(play.found().begin(), play.found().end()), found);
-        QCOMPARE(board.counterText(), QStringLiteral("Trovate %1 di 6").arg(found.size()));
+        QCOMPARE(board.counterText(), vg::FoundCountText(int(found.size()), 6));
         QVERIFY(!grid.band());
     }));
 }
@@ -441,7 +415,7 @@ void TestBoard::mouseCopiesOfTouches()
                 QApplication::sendEvent(&grid, &copy);
             }
         }
-        QCOMPARE(board.counterText(), QStringLiteral("Trovate 1 di 6"));
+        QCOMPARE(board.counterText(), vg::FoundCountText(1, 6));
         QCOMPARE(board.play().found(), std::vector<int>{2});
     }));
 }
@@ -532,7 +506,7 @@ void TestBoard::restartAsksFirst()
         const vg::Play &play = board.play();
         for (int t = 0; t < found; ++t)
             fingerDrag(grid, play.targets()[std::size_t(t)]);
-        QCOMPARE(board.counterText(), QStringLiteral("Trovate %1 di 6").arg(found));
+        QCOMPARE(board.counterText(), vg::FoundCountText(found, 6));
         if (answer != Button::NoButton)
             m_boxes.answer({answer});
         QTest::mouseClick(board.findChild<QPushButton *>(QStringLiteral("cmdRestart")),
@@ -543,12 +517,11 @@ void TestBoard::restartAsksFirst()
         } else {
             QCOMPARE(m_boxes.seen().size(), std::size_t(1));
             const MessageBoxAnswerer::Box &box = m_boxes.seen().front();
-            QCOMPARE(box.text, QStringLiteral("Ricominciare da capo? Le parole trovate finora non "
-                                              "saranno più segnate."));
+            QCOMPARE(box.text, vg::RestartQuestionText());
             QCOMPARE(box.buttons, Button::Yes | Button::No);
             QCOMPARE(box.defaultButton, Button::No);
         }
-        QCOMPARE(board.counterText(), QStringLiteral("Trovate %1 di 6").arg(foundAfter));
+        QCOMPARE(board.counterText(), vg::FoundCountText(foundAfter, 6));
         QCOMPARE(play.found().size(), std::size_t(foundAfter));
         // The keyboard's, once the board is active again (the offscreen platform leaves no window
         // active after a box).
@@ -572,7 +545,7 @@ void TestBoard::theEndInLargePrint()
                 fingerDrag(grid, target);
             QVERIFY(play.complete());
             QVERIFY(banner->isVisible());
-            QCOMPARE(banner->text(), QStringLiteral("Bravi! Avete trovato tutte le parole."));
+            QCOMPARE(banner->text(), vg::AllFoundText());
             QCOMPARE(banner->geometry(), board.rect());
             // As large as the title's letters at least, and whole inside the board.
             QVERIFY(banner->font().pixelSize() >= board.height() / 20);
@@ -589,7 +562,7 @@ void TestBoard::theEndInLargePrint()
                 QTest::mouseClick(board.findChild<QPushButton *>(QStringLiteral("cmdRestart")),
                                   Qt::LeftButton);
                 QCOMPARE(m_boxes.pending(), std::size_t(0));
-                QCOMPARE(board.counterText(), QStringLiteral("Trovate 0 di 6"));
+                QCOMPARE(board.counterText(), vg::FoundCountText(0, 6));
             } else {
                 QTest::keyClick(banner, Qt::Key_Space);
                 QVERIFY(!banner->isVisible());
@@ -787,14 +760,14 @@ void TestBoard::keyboardAndTaps()
                 QTest::keyClick(&grid, step.col > 0 ? Qt::Key_Right : Qt::Key_Left);
         }
         QTest::keyClick(&grid, Qt::Key_Space);
-        QCOMPARE(board.counterText(), QStringLiteral("Trovate 1 di 6"));
+        QCOMPARE(board.counterText(), vg::FoundCountText(1, 6));
 
         const vg::Reading second = play.targets()[1];
         QTest::mouseClick(&grid, Qt::LeftButton, {},
                           grid.cellCentre(second.row, second.col).toPoint());
-        QCOMPARE(board.counterText(), QStringLiteral("Trovate 1 di 6"));
+        QCOMPARE(board.counterText(), vg::FoundCountText(1, 6));
         QTest::mouseClick(&grid, Qt::LeftButton, {}, lastCentre(grid, second).toPoint());
-        QCOMPARE(board.counterText(), QStringLiteral("Trovate 2 di 6"));
+        QCOMPARE(board.counterText(), vg::FoundCountText(2, 6));
         QCOMPARE(play.found(), (std::vector<int>{0, 1}));
     }));
 }

@@ -12,11 +12,9 @@
 #include <QFile>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <functional>
 
@@ -55,9 +53,6 @@ private:
     // Opens the dialog from the grid's context menu, runs the steps in it, and closes it with
     // Chiudi. False (and the test failed) when it did not open.
     bool inDialog(const std::function<void(ClassSheetDialog &)> &steps);
-
-    std::unique_ptr<QTemporaryDir> m_root;
-    QString m_folder;
 };
 
 void TestClassDialog::initTestCase()
@@ -71,18 +66,12 @@ void TestClassDialog::initTestCase()
 void TestClassDialog::init()
 {
     ClassSheetDialog::settings()->clear();
-    m_root = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_root->isValid());
-    m_folder = m_root->path() + QStringLiteral("/VerbaGrillo/");
-    QVERIFY(QDir().mkpath(m_folder));
-    QVERIFY(open(std::make_unique<frmMain>(std::make_unique<vg::ClockRandom>(5), m_folder)));
+    QVERIFY(openWithFolder(std::make_unique<vg::ClockRandom>(5)));
 }
 
 void TestClassDialog::cleanup()
 {
-    m_boxes.reset();
-    m_window.reset();
-    m_root.reset();
+    closeWindow();
 }
 
 bool TestClassDialog::makePuzzle()
@@ -99,33 +88,12 @@ bool TestClassDialog::makePuzzle()
 
 bool TestClassDialog::inDialog(const std::function<void(ClassSheetDialog &)> &steps)
 {
-    bool opened = false;
-    QTimer poll;
-    poll.setInterval(5);
-    connect(&poll, &QTimer::timeout, &poll, [&] {
-        auto *dialog = qobject_cast<ClassSheetDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll.stop();
-        opened = true;
-        // A failed check leaves the steps early: the dialog goes all the same, or the test
-        // would wait in it until its time ran out.
-        const auto close = qScopeGuard([dialog] {
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        QCOMPARE(dialog->windowTitle(), QStringLiteral("Foglio per la classe"));
-        steps(*dialog);
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdClose")),
+    return inMenuDialog<ClassSheetDialog>(kClassSheet, [&](ClassSheetDialog &dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Foglio per la classe"));
+        steps(dialog);
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdClose")),
                           Qt::LeftButton);
     });
-    poll.start();
-    if (useMenu(kClassSheet).isEmpty())
-        return false;
-    const bool closed
-        = QTest::qWaitFor([&] { return opened && !QApplication::activeModalWidget(); }, 10000);
-    [&] { QVERIFY(opened && closed); }();
-    return !QTest::currentTestFailed();
 }
 
 // Set through the widgets as a user sets them, the choices are there again the next time, in the
@@ -172,7 +140,7 @@ void TestClassDialog::exportsTheSet()
     QFETCH(int, versions);
     QFETCH(bool, largePrint);
     QVERIFY(makePuzzle());
-    const QString path = m_folder + QStringLiteral("ANIMALI - classe.pdf");
+    const QString path = folder() + QStringLiteral("ANIMALI - classe.pdf");
     FileDialogAnswerer files(path);
     QVERIFY(inDialog([&](ClassSheetDialog &dialog) {
         dialog.findChild<QSpinBox *>(QStringLiteral("spnVersions"))->setValue(versions);
@@ -189,7 +157,7 @@ void TestClassDialog::exportsTheSet()
     QFile pdf(path);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QCOMPARE(pageCount(pdf.readAll()), 2 * versions);
-    QCOMPARE(QDir(m_folder).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
+    QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
 }
 
 void TestClassDialog::missingWordsAreAskedFirst_data()
@@ -219,7 +187,7 @@ void TestClassDialog::missingWordsAreAskedFirst()
              vg::ClassSetMissingWordsQuestionText({QStringLiteral("ZEBRA")}));
     QCOMPARE(m_boxes.seen()[0].defaultButton, Button::No);
     QVERIFY(!files.seen);
-    QCOMPARE(QDir(m_folder).entryList(QDir::Files), QStringList{});
+    QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{});
 }
 
 // Without a title there is nothing to put at the top of the sheets: the user is told, and
@@ -238,7 +206,7 @@ void TestClassDialog::aMissingTitleIsSaid()
     QCOMPARE(m_boxes.seen()[0].text, vg::EmptyTitleText());
     QCOMPARE(m_boxes.seen()[0].icon, QMessageBox::Critical);
     QVERIFY(!files.seen);
-    QCOMPARE(QDir(m_folder).entryList(QDir::Files), QStringList{});
+    QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{});
 }
 
 // No printer at all (the tests reach none): Stampa says so and points to the PDF, instead of a
@@ -254,7 +222,7 @@ void TestClassDialog::withoutAPrinterPrintSaysSo()
     }));
     QCOMPARE(m_boxes.seen().size(), std::size_t(1));
     QCOMPARE(m_boxes.seen()[0].text, vg::NoPrinterText());
-    QCOMPARE(QDir(m_folder).entryList(QDir::Files), QStringList{});
+    QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{});
 }
 
 QTEST_MAIN(TestClassDialog)

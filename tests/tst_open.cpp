@@ -119,6 +119,7 @@ private slots:
     void cleanup();
 
     void openedAsWhenCompleted();
+    void theFieldsShowTheOpenedPuzzle();
     void questionBeforeTheWorkGoes_data();
     void questionBeforeTheWorkGoes();
     void notASavedPuzzle();
@@ -140,15 +141,9 @@ private slots:
     void theGridShowsWhenItHasTheKeyboard();
 
 private:
-    QString folder() const
-    {
-        return m_root->path() + QStringLiteral("/VerbaGrillo/");
-    }
     // A 10 x 10 puzzle of the words, completed and saved as ZOO.txt; its path.
     QString savedPuzzle(const QStringList &words);
     void pressOpen();
-
-    std::unique_ptr<QTemporaryDir> m_root;
 };
 
 void TestOpen::initTestCase()
@@ -159,18 +154,12 @@ void TestOpen::initTestCase()
 
 void TestOpen::init()
 {
-    m_root = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_root->isValid());
-    QVERIFY(QDir(m_root->path()).mkdir(QStringLiteral("VerbaGrillo")));
-    QVERIFY(open(std::make_unique<frmMain>(std::make_unique<vg::ScriptedRandom>(kRowsOneFourSeven),
-                                           folder())));
+    QVERIFY(openWithFolder(std::make_unique<vg::ScriptedRandom>(kRowsOneFourSeven)));
 }
 
 void TestOpen::cleanup()
 {
-    m_boxes.reset();
-    m_window.reset();
-    m_root.reset();
+    closeWindow();
 }
 
 QString TestOpen::savedPuzzle(const QStringList &words)
@@ -258,6 +247,36 @@ void TestOpen::openedAsWhenCompleted()
     QCOMPARE(m_boxes.seen()[0].text, vg::MissingWordsQuestionText({QStringLiteral("CANE")}));
     QCOMPARE(m_boxes.seen().size(), std::size_t(3));
     QCOMPARE(readAll(path), bytes);
+}
+
+// Opened over a puzzle whose fields all hold something else, a word of the same name selected and
+// a word waiting in the entry field: the fields show the opened puzzle's title, size and mode,
+// with nothing selected or waiting.
+void TestOpen::theFieldsShowTheOpenedPuzzle()
+{
+    const QString path = savedPuzzle({QStringLiteral("gatto"), QStringLiteral("cane")});
+    m_boxes.reset();
+    m_boxes.answer({Button::Yes});
+    click("cmdNew");
+    control<QLineEdit>("TextTitolo")->setText(QStringLiteral("MARE"));
+    QTest::mouseClick(control<QRadioButton>("optHard"), Qt::LeftButton);
+    QVERIFY(setSize(QStringLiteral("15")));
+    QVERIFY(enterWords({QStringLiteral("cane"), QStringLiteral("gatto")}));
+    selectWord(0);
+    QVERIFY(button("cmdRemove")->isEnabled());
+    type(entry(), QStringLiteral("orso"));
+
+    m_boxes.answer({Button::Yes});
+    m_window->openPuzzleFile(path);
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(control<QLineEdit>("TextTitolo")->text(), QStringLiteral("ZOO"));
+    QCOMPARE(rows()->text(), QStringLiteral("10"));
+    QCOMPARE(cols()->text(), QStringLiteral("10"));
+    QVERIFY(control<QRadioButton>("optEasy")->isChecked());
+    QCOMPARE(listed(), (QStringList{"CANE", "GATTO"}));
+    QVERIFY(list()->selectedItems().isEmpty());
+    QVERIFY(!button("cmdRemove")->isEnabled());
+    QVERIFY(entry()->text().isEmpty());
 }
 
 void TestOpen::questionBeforeTheWorkGoes_data()

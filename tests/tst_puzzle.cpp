@@ -146,6 +146,8 @@ private slots:
     void removeOutOfRange();
     void wordsInCollationOrder();
     void clearKeepsTitleModeAndSize();
+    void restoreBringsTitleSizeAndMode_data();
+    void restoreBringsTitleSizeAndMode();
     void wordsNotInTheGrid();
     void setUpUsesTheSizeAndMode_data();
     void setUpUsesTheSizeAndMode();
@@ -239,6 +241,7 @@ void TestPuzzle::operations()
         puzzle.addWord(u"cane");
     const QStringList wordsBefore = puzzle.words();
     const Grid gridBefore = puzzle.grid();
+    const int restores = puzzle.restores();
     ScriptedRandom random(kRowsOneAndFour);
     bool ran = false;
     switch (operation) {
@@ -272,6 +275,9 @@ void TestPuzzle::operations()
     QCOMPARE(ran, done);
     QCOMPARE(puzzle.stage(), after);
     QCOMPARE(puzzle.printable(), printable);
+    // Only a restore gives the window's fields a title, a size and a mode to show: after any of
+    // these, the fields stay as the user has them.
+    QCOMPARE(puzzle.restores(), restores);
     // A refused operation leaves the words and the grid as they were.
     if (!ran) {
         QCOMPARE(puzzle.words(), wordsBefore);
@@ -521,6 +527,42 @@ void TestPuzzle::clearKeepsTitleModeAndSize()
     QCOMPARE(puzzle.size().rows, 10);
     QCOMPARE(puzzle.availableChars(), 100);
     QVERIFY(puzzle.entryOpen());
+}
+
+void TestPuzzle::restoreBringsTitleSizeAndMode_data()
+{
+    QTest::addColumn<QString>("laid");
+    QTest::addColumn<bool>("easy");
+    QTest::newRow("across: easy") << "CANE" << true;
+    QTest::newRow("down a diagonal: hard") << "C...\n.A..\n..N.\n...E" << false;
+}
+
+// A puzzle restored over one being made brings its own title, size and mode, which the window's
+// fields then show in place of what they held: the size as the digits a user types.
+void TestPuzzle::restoreBringsTitleSizeAndMode()
+{
+    QFETCH(QString, laid);
+    QFETCH(bool, easy);
+
+    Puzzle puzzle = puzzleAt(Stage::Listing);
+    puzzle.setTitle(QStringLiteral("MARE"));
+    puzzle.setEasy(!easy);
+    const int restores = puzzle.restores();
+    const Grid rows = GridFromRows(laid);
+    Grid grid(12, 12, U'X');
+    Grid solution(12, 12, kEmptyCell);
+    for (int r = 1; r <= rows.rows(); ++r) {
+        for (int c = 1; c <= rows.cols(); ++c) {
+            if (rows.at(r, c) != kEmptyCell) {
+                grid.set(r, c, rows.at(r, c));
+                solution.set(r, c, rows.at(r, c));
+            }
+        }
+    }
+    puzzle.restore(QStringLiteral("ZOO"), 12, {QStringLiteral("CANE")}, grid, solution);
+    QVERIFY(puzzle.restores() != restores);
+    QCOMPARE(SettingFieldsFor(puzzle), (SettingFields{QStringLiteral("ZOO"), QStringLiteral("12"),
+                                                      QStringLiteral("12"), easy}));
 }
 
 void TestPuzzle::wordsNotInTheGrid()

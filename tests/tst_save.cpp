@@ -15,7 +15,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTextBlock>
 
 #include <QStringDecoder>
@@ -89,10 +88,6 @@ private slots:
 #endif
 
 private:
-    QString folder() const
-    {
-        return m_root->path() + QStringLiteral("/VerbaGrillo/");
-    }
     // Makes a 10 x 10 puzzle of the words and completes it; false (and the test failed) when
     // something on the way was not as expected.
     bool makePuzzle(const QStringList &words);
@@ -101,8 +96,6 @@ private:
     void exportPuzzle(const QString &title,
                       std::initializer_list<Button> answers = {Button::Ok, Button::Ok});
     QStringList fileLines(const QString &title);
-
-    std::unique_ptr<QTemporaryDir> m_root;
 };
 
 void TestSave::initTestCase()
@@ -114,19 +107,12 @@ void TestSave::initTestCase()
 
 void TestSave::init()
 {
-    m_root = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_root->isValid());
-    // The program never creates its folder; an installer (here, the test) does.
-    QVERIFY(QDir(m_root->path()).mkdir(QStringLiteral("VerbaGrillo")));
-    QVERIFY(open(std::make_unique<frmMain>(std::make_unique<vg::ScriptedRandom>(kRowsOneFourSeven),
-                                           folder())));
+    QVERIFY(openWithFolder(std::make_unique<vg::ScriptedRandom>(kRowsOneFourSeven)));
 }
 
 void TestSave::cleanup()
 {
-    m_boxes.reset();
-    m_window.reset();
-    m_root.reset();
+    closeWindow();
 }
 
 bool TestSave::makePuzzle(const QStringList &words)

@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -88,8 +87,6 @@ private:
     void clickTheSecondLetter();
     // One letter a cell, a row a line: B for bold dark blue, g for light grey, - for neither.
     QString cellLooks();
-
-    std::unique_ptr<QTemporaryDir> m_root;
 };
 
 void TestSolution::initTestCase()
@@ -100,18 +97,12 @@ void TestSolution::initTestCase()
 
 void TestSolution::init()
 {
-    m_root = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_root->isValid());
-    QVERIFY(QDir(m_root->path()).mkdir(QStringLiteral("VerbaGrillo")));
-    QVERIFY(open(std::make_unique<frmMain>(std::make_unique<vg::ScriptedRandom>(kRowsOneAndFour),
-                                           m_root->path() + QStringLiteral("/VerbaGrillo/"))));
+    QVERIFY(openWithFolder(std::make_unique<vg::ScriptedRandom>(kRowsOneAndFour)));
 }
 
 void TestSolution::cleanup()
 {
-    m_boxes.reset();
-    m_window.reset();
-    m_root.reset();
+    closeWindow();
 }
 
 bool TestSolution::makePuzzle(const QString &firstWord)
@@ -240,7 +231,7 @@ void TestSolution::printingWhileCheckedIsUnchanged()
 {
     // A word that every code page can write: the file is compared.
     QVERIFY(makePuzzle(QStringLiteral("gatto")));
-    const QString file = m_root->path() + QStringLiteral("/VerbaGrillo/ZOO.txt");
+    const QString file = folder() + QStringLiteral("ZOO.txt");
     const auto exportAndRead = [&] {
         control<QLineEdit>("TextTitolo")->setText(QStringLiteral("ZOO"));
         m_boxes.reset();
@@ -338,8 +329,7 @@ void TestSolution::answerKeyNeedsATitle()
     QCOMPARE(m_boxes.seen().size(), std::size_t(1));
     QCOMPARE(m_boxes.seen()[0].text, vg::EmptyTitleText());
     QCOMPARE(m_boxes.seen()[0].icon, QMessageBox::Critical);
-    QCOMPARE(QDir(m_root->path() + QStringLiteral("/VerbaGrillo")).entryList(QDir::Files),
-             QStringList{});
+    QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{});
 }
 
 void TestSolution::everySheetAsksForMissingWords_data()
@@ -402,8 +392,7 @@ void TestSolution::everySheetAsksForMissingWords()
         QCOMPARE(m_boxes.pending(), std::size_t(0));
         if (answer == Button::No) {
             QCOMPARE(m_boxes.seen().size(), std::size_t(1));
-            QCOMPARE(QDir(m_root->path() + QStringLiteral("/VerbaGrillo")).entryList(QDir::Files),
-                     QStringList{});
+            QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{});
         }
         QCOMPARE(dialog.has_value() && dialog->seen, answer == Button::Yes && entry == kExportPdf);
     }
@@ -467,8 +456,7 @@ void TestSolution::menuDialogsOpenOnceTheMenuIsGone()
         if (!box.isEmpty())
             QCOMPARE(m_boxes.seen()[0].text, box);
     }
-    QCOMPARE(QDir(m_root->path() + QStringLiteral("/VerbaGrillo")).entryList(QDir::Files),
-             QStringList{});
+    QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{});
 }
 
 QTEST_MAIN(TestSolution)

@@ -617,10 +617,11 @@ void TestWindow::roadOfOnePuzzle()
 
     click("cmdStart");
     QVERIFY(display()->isVisible());
-    // 12 x 300 by 12 x 276 twips, centred in the frame.
+    // 12 x 300 by 12 x 276 twips. In the frame of 433 x 446: 96.5 pixels either side, 112.5
+    // above and below, and the box 22 lower, below the title.
     QCOMPARE(display()->size(), QSize(240, 221));
-    const QWidget *frame = control<QGroupBox>("cornicePuzzle");
-    QCOMPARE(display()->x(), qRound((std::floor(frame->width() * 15.0 - 3600) / 2) / 15));
+    QCOMPARE(control<QGroupBox>("cornicePuzzle")->size(), QSize(433, 446));
+    QCOMPARE(display()->pos(), QPoint(97, 135));
     const QString placed = display()->toPlainText();
     QStringList lines = placed.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 13);

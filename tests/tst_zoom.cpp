@@ -110,11 +110,11 @@ void TestZoom::theGridIsCentred()
     click("cmdStart");
     const auto pixels = [](double t) { return int(std::lround(t * 1.75 / 15)); };
     QCOMPARE(display()->size(), QSize(pixels(21 * 300), pixels(21 * 276)));
-    const QWidget *frame = m_window->findChild<QGroupBox *>(QStringLiteral("cornicePuzzle"));
-    const double boxWidth = display()->width() * 15 / 1.75;
-    QCOMPARE(display()->x(), pixels(std::floor(frame->width() * 15 / 1.75 - boxWidth) / 2));
-    // Centred to the pixel, whatever the rounding.
-    QVERIFY(std::abs((frame->width() - display()->width()) / 2 - display()->x()) <= 1);
+    // In the frame of 758 x 781: 11.5 pixels either side, 52.5 above and below, and the box 38.5
+    // lower, below the title.
+    QCOMPARE(m_window->findChild<QGroupBox *>(QStringLiteral("cornicePuzzle"))->size(),
+             QSize(758, 781));
+    QCOMPARE(display()->pos(), QPoint(11, 91));
 }
 
 // On the 1920 x 1080 screen the boxes, menus and dialogs the window opens read as large as its own

@@ -4,18 +4,23 @@
 // boxes answered as they come. Test classes inherit it next to QObject.
 #include "frmMain.h"
 #include "messagebox.h"
+#include "random.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 using Button = QMessageBox::StandardButton;
@@ -31,6 +36,13 @@ protected:
         QApplication::setActiveWindow(m_window.get());
         return QTest::qWaitForWindowActive(m_window.get());
     }
+    // Opens the window with a folder of the test's own for its puzzles: VerbaGrillo/ in a new
+    // temporary folder, m_root. False (and the test failed) when either could not be made.
+    bool openWithFolder(std::unique_ptr<vg::RandomSource> random);
+    // That folder, ending with "/".
+    QString folder() const { return m_root->path() + QStringLiteral("/VerbaGrillo/"); }
+    // Closes the window without a question, and removes its folder with everything in it.
+    void closeWindow();
     template<typename T> T *control(const char *name)
     {
         T *found = m_window->findChild<T *>(QLatin1String(name));
@@ -66,10 +78,36 @@ protected:
     // text (none: closes the menu). Returns the menu's entries as "text|enabled|checked" ("-" for
     // a separator), none when no menu came.
     QStringList useMenu(const QString &choose = {});
+    // Chooses the grid menu's entry and, once the modal dialog of that kind it opens is up, runs
+    // the steps in it, which close it. A dialog that the steps leave open (a failed check ends
+    // them early) is rejected, or the test would wait in it until its time ran out. False (and
+    // the test failed) when the dialog did not come, or did not go.
+    template<typename Dialog>
+    bool inMenuDialog(const QString &entry, const std::function<void(Dialog &)> &steps);
 
     std::unique_ptr<frmMain> m_window;
     MessageBoxAnswerer m_boxes;
+    std::unique_ptr<QTemporaryDir> m_root;
 };
+
+inline bool WindowDriver::openWithFolder(std::unique_ptr<vg::RandomSource> random)
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    [&] {
+        QVERIFY(m_root->isValid());
+        // The program never creates its folder; an installer (here, the test) does.
+        QVERIFY(QDir(m_root->path()).mkdir(QStringLiteral("VerbaGrillo")));
+        QVERIFY(open(std::make_unique<frmMain>(std::move(random), folder())));
+    }();
+    return !QTest::currentTestFailed();
+}
+
+inline void WindowDriver::closeWindow()
+{
+    m_boxes.reset();
+    m_window.reset();
+    m_root.reset();
+}
 
 inline void WindowDriver::type(QWidget *widget, const QString &text)
 {
@@ -201,4 +239,31 @@ inline QStringList WindowDriver::useMenu(const QString &choose)
     // The chosen entry does its work once the menu is gone, from the event it posted.
     QCoreApplication::processEvents();
     return entries;
+}
+
+template<typename Dialog>
+bool WindowDriver::inMenuDialog(const QString &entry, const std::function<void(Dialog &)> &steps)
+{
+    bool opened = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        opened = true;
+        const auto close = qScopeGuard([dialog] {
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        steps(*dialog);
+    });
+    poll.start();
+    if (useMenu(entry).isEmpty())
+        return false;
+    const bool closed
+        = QTest::qWaitFor([&] { return opened && !QApplication::activeModalWidget(); }, 10000);
+    [&] { QVERIFY(opened && closed); }();
+    return !QTest::currentTestFailed();
 }

@@ -90,7 +90,7 @@ protected:
             entries.push_back({words.at(i), state == Play::WordState::Found,
                                state == Play::WordState::NotInGrid});
             if (entries.back().notInGrid)
-                entries.back().text += QStringLiteral(" (non è nella griglia)");
+                entries.back().text += kNotInGridNote;
         }
         const auto styled = [](QFont font, const Entry &entry) {
             font.setStrikeOut(entry.found);
@@ -580,7 +580,7 @@ BoardView::BoardView(const Puzzle &puzzle, QWidget *parent)
     : QDialog(parent), m_puzzle(puzzle), m_play(m_puzzle)
 {
     setObjectName(QStringLiteral("BoardView"));
-    setWindowTitle(QStringLiteral("Gioca alla lavagna"));
+    setWindowTitle(kBoardTitle);
     // On a second screen when there is one: the board's, while the teacher keeps the laptop's.
     QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     for (QScreen *other : QGuiApplication::screens()) {
@@ -614,16 +614,16 @@ BoardView::BoardView(const Puzzle &puzzle, QWidget *parent)
     m_list = new BoardWordList(m_play, m_puzzle, this);
     m_list->setObjectName(QStringLiteral("boardList"));
 
-    m_remaining = new QPushButton(QStringLiteral("Mostra le parole rimaste"), this);
+    m_remaining = new QPushButton(kShowRemainingCaption, this);
     m_remaining->setObjectName(QStringLiteral("cmdShowRemaining"));
     m_remaining->setCheckable(true);
-    auto *restart = new QPushButton(QStringLiteral("Ricomincia"), this);
+    auto *restart = new QPushButton(kRestartCaption, this);
     restart->setObjectName(QStringLiteral("cmdRestart"));
-    auto *close = new QPushButton(QStringLiteral("Chiudi"), this);
+    auto *close = new QPushButton(kCloseBoardCaption, this);
     close->setObjectName(QStringLiteral("cmdCloseBoard"));
     // Over the rest, once every word is found.
     m_banner = new BoardBanner(m_grid, this);
-    m_banner->setText(QStringLiteral("Bravi! Avete trovato tutte le parole."));
+    m_banner->setText(AllFoundText());
     m_banner->setObjectName(QStringLiteral("boardCongratulations"));
 
     m_buttons = {m_remaining, restart, close};
@@ -705,17 +705,14 @@ QString BoardView::counterText() const
 
 void BoardView::showProgress()
 {
-    m_counter->setText(
-        QStringLiteral("Trovate %1 di %2").arg(m_play.found().size()).arg(m_play.total()));
+    m_counter->setText(FoundCountText(int(m_play.found().size()), m_play.total()));
     m_list->update();
 }
 
 void BoardView::restartClicked()
 {
     // A tap that meant "Mostra le parole rimaste", just above, must not wipe out the class's work.
-    if (!m_play.found().empty()
-        && !AskAll(this, {QStringLiteral("Ricominciare da capo? Le parole trovate finora non "
-                                         "saranno più segnate.")})) {
+    if (!m_play.found().empty() && !AskAll(this, {RestartQuestionText()})) {
         m_grid->setFocus();
         return;
     }

@@ -11,23 +11,18 @@
 #include "texts.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QUrl>
 #include <QWindow>
 
 #include <algorithm>
@@ -108,6 +103,10 @@ void frmMain::refresh()
             txtWord->clear();
     }
     showStage();
+    if (m_shownRestores != puzzle().restores()) {
+        m_shownRestores = puzzle().restores();
+        showRestored();
+    }
 }
 
 void frmMain::showStage()
@@ -125,6 +124,27 @@ void frmMain::showStage()
          {actShowSolution, actPrintSolution, actExportPdf, actClassSheet, actPlayBoard})
         answerKey->setEnabled(states.answerKey);
     showAvailable();
+}
+
+void frmMain::showRestored()
+{
+    const SettingFields fields = SettingFieldsFor(puzzle());
+    {
+        // Shown as they are, without the size fields' own rules.
+        const QSignalBlocker rows(txtGridRows);
+        const QSignalBlocker cols(txtGridCol);
+        txtGridRows->setText(fields.rows);
+        txtGridCol->setText(fields.cols);
+    }
+    TextTitolo->setText(fields.title);
+    (fields.easy ? optEasy : optHard)->setChecked(true);
+    {
+        // A word of the same name may have kept its selection: none is selected in an opened list.
+        const QSignalBlocker blocker(lstInputWord);
+        lstInputWord->clearSelection();
+    }
+    cmdRemove->setEnabled(false);
+    txtInputWord->clear();
 }
 
 void frmMain::showEvent(QShowEvent *event)
@@ -376,81 +396,6 @@ void frmMain::playBoardClicked()
 {
     BoardView board(puzzle(), this);
     RunDialog(board);
-}
-
-// --- Opening a saved puzzle -------------------------------------------------------------------
-
-bool frmMain::mayReplaceWork()
-{
-    return puzzle().words().isEmpty() || ask(OpenQuestionText());
-}
-
-void frmMain::openClicked()
-{
-    if (!mayReplaceWork())
-        return;
-    if (const std::optional<QString> path = AskPuzzlePath(this, m_document.folder()))
-        openWithoutAsking(*path);
-}
-
-void frmMain::openPuzzleFile(const QString &path)
-{
-    if (mayReplaceWork())
-        openWithoutAsking(path);
-}
-
-void frmMain::openWithoutAsking(const QString &path)
-{
-    if (const std::optional<Report> problem = m_document.open(path))
-        return tell(problem);
-    // The window stands as when the puzzle was completed: the size is the puzzle's, shown
-    // without applying the fields' own rules.
-    {
-        const QSignalBlocker rows(txtGridRows);
-        const QSignalBlocker cols(txtGridCol);
-        txtGridRows->setText(QString::number(puzzle().size().rows));
-        txtGridCol->setText(QString::number(puzzle().size().cols));
-    }
-    TextTitolo->setText(puzzle().title());
-    (puzzle().easy() ? optEasy : optHard)->setChecked(true);
-    {
-        // A word of the same name may have kept its selection: none is selected in an opened list.
-        const QSignalBlocker blocker(lstInputWord);
-        lstInputWord->clearSelection();
-    }
-    cmdRemove->setEnabled(false);
-    txtInputWord->clear();
-}
-
-void frmMain::openPuzzleFileWhenFree(const QString &path)
-{
-    if (QApplication::activeModalWidget()) {
-        QTimer::singleShot(200, this, [this, path] { openPuzzleFileWhenFree(path); });
-        return;
-    }
-    openPuzzleFile(path);
-}
-
-void frmMain::comeForward()
-{
-    showMaximized();
-    raise();
-    activateWindow();
-}
-
-void frmMain::dragEnterEvent(QDragEnterEvent *event)
-{
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() == 1 && urls.first().isLocalFile())
-        event->acceptProposedAction();
-}
-
-void frmMain::dropEvent(QDropEvent *event)
-{
-    const QString path = event->mimeData()->urls().value(0).toLocalFile();
-    event->acceptProposedAction();
-    // After the drop has ended: the question and the messages are modal.
-    QTimer::singleShot(0, this, [this, path] { openPuzzleFile(path); });
 }
 
 // --- Grid display ------------------------------------------------------------------------------

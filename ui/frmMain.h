@@ -73,10 +73,14 @@ private:
     // The workflow: the handlers of the controls' events, and the start-up state.
     void connectWorkflow();
     void load();
-    // Shows the puzzle as it stands: the list, the count, the grid and the controls' states.
+    // Shows the puzzle as it stands: the list, the count, the grid and the controls' states, and
+    // the title, size and mode of a puzzle just restored.
     void refresh();
     // Enables and shows the controls as the puzzle's stage has them.
     void showStage();
+    // The window as when the restored puzzle was completed: its title, size and mode in the
+    // fields, no word selected, nothing waiting in the entry field.
+    void showRestored();
 
     // Size fields
     void applySizeRule();
@@ -102,7 +106,7 @@ private:
     void classSheetClicked();
     void playBoardClicked();
 
-    // Opening a saved puzzle
+    // Opening a saved puzzle (frmMain_open.cpp)
     void openClicked();
     // Whether the work in the list may go: true at once when there is none.
     bool mayReplaceWork();
@@ -163,6 +167,9 @@ private:
     vg::PuzzleDocument m_document;
     // The revision of the puzzle whose grid the display shows.
     int m_shownRevision = -1;
+    // The restore whose title, size and mode the fields show; the design's fields show a new
+    // puzzle's.
+    int m_shownRestores = 0;
     // Whether the window's icon has been given: once its first frame is painted.
     bool m_iconGiven = false;
 };

@@ -1,6 +1,6 @@
 // The window's design: every control in its container at its design position (twips), with its
 // caption, font, colours, initial state, tab order and accessible name. The workflow that drives
-// the controls is in frmMain.cpp.
+// the controls is in frmMain.cpp, and the opening of a saved puzzle in frmMain_open.cpp.
 #include "controls.h"
 #include "design.h"
 #include "frmMain.h"

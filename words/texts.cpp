@@ -451,6 +451,22 @@ QString SavedText(const QString &title, const QString &path)
         .arg(kCrLf, title, path);
 }
 
+QString FoundCountText(int found, int total)
+{
+    return QStringLiteral("Trovate %1 di %2").arg(found).arg(total);
+}
+
+QString AllFoundText()
+{
+    return QStringLiteral("Bravi! Avete trovato tutte le parole.");
+}
+
+QString RestartQuestionText()
+{
+    return QStringLiteral(
+        "Ricominciare da capo? Le parole trovate finora non saranno più segnate.");
+}
+
 BoxText ShortForBox(const QString &message)
 {
     BoxText box;

@@ -1,7 +1,8 @@
 #pragma once
 
 // The program's own texts: every message it shows and the fixed lines of what it prints, in
-// Italian, lines separated by CR LF. The captions of the controls belong to the window's design.
+// Italian, lines separated by CR LF. The captions of the controls belong to the window's design;
+// the board's, which has no design of its own, are here.
 
 #include "sizefields.h"
 
@@ -155,5 +156,19 @@ BoxText ShortForBox(const QString &message);
 // The answer key and the PDF, from the grid's context menu.
 QString ExportedPdfText(const QString &path);
 QString ExportFailedText(const QString &cause = {});
+
+// Playing at the board: its window's title and its buttons' captions.
+inline const QString kBoardTitle = QStringLiteral("Gioca alla lavagna");
+inline const QString kShowRemainingCaption = QStringLiteral("Mostra le parole rimaste");
+inline const QString kRestartCaption = QStringLiteral("Ricomincia");
+inline const QString kCloseBoardCaption = QStringLiteral("Chiudi");
+// The counter beside the grid.
+QString FoundCountText(int found, int total);
+// After a word of the board's list that the grid lacks.
+inline const QString kNotInGridNote = QStringLiteral(" (non è nella griglia)");
+// Over the board once every word is found.
+QString AllFoundText();
+// Before the board starts again, when some words are found.
+QString RestartQuestionText();
 
 } // namespace vg
