@@ -5,10 +5,11 @@
 //   vg_bench [benchmark flags]                           the three built-in lists W1-W3
 //   vg_bench --words=FILE [--size=N] [--mode=easy|hard]  one list, one word a line (UTF-8)
 //
-// Counters: the median and slowest set-up, runs and tries per set-up, seconds per try (all of a
-// set-up's time over its tries), the fraction of the list's words (the first 100) that the kept
-// run placed, and in hard mode the share of placed words that run diagonally, beside the share a
-// uniform choice among their places in an empty grid gives.
+// Counters: the median and slowest set-up, runs and tries per set-up, the listed words the tries'
+// copy checks looked up per set-up, seconds per try (all of a set-up's time over its tries), the
+// fraction of the list's words (the first 100) that the kept run placed, and in hard mode the share
+// of placed words that run diagonally, beside the share a uniform choice among their places in an
+// empty grid gives.
 #include "arrangement.h"
 #include "classsheet.h"
 #include "completion.h"
@@ -103,9 +104,9 @@ QStringList italianLike(unsigned seed, int count, int shortest, int longest)
     return items;
 }
 
-// Made-up words over five letters: 88 of 3-7 letters over A E N R S, more letters than a 21x21
-// grid holds. No run places them all, and each try reads many short words through the cells it
-// fills, so set-up meets its stop at the dearest tries of any list.
+// Made-up words over five letters: 88 of 3-7 letters over A E N R S, about as many letters as a
+// 21x21 grid holds. No run places them all, and each try's copy check looks up several words
+// through every cell it fills: the dearest tries of any list.
 QStringList madeUp()
 {
     std::mt19937 make(4);
@@ -150,6 +151,7 @@ void setUp(benchmark::State &state, QStringList items, int size, bool easy)
     ClockRandom random(12345);
     const PlacementBounds bounds{double(size), double(size), easy};
     long tries = 0;
+    long looked = 0;
     long runs = 0;
     long placed = 0;
     long words = 0;
@@ -166,6 +168,7 @@ void setUp(benchmark::State &state, QStringList items, int size, bool easy)
         seconds.push_back(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         tries += kept.tries;
+        looked += kept.looked;
         runs += kept.runs;
         placed += static_cast<long>(kept.run.placed.size());
         words += std::min<qsizetype>(items.size(), kMaxPlacedWords);
@@ -180,6 +183,7 @@ void setUp(benchmark::State &state, QStringList items, int size, bool easy)
     state.counters["slowest_ms"] = seconds.empty() ? 0.0 : 1e3 * seconds.back();
     state.counters["runs"] = Counter(double(runs), Counter::kAvgIterations);
     state.counters["tries"] = Counter(double(tries), Counter::kAvgIterations);
+    state.counters["looked"] = Counter(double(looked), Counter::kAvgIterations);
     state.counters["s_per_try"] = Counter(double(tries), Counter::kIsRate | Counter::kInvert);
     state.counters["placed"] = words ? double(placed) / double(words) : 0.0;
     if (!easy && placed > 0) {

@@ -160,7 +160,7 @@ private:
             } else {
                 pos = DrawRandPos(m_random, m_bounds);
             }
-            if (!LayWithoutCopy(m_grid, word, pos, m_list.listed)) {
+            if (!LayWithoutCopy(m_grid, word, pos, m_list.listed, m_run.looked)) {
                 // The same start fails the same way while the grid stands as it is.
                 if (m_masks.usable()) {
                     m_fit[pos.iDirection][std::size_t(pos.iRow)] &= ~(Mask(1) << pos.iCol);
@@ -270,7 +270,7 @@ private:
             moves.erase(moves.begin() + std::ptrdiff_t(pick));
             const Position was = m_laid[std::size_t(m_laidAt[std::size_t(move.aside)])].position;
             lift(move.aside);
-            if (LayWithoutCopy(m_grid, word, move.position, m_list.listed)) {
+            if (LayWithoutCopy(m_grid, word, move.position, m_list.listed, m_run.looked)) {
                 laid(i, move.position);
                 if (place(move.aside))
                     return true;
@@ -360,15 +360,18 @@ Arrangement arrange(int rows, int cols, const QStringList &sWords, const Placeme
             run.repair();
         ++best.runs;
         best.tries += run.result().tries;
+        best.looked += run.result().looked;
         if (ahead) {
             const long tries = best.tries;
+            const long looked = best.looked;
             const int runs = best.runs;
-            best = {std::move(grid), std::move(run.result()), runs, tries};
+            best = {std::move(grid), std::move(run.result()), runs, tries, looked};
             bestLeftOut = run.leftOut();
         }
         if (bestLeftOut == 0)
             break;
-        if (best.tries >= kMaxSetUpTries)
+        if (best.tries >= kMaxSetUpTries
+            || best.tries + best.looked / kLookUpsPerTry >= kMaxSetUpWork)
             break;
     }
     return best;

@@ -21,6 +21,7 @@ struct PlacementRun
 {
     std::vector<PlacedWord> placed;
     long tries = 0;
+    long looked = 0;   // candidate readings its copy checks looked up
     int attempted = 0; // words tried: min(N, 100)
 };
 
@@ -46,17 +47,18 @@ struct Arrangement
 {
     Grid grid;
     PlacementRun run;
-    int runs = 0;   // made
-    long tries = 0; // over every run
+    int runs = 0;    // made
+    long tries = 0;  // over every run
+    long looked = 0; // over every run
 };
 
 // Placement runs from an empty grid of rows x cols cells, with fresh draws each, up to kMaxRuns
-// and until they have made kMaxSetUpTries tries: the first run that places every word it tries is
-// kept, else the first of the runs that placed the most. A run is given up as soon as it has left
-// out as many words as the best one so far. A run that gets ahead of the best gives its words
-// left out another go: a try at the grid as it stands, then a move of one laid word out of the
-// way, to a place of its own (never a word that another reads inside, or that hides one). Every
-// rule of FitWordOnGrid's tries holds for the words so laid.
+// and until they have made kMaxSetUpTries tries or done kMaxSetUpWork: the first run that places
+// every word it tries is kept, else the first of the runs that placed the most. A run is given up
+// as soon as it has left out as many words as the best one so far. A run that gets ahead of the
+// best gives its words left out another go: a try at the grid as it stands, then a move of one laid
+// word out of the way, to a place of its own (never a word that another reads inside, or that hides
+// one). Every rule of FitWordOnGrid's tries holds for the words so laid.
 Arrangement ArrangeWords(int rows, int cols, const QStringList &sWords,
                          const PlacementBounds &bounds, RandomSource &random);
 

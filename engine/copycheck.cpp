@@ -8,7 +8,8 @@
 
 namespace vg {
 
-bool LayWithoutCopy(Grid &sGrid, WordView word, const Position &pos, const ListedWords &listed)
+bool LayWithoutCopy(Grid &sGrid, WordView word, const Position &pos, const ListedWords &listed,
+                    long &looked)
 {
     const Step step = DirectionStep(pos.iDirection);
     const auto n = static_cast<int>(word.size());
@@ -65,13 +66,13 @@ bool LayWithoutCopy(Grid &sGrid, WordView word, const Position &pos, const Liste
         const int r = pos.iRow + k * step.row;
         const int c = pos.iCol + k * step.col;
         if (!copy && sGrid.isPuzzleCell(r, c) && sGrid.at(r, c) != kEmptyCell)
-            copy = listed.readingsThrough(sGrid, r, c, takesInFilled, along);
+            copy = listed.readingsThrough(sGrid, r, c, takesInFilled, along, &looked);
     }
     const auto isCopy = [](const Reading &) { return true; };
     for (std::uint64_t bits = filled; bits != 0 && !copy; bits &= bits - 1) {
         const int k = std::countr_zero(bits);
         copy = listed.readingsThrough(sGrid, pos.iRow + k * step.row, pos.iCol + k * step.col,
-                                      isCopy, ListedWords::kAllDirections & ~along);
+                                      isCopy, ListedWords::kAllDirections & ~along, &looked);
     }
     if (copy) {
         for (std::uint64_t bits = filled; bits != 0; bits &= bits - 1)

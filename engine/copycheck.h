@@ -12,7 +12,9 @@ namespace vg {
 // word listed twice); and a word may not make a listed word read at a place where no word was
 // laid, out of letters of the words that cross there. A reading within the cells of the word
 // itself (ORO inside TESORO) is no copy. A word of more than kMaxLaidLength cells is never laid.
-// Returns whether it laid the word; if not, sGrid is exactly as it was.
-bool LayWithoutCopy(Grid &sGrid, WordView word, const Position &pos, const ListedWords &listed);
+// Returns whether it laid the word; if not, sGrid is exactly as it was. Adds to looked the
+// candidate readings the copy check looked up, the bulk of a dear try's cost.
+bool LayWithoutCopy(Grid &sGrid, WordView word, const Position &pos, const ListedWords &listed,
+                    long &looked);
 
 } // namespace vg

@@ -59,10 +59,11 @@ public:
     // Calls visit(reading) for every reading of a listed word that passes through (row, col),
     // forwards along any of the eight directions (or those whose bits are set in directions: bit
     // d for direction code d), with every cell of it holding a character ("." holds none), until
-    // visit returns true. Returns whether it did.
+    // visit returns true. Returns whether it did. Adds to looked, when given, the candidates it
+    // looked up: what the search cost, for a caller that keeps a budget.
     template<typename Visit>
     bool readingsThrough(const Grid &grid, int row, int col, Visit visit,
-                         unsigned directions = kAllDirections) const;
+                         unsigned directions = kAllDirections, long *looked = nullptr) const;
 
     static constexpr unsigned kAllDirections = 0x1FE;
     // The bits of a direction and its opposite: the two ways along one line.
@@ -91,6 +92,7 @@ private:
 
         // From the places of each pair, by pair.
         void fill(const std::vector<std::vector<Letter>> &byPair);
+        std::uint32_t count(std::size_t pair) const { return starts[pair + 1] - starts[pair]; }
         template<typename Each> bool any(std::size_t pair, Each each) const
         {
             for (std::uint32_t i = starts[pair]; i < starts[pair + 1]; ++i) {
@@ -147,7 +149,7 @@ bool ListedWords::readsAt(const Grid &grid, int word, int startRow, int startCol
 
 template<typename Visit>
 bool ListedWords::readingsThrough(const Grid &grid, int row, int col, Visit visit,
-                                  unsigned directions) const
+                                  unsigned directions, long *looked) const
 {
     const int here = m_ids.id(grid.at(row, col));
     if (here == LetterIds::kNone)
@@ -175,10 +177,18 @@ bool ListedWords::readingsThrough(const Grid &grid, int row, int col, Visit visi
             return readsAt(grid, letter.word, row - letter.position * step.row,
                            col - letter.position * step.col, direction, visit);
         };
-        if (next != LetterIds::kNone && m_pairs.any(pair(here, next), reads))
-            return true;
-        if (before != LetterIds::kNone && m_lastPairs.any(pair(before, here), reads))
-            return true;
+        if (next != LetterIds::kNone) {
+            if (looked != nullptr)
+                *looked += m_pairs.count(pair(here, next));
+            if (m_pairs.any(pair(here, next), reads))
+                return true;
+        }
+        if (before != LetterIds::kNone) {
+            if (looked != nullptr)
+                *looked += m_lastPairs.count(pair(before, here));
+            if (m_lastPairs.any(pair(before, here), reads))
+                return true;
+        }
     }
     return false;
 }

@@ -29,6 +29,8 @@ private slots:
     void noListedWordReadsTwice();
     void keptRun_data();
     void keptRun();
+    void setUpStopsWithinItsBudget_data();
+    void setUpStopsWithinItsBudget();
     void placedWordsReadAlongTheirPath_data();
     void placedWordsReadAlongTheirPath();
     void directionsAtTheirEmptyGridShare_data();
@@ -515,6 +517,50 @@ void TestPlacement::keptRun()
     // A try reseeds once and draws three times; the draw of a move does not reseed.
     QCOMPARE(random.reseeds(), kept.tries);
     QCOMPARE(random.draws(), 3 * kept.tries + moves);
+}
+
+void TestPlacement::setUpStopsWithinItsBudget_data()
+{
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("byTries"); // else by the work
+
+    // Words that share few of their neighbouring letters: a try's copy check looks up few.
+    QTest::newRow("100 words over 20 letters: at the tries")
+        << QStringLiteral("ABCDEFGHILMNOPQRSTUV") << 100 << true;
+    // Every pair of letters starts dozens of words: a try looks up several, and the work runs
+    // out long before the tries.
+    QTest::newRow("88 words over A E N R S: at the work") << QStringLiteral("AENRS") << 88 << false;
+}
+
+void TestPlacement::setUpStopsWithinItsBudget()
+{
+    QFETCH(QString, letters);
+    QFETCH(int, count);
+    QFETCH(bool, byTries);
+
+    // Words of 3 to 7 letters, about as many letters as the 21 x 21 grid has cells or more: no run
+    // places them all.
+    std::mt19937 make(4);
+    QStringList items;
+    for (int i = 0; i < count; ++i) {
+        QString word;
+        for (int k = 0, n = 3 + int(make() % 5); k < n; ++k)
+            word += letters[qsizetype(make() % unsigned(letters.size()))];
+        items << word;
+    }
+    ClockRandom random(1);
+    const Arrangement kept = ArrangeWords(21, 21, SortForPlacement(items), {21, 21, true}, random);
+    QVERIFY(int(kept.run.placed.size()) < count);
+    QVERIFY(kept.runs < kMaxRuns);
+    const long work = kept.tries + kept.looked / kLookUpsPerTry;
+    if (byTries) {
+        QVERIFY(kept.tries >= kMaxSetUpTries);
+        QVERIFY(work < kMaxSetUpWork);
+    } else {
+        QVERIFY(work >= kMaxSetUpWork);
+        QVERIFY2(kept.tries < kMaxSetUpTries, qPrintable(QString::number(kept.tries)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPlacement)
