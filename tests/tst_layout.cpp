@@ -93,7 +93,7 @@ void TestLayout::geometry_data()
 
     const QString v = QStringLiteral("Verdana");
     const QString c = QStringLiteral("Courier New");
-    const QString w = QStringLiteral("frmMain");
+    const QString w = QStringLiteral("design");
     // clang-format off
     QTest::newRow("Frame1")          << w << 30 << 7365 << 11940 << 1605 << v << 9.75 << false << true << true;
     QTest::newRow("cmdStart")        << w << 2430 << 6780 << 2370 << 540 << v << 9.75 << true << false << true;
@@ -164,12 +164,16 @@ void TestLayout::geometry()
 
 void TestLayout::everyControlInsideTheDesignArea()
 {
+    // The design's controls below the menu bar, in the design's own area.
+    QWidget *designArea = widget(QStringLiteral("design"));
+    QCOMPARE(designArea->geometry(),
+             QRect(0, widget(QStringLiteral("menuBar"))->height(), pixels(12000), pixels(9000)));
     const QRect design(0, 0, pixels(12000), pixels(9000));
-    for (const QWidget *control : m_window->findChildren<QWidget *>()) {
+    for (const QWidget *control : designArea->findChildren<QWidget *>()) {
         if (control->objectName().isEmpty()
             || control->objectName().startsWith(QLatin1String("qt_")))
             continue; // Qt's own parts of a control
-        const QRect area(control->mapTo(m_window.get(), QPoint(0, 0)), control->size());
+        const QRect area(control->mapTo(designArea, QPoint(0, 0)), control->size());
         QVERIFY2(design.contains(area), qPrintable(control->objectName()));
     }
     // Nothing moves with the window.

@@ -6,6 +6,7 @@
 #include "windowdriver.h"
 
 #include <QGroupBox>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
@@ -99,7 +100,13 @@ void TestZoom::theWindowOnAFullHdScreen()
     QCOMPARE(control->geometry(), QRect(pixels(twips.x()), pixels(twips.y()), pixels(twips.width()),
                                         pixels(twips.height())));
     QCOMPARE(control->font().pointSizeF(), points * 1.75);
-    QCOMPARE(m_window->minimumSize(), QSize(pixels(12000), pixels(9000)));
+    // The design right under the menu bar, the two within the screen.
+    const QWidget *design = m_window->findChild<QWidget *>(QStringLiteral("design"));
+    const QMenuBar *bar = m_window->findChild<QMenuBar *>();
+    QVERIFY(design && bar);
+    QCOMPARE(design->geometry(), QRect(0, bar->height(), pixels(12000), pixels(9000)));
+    QCOMPARE(m_window->minimumSize(), QSize(pixels(12000), bar->height() + pixels(9000)));
+    QVERIFY(m_window->minimumHeight() <= 1080);
 }
 
 // The grid display keeps its 300 x 276 twips a cell, and its centring, at the zoom.

@@ -3,6 +3,7 @@
 #include "messagebox.h"
 #include "printing.h"
 #include "puzzlefile.h"
+#include "settings.h"
 #include "texts.h"
 
 #include <QApplication>
@@ -19,7 +20,6 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 using namespace vg;
@@ -64,14 +64,7 @@ ClassSheetDialog::~ClassSheetDialog()
 
 std::unique_ptr<QSettings> ClassSheetDialog::settings()
 {
-    // A small file in the user's own configuration folder, on both systems (on Windows the local
-    // application data); tests find it in their own folder. Without such a folder nothing is
-    // kept: a file named from an empty folder would land at the root of the drive.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    if (folder.isEmpty())
-        return std::make_unique<QSettings>(QString(), QSettings::IniFormat);
-    return std::make_unique<QSettings>(folder + QStringLiteral("/verbagrillo.ini"),
-                                       QSettings::IniFormat);
+    return ProgramSettings();
 }
 
 void ClassSheetDialog::createControls()

@@ -48,7 +48,8 @@ int DesignScale::scaled(int designPixels) const
     return static_cast<int>(std::lround(designPixels * m_zoom));
 }
 
-DesignZoom DesignZoomFor(const QSizeF &available, const QString &asked)
+DesignZoom DesignZoomFor(const QSizeF &available, const QString &asked,
+                         const std::function<int(double)> &barHeight)
 {
     DesignZoom result;
     if (!asked.isEmpty()) {
@@ -63,14 +64,18 @@ DesignZoom DesignZoomFor(const QSizeF &available, const QString &asked)
     }
     const double fits = std::min(available.width() / 800, available.height() / 600);
     result.factor = std::max(1.0, std::floor(4 * fits) / 4);
+    // The bar's text grows with the design, though not quite in step.
+    while (barHeight && result.factor > 1
+           && 600 * result.factor + barHeight(result.factor) > available.height())
+        result.factor -= 0.25;
     return result;
 }
 
-DesignZoom DesignZoomOfScreen()
+DesignZoom DesignZoomOfScreen(const std::function<int(double)> &barHeight)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     return DesignZoomFor(screen ? screen->availableGeometry().size() : QSize(),
-                         qEnvironmentVariable("VERBAGRILLO_ZOOM"));
+                         qEnvironmentVariable("VERBAGRILLO_ZOOM"), barHeight);
 }
 
 } // namespace vg

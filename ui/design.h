@@ -6,6 +6,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace vg {
@@ -43,18 +45,19 @@ private:
     double m_zoom;
 };
 
-// The design is 800 x 600 pixels at a zoom of 1. It is enlarged by the largest quarter step at
-// which it still fits the screen's available area (logical pixels), never below 1; or by the
-// zoom asked for (a number from 1 to 4: VERBAGRILLO_ZOOM), when it is valid. An invalid one is
-// ignored, and the warning says so.
+// The design is 800 x 600 pixels at a zoom of 1, below a menu bar of barHeight(zoom) pixels. It
+// is enlarged by the largest quarter step at which the two still fit the screen's available area
+// (logical pixels), never below 1; or by the zoom asked for (a number from 1 to 4:
+// VERBAGRILLO_ZOOM), when it is valid. An invalid one is ignored, and the warning says so.
 struct DesignZoom
 {
     double factor = 1;
     QString warning;
 };
-DesignZoom DesignZoomFor(const QSizeF &available, const QString &asked);
+DesignZoom DesignZoomFor(const QSizeF &available, const QString &asked,
+                         const std::function<int(double)> &barHeight = {});
 // The zoom for the primary screen, where the window opens, and VERBAGRILLO_ZOOM.
-DesignZoom DesignZoomOfScreen();
+DesignZoom DesignZoomOfScreen(const std::function<int(double)> &barHeight = {});
 
 // The grid display: each cell takes a box this wide and this high, and the box, centred in its
 // frame, sits this much lower, below the title.

@@ -36,7 +36,8 @@ frmMain::frmMain(std::unique_ptr<RandomSource> random, QString puzzleFolder, QWi
 {
     setObjectName(QStringLiteral("frmMain"));
     // The design fills the screen, as it filled the screens it was drawn for.
-    const DesignZoom zoom = DesignZoomOfScreen();
+    const DesignZoom zoom
+        = DesignZoomOfScreen([](double factor) { return menuBarHeight(DesignScale(factor)); });
     if (!zoom.warning.isEmpty())
         std::fprintf(stderr, "verbagrillo: %s\n", qUtf8Printable(zoom.warning));
     m_scale = DesignScale(zoom.factor);
@@ -81,7 +82,6 @@ void frmMain::connectWorkflow()
 
 void frmMain::load()
 {
-    lbl->setText(InstructionsText(m_document.folder()));
     m_document.setTitle(TextTitolo->text());
     m_document.setEasy(optEasy->isChecked());
     txtGridRows->setSelection(0, 2);
@@ -120,6 +120,8 @@ void frmMain::showStage()
     txtGridRows->setEnabled(states.sizeFields);
     txtInputWord->setEnabled(states.entry);
     txtWord->setVisible(states.gridShown);
+    showMenus(states);
+    lbl->setText(InstructionsText(m_document.folder(), puzzle().stage() == Stage::Completed));
     for (QAction *answerKey :
          {actShowSolution, actPrintSolution, actExportPdf, actClassSheet, actPlayBoard})
         answerKey->setEnabled(states.answerKey);
@@ -362,7 +364,10 @@ void frmMain::exportClicked()
         return;
     // A print that cannot go out is said, and the puzzle is still saved.
     tell(m_document.print());
-    tell(m_document.save(check));
+    const Report saved = m_document.save(check);
+    if (!saved.failed)
+        rememberFile(check.path);
+    tell(saved);
     // Off the button: a second Enter prints nothing.
     txtWord->setFocus();
 }

@@ -19,6 +19,8 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QTextDocument;
@@ -70,6 +72,18 @@ private:
     // The design (frmMain_design.cpp): the controls and the tab order.
     void createControls();
     void setUpTabOrder();
+    // The menu bar (frmMain_menus.cpp), and its height at a zoom, which the window adds to the
+    // design's.
+    void createMenus();
+    static int menuBarHeight(const vg::DesignScale &scale);
+    // Enables the menus' own entries as the stage has their twins.
+    void showMenus(const vg::ControlStates &states);
+    void fillRecentMenu();
+    void openRecent(const QString &path);
+    // Puts a file just opened or saved first in the recent puzzles.
+    void rememberFile(const QString &path);
+    void guideClicked();
+    void aboutClicked();
     // The workflow: the handlers of the controls' events, and the start-up state.
     void connectWorkflow();
     void load();
@@ -160,6 +174,19 @@ private:
     QAction *actClassSheet = nullptr;
     QAction *actPlayBoard = nullptr;
     QAction *actOpen = nullptr; // Ctrl+O anywhere in the window
+    // The menu bar and the entries that have no twin in the grid's menu.
+    QMenuBar *menuBar = nullptr;
+    QWidget *design = nullptr; // the design's controls, below the menu bar
+    QAction *actNew = nullptr;
+    QMenu *mnuRecent = nullptr;
+    QAction *actPrintAndSave = nullptr;
+    QAction *actQuit = nullptr;
+    QAction *actUndo = nullptr;
+    QAction *actRedo = nullptr;
+    QAction *actSetUp = nullptr;
+    QAction *actComplete = nullptr;
+    QAction *actGuide = nullptr;
+    QAction *actAbout = nullptr;
 
     // The design's measures, at the zoom the screen calls for.
     vg::DesignScale m_scale;

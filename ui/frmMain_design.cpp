@@ -12,9 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 using namespace vg;
 
@@ -118,7 +120,16 @@ void frmMain::createControls()
     // A saved puzzle dropped on the window opens.
     setAcceptDrops(true);
     SetColours(this, kDarkBlue);
-    setMinimumSize(m_scale.pixels(12000), m_scale.pixels(9000));
+    // The menu bar above the design, which keeps its places and sizes below it: the window gains
+    // the bar's height.
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    design = new QWidget(this);
+    design->setObjectName(QStringLiteral("design"));
+    design->setAccessibleName(kProgramName);
+    design->setFixedSize(m_scale.pixels(12000), m_scale.pixels(9000));
+    layout->addWidget(design, 0, Qt::AlignLeft | Qt::AlignTop);
     // The boxes, menus and dialogs that the window opens read as large as its own text, which
     // every control of the design sets for itself.
     QFont boxes = QApplication::font();
@@ -126,24 +137,24 @@ void frmMain::createControls()
     QApplication::setFont(boxes);
 
     // The instructions frame keeps the system's window text colour.
-    Frame1 = d.makeFrame(this, "Frame1", QStringLiteral("Istruzioni:"), 30, 7365, 11940, 1605,
+    Frame1 = d.makeFrame(design, "Frame1", QStringLiteral("Istruzioni:"), 30, 7365, 11940, 1605,
                          d.verdana(9.75), QColor());
     lbl = d.makeLabel(Frame1, "lbl", QStringLiteral("Sequenza delle operazioni:"), 135, 255, 11745,
                       1260, d.verdana(9.75), QColor(), QColor());
 
-    cmdStart = d.makeButton(this, "cmdStart", QStringLiteral("IMPOSTA IL VERBAGRILLO"), 2430, 6780,
-                            2370, 540, kGrey);
-    cmdFinish = d.makeButton(this, "cmdFinish", QStringLiteral("COMPLETA LA GRIGLIA"), 4815, 6780,
+    cmdStart = d.makeButton(design, "cmdStart", QStringLiteral("IMPOSTA IL VERBAGRILLO"), 2430,
+                            6780, 2370, 540, kGrey);
+    cmdFinish = d.makeButton(design, "cmdFinish", QStringLiteral("COMPLETA LA GRIGLIA"), 4815, 6780,
                              2370, 540, kGrey);
-    cmdNew = d.makeButton(this, "cmdNew", QStringLiteral("CANCELLA TUTTO"), 45, 6780, 2370, 540,
+    cmdNew = d.makeButton(design, "cmdNew", QStringLiteral("CANCELLA TUTTO"), 45, 6780, 2370, 540,
                           kGrey);
-    cmdExit = d.makeButton(this, "cmdExit", QStringLiteral("ESCI"), 9585, 6780, 2370, 540, kGrey);
-    cmdExport = d.makeButton(this, "cmdExport", QStringLiteral("STAMPA E SALVA"), 7200, 6780, 2370,
-                             540, kGrey);
+    cmdExit = d.makeButton(design, "cmdExit", QStringLiteral("ESCI"), 9585, 6780, 2370, 540, kGrey);
+    cmdExport = d.makeButton(design, "cmdExport", QStringLiteral("STAMPA E SALVA"), 7200, 6780,
+                             2370, 540, kGrey);
     for (QPushButton *button : {cmdStart, cmdFinish, cmdNew, cmdExport})
         button->setEnabled(false);
 
-    cornicePuzzle = d.makeFrame(this, "cornicePuzzle", QStringLiteral("Titolo del VerbaGrillo:"),
+    cornicePuzzle = d.makeFrame(design, "cornicePuzzle", QStringLiteral("Titolo del VerbaGrillo:"),
                                 5475, 30, 6495, 6690, d.verdana(9.75, true), kDarkBlue);
     TextTitolo = d.place<QLineEdit>(cornicePuzzle, "TextTitolo", 315, 330, 5850, 330,
                                     d.courierNew(12, true));
@@ -194,7 +205,7 @@ void frmMain::createControls()
     actOpen->setShortcutContext(Qt::WindowShortcut);
     addAction(actOpen);
 
-    fraGrid = d.makeFrame(this, "fraGrid", QStringLiteral("Griglia:"), 30, 30, 5415, 1170,
+    fraGrid = d.makeFrame(design, "fraGrid", QStringLiteral("Griglia:"), 30, 30, 5415, 1170,
                           d.verdana(9.75, true), kDarkBlue);
     // No border, no caption: only a group for the two options.
     Frame2 = d.place<QFrame>(fraGrid, "Frame2", 2040, 150, 1815, 975, d.verdana(9.75, true));
@@ -238,8 +249,8 @@ void frmMain::createControls()
     lblLabel1[0] = d.makeLabel(fraGrid, "lblLabel1_0", QStringLiteral("Righe"), 135, 285, 600, 240,
                                d.verdana(9.75, true), kLightGrey, kDarkBlue);
 
-    fraInputWord = d.makeFrame(this, "fraInputWord", QStringLiteral("Immissione parole:"), 30, 1245,
-                               5415, 5460, d.verdana(9.75, true), kDarkBlue);
+    fraInputWord = d.makeFrame(design, "fraInputWord", QStringLiteral("Immissione parole:"), 30,
+                               1245, 5415, 5460, d.verdana(9.75, true), kDarkBlue);
     cmdRemove
         = d.makeButton(fraInputWord, "cmdRemove", QStringLiteral("CANCELLA LA PAROLA SELEZIONATA"),
                        3150, 4500, 2175, 840, kLightGrey);
@@ -302,6 +313,10 @@ void frmMain::createControls()
     for (const auto &[control, name] : accessibleNames)
         control->setAccessibleName(name);
     lblDisponibilita->setAccessibleDescription(lblLabel1[4]->text());
+
+    createMenus();
+    layout->setMenuBar(menuBar);
+    setMinimumSize(design->width(), menuBar->sizeHint().height() + design->height());
 }
 
 void frmMain::setUpTabOrder()

@@ -36,7 +36,10 @@ void frmMain::openPuzzleFile(const QString &path)
 void frmMain::openWithoutAsking(const QString &path)
 {
     // An opened puzzle reaches the fields through the refresh, as every change does.
-    tell(m_document.open(path));
+    const std::optional<Report> problem = m_document.open(path);
+    if (!problem)
+        rememberFile(path);
+    tell(problem);
 }
 
 void frmMain::openPuzzleFileWhenFree(const QString &path)

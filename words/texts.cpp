@@ -38,20 +38,44 @@ QString NumberInWords(int number)
     return QString::number(number);
 }
 
-QString InstructionsText(const QString &puzzleFolder)
+QString InstructionsText(const QString &puzzleFolder, bool completed)
 {
     const QString folder = shownFolder(puzzleFolder);
     return QStringList{
-        QStringLiteral("Prima di iniziare, scrivi il numero delle righe e delle colonne del tuo "
-                       "VerbaGrillo (minimo %1, massimo %2), poi:")
-            .arg(kMinGridSize)
-            .arg(kMaxGridSize),
+        completed ? QStringLiteral("La griglia è completa: la soluzione, il foglio per la classe e "
+                                   "il gioco alla lavagna sono nel menu Griglia e nel menu che si "
+                                   "apre con il tasto destro sulla griglia.")
+                  : QStringLiteral("Prima di iniziare, scrivi il numero delle righe e delle "
+                                   "colonne del tuo VerbaGrillo (minimo %1, massimo %2), poi:")
+                        .arg(kMinGridSize)
+                        .arg(kMaxGridSize),
         QStringLiteral("1. Inizia a scrivere le parole del VerbaGrillo nel riquadro giallo "
                        "\"Immissione parole\". 2. Dopo ogni parola premi il tasto INVIO. 3. "
                        "Quando hai terminato la lista delle parole, premi nell'ordine i pulsanti "
                        "\"IMPOSTA IL VERBAGRILLO\" e \"COMPLETA LA GRIGLIA\". 4. Se il risultato "
                        "ti soddisfa, premi il pulsante \"STAMPA E SALVA\"."),
         QStringLiteral("Il VerbaGrillo finito viene salvato nella cartella %1.").arg(folder),
+    }
+        .join(kCrLf);
+}
+
+QString AboutTitleText()
+{
+    return QStringLiteral("Informazioni su %1").arg(kProgramName);
+}
+
+QString AboutText(const QString &version)
+{
+    return QStringList{
+        QStringLiteral("%1 %2").arg(kProgramName, version),
+        QString(),
+        QStringLiteral("Crea verbagrilli da stampare, con la soluzione."),
+        QString(),
+        QStringLiteral("Software libero: puoi distribuirlo e modificarlo secondo i termini della "
+                       "GNU General Public License, versione 3 o successiva. Non c'è alcuna "
+                       "garanzia."),
+        QString(),
+        kMakerAddress,
     }
         .join(kCrLf);
 }

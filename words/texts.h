@@ -26,8 +26,13 @@ QString WindowCaption();
 QString NumberInWords(int number);
 
 // The instructions shown at start-up, three paragraphs; the last names the folder where the
-// puzzles are saved (a path ending with a separator).
-QString InstructionsText(const QString &puzzleFolder);
+// puzzles are saved (a path ending with a separator). Once the grid is complete, the first
+// paragraph, about the size, says where the answer key, the class sheet and the board are.
+QString InstructionsText(const QString &puzzleFolder, bool completed = false);
+
+// Informazioni: the box's title, and its text with the program's version.
+QString AboutTitleText();
+QString AboutText(const QString &version);
 
 // Word entry. The sizes named are the leading numbers of the two size fields' texts.
 QString SizeConfirmationText(const GridSize &size);

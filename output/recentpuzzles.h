@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QSettings>
+#include <QString>
+
+namespace vg {
+
+// A puzzle file opened or saved lately, and the title it had then.
+struct RecentPuzzle
+{
+    QString path;
+    QString title;
+
+    friend bool operator==(const RecentPuzzle &, const RecentPuzzle &) = default;
+};
+
+// The puzzles opened or saved lately, newest first, kept with the other settings.
+inline constexpr int kMostRecentPuzzles = 10;
+QList<RecentPuzzle> RecentPuzzles(QSettings &settings);
+// Puts the file first, once: a file already listed moves up, with its title of now. The oldest
+// beyond kMostRecentPuzzles go.
+void RememberPuzzle(QSettings &settings, const QString &path, const QString &title);
+// Takes the file off the list: moved, renamed, or no longer a puzzle.
+void ForgetPuzzle(QSettings &settings, const QString &path);
+// What the list shows of an entry: its title, or the file's name for a puzzle without one.
+QString RecentPuzzleCaption(const RecentPuzzle &puzzle);
+
+} // namespace vg

@@ -1,0 +1,163 @@
+// The menu bar: every command of the window in one place, with the usual shortcuts. Its entries
+// are the buttons' and the grid menu's twins, enabled from the same table as they are.
+#include "frmMain.h"
+
+#include "messagebox.h"
+#include "recentpuzzles.h"
+#include "settings.h"
+#include "texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+using namespace vg;
+
+namespace {
+
+// The menus read a little smaller than the design's buttons, as a desktop's menus do, and grow
+// with the design.
+QFont menuFont(const DesignScale &scale)
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(scale.points(8.25));
+    return font;
+}
+
+QMenu *addMenu(QMenuBar *bar, const QString &title)
+{
+    QMenu *menu = bar->addMenu(title);
+    // A menu is a window of its own, which takes no font from the bar.
+    menu->setFont(bar->font());
+    return menu;
+}
+
+QAction *addEntry(QMenu *menu, const char *name, const QString &text,
+                  const QKeySequence &shortcut = {})
+{
+    QAction *action = menu->addAction(text);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+} // namespace
+
+int frmMain::menuBarHeight(const DesignScale &scale)
+{
+    QMenuBar bar;
+    bar.setFont(menuFont(scale));
+    bar.addMenu(QStringLiteral("&File"));
+    return bar.sizeHint().height();
+}
+
+void frmMain::createMenus()
+{
+    menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    menuBar->setAccessibleName(QStringLiteral("Menu"));
+    menuBar->setFont(menuFont(m_scale));
+
+    QMenu *file = addMenu(menuBar, QStringLiteral("&File"));
+    actNew = addEntry(file, "actNew", QStringLiteral("Nuovo"), QKeySequence::New);
+    actOpen->setText(QStringLiteral("Apri\u2026"));
+    file->addAction(actOpen);
+    mnuRecent = file->addMenu(QStringLiteral("Apri recenti"));
+    mnuRecent->setObjectName(QStringLiteral("mnuRecent"));
+    mnuRecent->setAccessibleName(mnuRecent->title());
+    mnuRecent->setFont(menuBar->font());
+    file->addSeparator();
+    actPrintAndSave
+        = addEntry(file, "actPrintAndSave", QStringLiteral("Stampa e salva"), QKeySequence::Print);
+    file->addAction(actExportPdf);
+    file->addSeparator();
+    actQuit = addEntry(file, "actQuit", QStringLiteral("Esci"), QKeySequence::Quit);
+
+    QMenu *edit = addMenu(menuBar, QStringLiteral("&Modifica"));
+    actUndo = addEntry(edit, "actUndo", QStringLiteral("Annulla"), QKeySequence::Undo);
+    actRedo = addEntry(edit, "actRedo", QStringLiteral("Ripeti"), QKeySequence::Redo);
+
+    QMenu *grid = addMenu(menuBar, QStringLiteral("&Griglia"));
+    actSetUp = addEntry(grid, "actSetUp", QStringLiteral("Imposta"));
+    actComplete = addEntry(grid, "actComplete", QStringLiteral("Completa"));
+    grid->addSeparator();
+    grid->addAction(actShowSolution);
+    grid->addAction(actPrintSolution);
+    grid->addSeparator();
+    grid->addAction(actClassSheet);
+    grid->addAction(actPlayBoard);
+
+    QMenu *help = addMenu(menuBar, QStringLiteral("&Aiuto"));
+    actGuide = addEntry(help, "actGuide", QStringLiteral("Guida"), QKeySequence::HelpContents);
+    actAbout = addEntry(help, "actAbout", AboutTitleText());
+
+    // The bar's menus stay, unlike the grid's, which goes once closed: their entries may open a
+    // box or a dialog at once, as in any program.
+    connect(actNew, &QAction::triggered, this, &frmMain::newClicked);
+    connect(mnuRecent, &QMenu::aboutToShow, this, &frmMain::fillRecentMenu);
+    connect(actPrintAndSave, &QAction::triggered, this, &frmMain::exportClicked);
+    connect(actQuit, &QAction::triggered, this, &QWidget::close);
+    connect(actSetUp, &QAction::triggered, this, &frmMain::startClicked);
+    connect(actComplete, &QAction::triggered, this, &frmMain::finishClicked);
+    connect(actGuide, &QAction::triggered, this, &frmMain::guideClicked);
+    connect(actAbout, &QAction::triggered, this, &frmMain::aboutClicked);
+}
+
+void frmMain::showMenus(const ControlStates &states)
+{
+    actNew->setEnabled(states.clearAll);
+    actPrintAndSave->setEnabled(states.printAndSave);
+    actSetUp->setEnabled(states.setUp);
+    actComplete->setEnabled(states.complete);
+}
+
+void frmMain::fillRecentMenu()
+{
+    mnuRecent->clear();
+    const std::unique_ptr<QSettings> settings = ProgramSettings();
+    const QList<RecentPuzzle> puzzles = RecentPuzzles(*settings);
+    for (const RecentPuzzle &puzzle : puzzles) {
+        QAction *entry = mnuRecent->addAction(RecentPuzzleCaption(puzzle));
+        entry->setToolTip(QDir::toNativeSeparators(puzzle.path));
+        entry->setStatusTip(entry->toolTip());
+        connect(
+            entry, &QAction::triggered, this, [this, path = puzzle.path] { openRecent(path); },
+            Qt::QueuedConnection);
+    }
+    if (puzzles.isEmpty())
+        mnuRecent->addAction(QStringLiteral("(nessuno)"))->setEnabled(false);
+    mnuRecent->setToolTipsVisible(true);
+}
+
+void frmMain::openRecent(const QString &path)
+{
+    if (!mayReplaceWork())
+        return;
+    // Moved, renamed or no longer a puzzle: the reader says why, and the entry goes.
+    if (const std::optional<Report> problem = m_document.open(path)) {
+        const std::unique_ptr<QSettings> settings = ProgramSettings();
+        ForgetPuzzle(*settings, path);
+        return tell(problem);
+    }
+    rememberFile(path);
+}
+
+void frmMain::rememberFile(const QString &path)
+{
+    const std::unique_ptr<QSettings> settings = ProgramSettings();
+    RememberPuzzle(*settings, path, puzzle().title());
+}
+
+void frmMain::guideClicked()
+{ }
+
+void frmMain::aboutClicked()
+{
+    ShowMessage(this, AboutText(QApplication::applicationVersion()), QMessageBox::Information,
+                QMessageBox::Ok, AboutTitleText());
+}
