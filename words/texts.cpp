@@ -491,6 +491,11 @@ QString RestartQuestionText()
         "Ricominciare da capo? Le parole trovate finora non saranno più segnate.");
 }
 
+QString GuideNotFoundText(const QString &searched)
+{
+    return QStringLiteral("Nella guida non c'è \"%1\".").arg(searched);
+}
+
 BoxText ShortForBox(const QString &message)
 {
     BoxText box;

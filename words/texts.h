@@ -2,7 +2,7 @@
 
 // The program's own texts: every message it shows and the fixed lines of what it prints, in
 // Italian, lines separated by CR LF. The captions of the controls belong to the window's design;
-// the board's, which has no design of its own, are here.
+// the board's and the guide's, which have no design of their own, are here.
 
 #include "sizefields.h"
 
@@ -175,5 +175,12 @@ inline const QString kNotInGridNote = QStringLiteral(" (non è nella griglia)");
 QString AllFoundText();
 // Before the board starts again, when some words are found.
 QString RestartQuestionText();
+
+// The guide: its window's title, the hint in its search field, and the notes beside that field.
+inline const QString kGuideTitle = QStringLiteral("Guida di VerbaGrillo");
+inline const QString kGuideSearchHint = QStringLiteral("Cerca nella guida e premi INVIO");
+// The search went past the guide's end and found the text again from its start.
+inline const QString kGuideWrappedNote = QStringLiteral("Ricominciato dall'inizio della guida.");
+QString GuideNotFoundText(const QString &searched);
 
 } // namespace vg
