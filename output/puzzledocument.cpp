@@ -9,8 +9,10 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTextDocument>
+#include <QUndoCommand>
 
 #include <algorithm>
+#include <utility>
 
 namespace vg {
 
@@ -51,11 +53,64 @@ bool samePath(const QString &one, const QString &other)
     return QFileInfo(one).absoluteFilePath() == QFileInfo(other).absoluteFilePath();
 }
 
+// A step of the list's history: the puzzle before and after it, whole. A puzzle is small (at most
+// 100 words and two grids of 21 x 21), and a whole one brings back the marks and the grid exactly.
+class ListStep : public QUndoCommand
+{
+public:
+    ListStep(Puzzle &puzzle, const QString &name, Puzzle before, Puzzle after)
+        : QUndoCommand(name), m_puzzle(puzzle), m_before(std::move(before)),
+          m_after(std::move(after))
+    { }
+
+    void undo() override { m_puzzle.restoreListFrom(m_before); }
+    void redo() override
+    {
+        // The stack redoes a step as it takes it, once the operation has already run.
+        if (!std::exchange(m_taken, true))
+            return;
+        m_puzzle.restoreListFrom(m_after);
+    }
+
+private:
+    Puzzle &m_puzzle;
+    const Puzzle m_before;
+    const Puzzle m_after;
+    bool m_taken = false;
+};
+
 } // namespace
 
 PuzzleDocument::PuzzleDocument(QString folder, QObject *parent)
     : QObject(parent), m_folder(std::move(folder))
 { }
+
+void PuzzleDocument::changedFrom(const Puzzle &before, const QString *stepName)
+{
+    if (!m_puzzle.sameListState(before)) {
+        if (stepName)
+            m_history.push(new ListStep(m_puzzle, *stepName, before, m_puzzle));
+        else
+            m_history.clear();
+    }
+    emit changed();
+}
+
+void PuzzleDocument::undo()
+{
+    if (!m_history.canUndo())
+        return;
+    m_history.undo();
+    emit changed();
+}
+
+void PuzzleDocument::redo()
+{
+    if (!m_history.canRedo())
+        return;
+    m_history.redo();
+    emit changed();
+}
 
 std::optional<Report> PuzzleDocument::titleProblem() const
 {

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUndoStack>
 
 #include <optional>
 #include <utility>
@@ -56,16 +57,26 @@ public:
     const Puzzle &puzzle() const { return m_puzzle; }
     const QString &folder() const { return m_folder; }
 
-    // Runs the operation on the puzzle, returns what it returns, and announces the change.
+    // Runs the operation on the puzzle, returns what it returns, and announces the change. An
+    // operation that changes what the list's history brings back (set-up, completion, a restore,
+    // another size) ends that history: a step from before it would bring back a grid or a size
+    // that is gone.
     template<typename Operation> decltype(auto) change(Operation &&operation)
     {
-        struct Announce
-        {
-            PuzzleDocument &document;
-            ~Announce() { emit document.changed(); }
-        } announce{*this};
-        return std::forward<Operation>(operation)(m_puzzle);
+        return run(nullptr, std::forward<Operation>(operation));
     }
+    // The same for an operation on the list (a word entered, a pasted list, a removal,
+    // clear-all): when it changed the list it is one step of the history, to be undone whole.
+    template<typename Operation>
+    decltype(auto) changeList(const QString &stepName, Operation &&operation)
+    {
+        return run(&stepName, std::forward<Operation>(operation));
+    }
+    // The list's history. Undo and redo announce the change as any other.
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
+    void undo();
+    void redo();
     // The title and the mode change nothing on show: they are taken without an announcement.
     void setTitle(const QString &title) { m_puzzle.setTitle(title); }
     void setEasy(bool easy) { m_puzzle.setEasy(easy); }
@@ -111,16 +122,33 @@ public:
                           const ClassSheetOptions &options) const;
 
 signals:
-    // The puzzle changed: words, grid or stage.
+    // The puzzle changed: words, grid or stage; and with them what can be undone or redone.
     void changed();
 
 private:
+    template<typename Operation> decltype(auto) run(const QString *stepName, Operation &&operation)
+    {
+        // However the operation returns, the history takes it in before the window hears of it.
+        struct Announce
+        {
+            PuzzleDocument &document;
+            const QString *stepName;
+            Puzzle before;
+            ~Announce() { document.changedFrom(before, stepName); }
+        } announce{*this, stepName, m_puzzle};
+        return std::forward<Operation>(operation)(m_puzzle);
+    }
+    // With a step's name, a change of the list is a step; without, any change that a step would
+    // undo ends the history.
+    void changedFrom(const Puzzle &before, const QString *stepName);
+
     // The listed words the grid on show lacks.
     QStringList missingWords() const;
     // Writes a PDF made (empty when it could not be), and says so: done, or why not.
     Report writtenPdf(const QString &path, const QByteArray &pdf, const QString &done) const;
 
     Puzzle m_puzzle;
+    QUndoStack m_history;
     QString m_folder;
     // The puzzle's own file: where it is, what it held, and the revision of the puzzle it holds.
     struct OwnFile

@@ -190,6 +190,25 @@ bool Puzzle::printable() const
                         [](const Listed &word) { return word.addedSinceCompletion; });
 }
 
+bool Puzzle::sameListState(const Puzzle &other) const
+{
+    // Without a grid on show the revision tells nothing: clear-all of an empty list is no change.
+    const bool gridShown = m_stage == Stage::SetUp || m_stage == Stage::Completed;
+    return m_stage == other.m_stage && m_size == other.m_size && m_words == other.m_words
+        && m_listed == other.m_listed && (!gridShown || m_revision == other.m_revision);
+}
+
+void Puzzle::restoreListFrom(const Puzzle &step)
+{
+    QString title = std::move(m_title);
+    const bool easy = m_easy;
+    const int restores = m_restores;
+    *this = step;
+    m_title = std::move(title);
+    m_easy = easy;
+    m_restores = restores;
+}
+
 bool Puzzle::notInGrid(int index) const
 {
     if (m_stage != Stage::SetUp && m_stage != Stage::Completed)

@@ -141,8 +141,9 @@ public:
     // Where the answer key shows the listed words in the grid (KeyReadings of the solution).
     std::vector<Reading> answerKey() const;
 
-    // Counts the grids put on show: set-up, completion, restore and clear-all each make another.
-    // A file saved at one revision holds the puzzle on show while the revision stays.
+    // Numbers the grids put on show: set-up, completion, restore and clear-all each make another,
+    // one above the revision before; undo and redo bring a grid back with the number it had. A
+    // file saved at one revision holds the puzzle on show while the revision stays.
     int revision() const { return m_revision; }
     // Counts the restores. Only a restore brings a title, a size and a mode of its own: at any
     // other time they come from the window's fields, which must then be left as the user has them.
@@ -151,6 +152,16 @@ public:
     // Completed, and no word listed since that is still listed: what is printed is what the grid
     // holds.
     bool printable() const;
+
+    // Whether the other puzzle is this one as far as the list's undo history goes: the same words
+    // with the same marks, stage and size, and the same grid when one is on show. The title and
+    // the mode are the user's fields, outside that history.
+    bool sameListState(const Puzzle &other) const;
+    // Brings back the puzzle as it was at a step of that history: its list, marks, stage and
+    // grid, with the grid's revision, so that the window shows again the grid that comes back
+    // (and a file saved of it is its own again). The title and the mode stay as typed since, and
+    // restores() stays: undo leaves the window's fields as the user has them.
+    void restoreListFrom(const Puzzle &step);
 
     // The placement order (set-up makes it anew): sWords(0) empty, then the words longest first.
     const QStringList &placementList() const { return sWords; }
@@ -173,6 +184,8 @@ private:
     {
         bool inGrid = false;
         bool addedSinceCompletion = false;
+
+        friend bool operator==(const Listed &, const Listed &) = default;
     };
     std::vector<Listed> m_listed;
     int m_revision = 0;

@@ -1,5 +1,6 @@
 // The puzzle's document without a window: the checks before printing and saving, the record of
-// the puzzle's own file, opening by path and the PDF export, each as the value the window shows.
+// the puzzle's own file, opening by path, the PDF export and the list's undo history, each as the
+// value the window shows.
 #include "puzzledocument.h"
 #include "puzzleformat.h"
 #include "scriptedrandom.h"
@@ -35,6 +36,34 @@ void makePuzzle(PuzzleDocument &document, const QString &typed)
     });
 }
 
+// A 10 x 10 puzzle of the words, listed, with no history behind it.
+void listPuzzle(PuzzleDocument &document, const QString &typed)
+{
+    document.change([&](Puzzle &puzzle) {
+        puzzle.setSize(u"10", u"10");
+        puzzle.enterText(typed);
+    });
+}
+
+// The list as the window shows it, a word the grid lacks marked with "*" ("-" for none), then
+// the characters left, the size fields, the print button and the undo history.
+QString listState(const PuzzleDocument &document)
+{
+    const Puzzle &puzzle = document.puzzle();
+    QStringList words;
+    for (int i = 0; i < puzzle.words().size(); ++i)
+        words << puzzle.words().at(i) + (puzzle.notInGrid(i) ? QStringLiteral("*") : QString());
+    return QStringList{words.isEmpty() ? QStringLiteral("-") : words.join(u' '),
+                       QString::number(puzzle.availableChars()),
+                       ControlsFor(puzzle).sizeFields ? QStringLiteral("size open")
+                                                      : QStringLiteral("size locked"),
+                       puzzle.printable() ? QStringLiteral("printable")
+                                          : QStringLiteral("not printable"),
+                       document.canUndo() ? QStringLiteral("undo") : QStringLiteral("no undo"),
+                       document.canRedo() ? QStringLiteral("redo") : QStringLiteral("no redo")}
+        .join(u", ");
+}
+
 bool write(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -66,6 +95,14 @@ private slots:
     void open();
     void exportPdf();
     void printingWithoutAPrinterIsSaid();
+    void undoAndRedo_data();
+    void undoAndRedo();
+    void noChangeTakesNoStep_data();
+    void noChangeTakesNoStep();
+    void historyEnds_data();
+    void historyEnds();
+    void undoKeepsTitleAndMode();
+    void undoBringsBackTheSavedPuzzle();
 
 private:
     QString folder() const { return m_root->path() + QStringLiteral("/VerbaGrillo/"); }
@@ -476,6 +513,259 @@ void TestDocument::twoTitlesShareAFile()
     const PrintCheck check = later.checkBeforePrinting();
     QCOMPARE(check.path, earlier.checkBeforePrinting().path);
     QCOMPARE(check.questions, QStringList{question});
+}
+
+enum class ListOperation { Enter, Remove, ClearAll };
+
+// Runs the operation as the window does, as one step of the list's history.
+void changeList(PuzzleDocument &document, ListOperation operation, const QString &argument)
+{
+    switch (operation) {
+    case ListOperation::Enter:
+        document.changeList(QStringLiteral("Inserimento"),
+                            [&](Puzzle &puzzle) { return puzzle.enterText(argument); });
+        break;
+    case ListOperation::Remove:
+        document.changeList(QStringLiteral("Eliminazione"),
+                            [&](Puzzle &puzzle) { return puzzle.removeWord(argument.toInt()); });
+        break;
+    case ListOperation::ClearAll:
+        document.changeList(QStringLiteral("Cancella tutto"),
+                            [](Puzzle &puzzle) { puzzle.clear(); });
+        break;
+    }
+}
+
+void TestDocument::undoAndRedo_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<QString>("earlier"); // entered as a step of its own before the operation
+    QTest::addColumn<ListOperation>("operation");
+    QTest::addColumn<QString>("argument"); // the text entered, or the list position removed
+    QTest::addColumn<QString>("undone");   // listState
+    QTest::addColumn<QString>("redone");
+
+    using O = ListOperation;
+    const QString listed
+        = QStringLiteral("CANE GATTO, 91, size locked, not printable, no undo, redo");
+    const QString completed
+        = QStringLiteral("CANE GATTO, 91, size locked, printable, no undo, redo");
+    QTest::newRow("listing: a word")
+        << Stage::Listing << QString() << O::Enter << QStringLiteral("topo") << listed
+        << QStringLiteral("CANE GATTO TOPO, 87, size locked, not printable, undo, no redo");
+    QTest::newRow("listing: a pasted list is one step")
+        << Stage::Listing << QString() << O::Enter << QStringLiteral("topo\norso\nlupo") << listed
+        << QStringLiteral(
+               "CANE GATTO LUPO ORSO TOPO, 79, size locked, not printable, undo, no redo");
+    // The lines before the refused one are taken, and are the step.
+    QTest::newRow("listing: a list stopped at a refused line")
+        << Stage::Listing << QString() << O::Enter << QStringLiteral("topo\nlupo\nx\norso")
+        << listed
+        << QStringLiteral("CANE GATTO LUPO TOPO, 83, size locked, not printable, undo, no redo");
+    QTest::newRow("listing: a removal")
+        << Stage::Listing << QString() << O::Remove << QStringLiteral("0") << listed
+        << QStringLiteral("GATTO, 95, size locked, not printable, undo, no redo");
+    QTest::newRow("listing: clear-all opens the size, undone it locks it again")
+        << Stage::Listing << QString() << O::ClearAll << QString() << listed
+        << QStringLiteral("-, 100, size open, not printable, undo, no redo");
+    QTest::newRow("listing, after a word: undo goes one step back")
+        << Stage::Listing << QStringLiteral("topo") << O::Remove << QStringLiteral("0")
+        << QStringLiteral("CANE GATTO TOPO, 87, size locked, not printable, undo, redo")
+        << QStringLiteral("GATTO TOPO, 91, size locked, not printable, undo, no redo");
+    // A word listed since completion is not in the grid: undone, the puzzle prints again.
+    QTest::newRow("completed: a word")
+        << Stage::Completed << QString() << O::Enter << QStringLiteral("topo") << completed
+        << QStringLiteral("CANE GATTO TOPO*, 87, size locked, not printable, undo, no redo");
+    QTest::newRow("completed: a pasted list is one step")
+        << Stage::Completed << QString() << O::Enter << QStringLiteral("topo\norso") << completed
+        << QStringLiteral("CANE GATTO ORSO* TOPO*, 83, size locked, not printable, undo, no redo");
+    QTest::newRow("completed: a list stopped at a refused line")
+        << Stage::Completed << QString() << O::Enter << QStringLiteral("topo\nx") << completed
+        << QStringLiteral("CANE GATTO TOPO*, 87, size locked, not printable, undo, no redo");
+    QTest::newRow("completed: a removal")
+        << Stage::Completed << QString() << O::Remove << QStringLiteral("1") << completed
+        << QStringLiteral("CANE, 96, size locked, printable, undo, no redo");
+    QTest::newRow("completed: clear-all, undone the grid is back")
+        << Stage::Completed << QString() << O::ClearAll << QString() << completed
+        << QStringLiteral("-, 100, size open, not printable, undo, no redo");
+    // The second CANE is not in the grid; with the first one removed it stands for it.
+    QTest::newRow("completed, CANE again: removing the first hands its place on")
+        << Stage::Completed << QStringLiteral("cane") << O::Remove << QStringLiteral("0")
+        << QStringLiteral("CANE CANE* GATTO, 87, size locked, not printable, undo, redo")
+        << QStringLiteral("CANE GATTO, 91, size locked, printable, undo, no redo");
+}
+
+// Each list operation is one step: undone, the list, the size fields, the count and the words the
+// grid lacks are as they were, and the grid on show comes back with its revision; redone, as
+// after the operation. Each announces itself.
+void TestDocument::undoAndRedo()
+{
+    QFETCH(Stage, stage);
+    QFETCH(QString, earlier);
+    QFETCH(ListOperation, operation);
+    QFETCH(QString, argument);
+    QFETCH(QString, undone);
+    QFETCH(QString, redone);
+
+    PuzzleDocument document(folder());
+    if (stage == Stage::Completed)
+        makePuzzle(document, QStringLiteral("gatto, cane"));
+    else
+        listPuzzle(document, QStringLiteral("gatto, cane"));
+    QCOMPARE(document.puzzle().stage(), stage);
+    QVERIFY(!document.canUndo());
+    if (!earlier.isEmpty())
+        changeList(document, ListOperation::Enter, earlier);
+    const int revisionBefore = document.puzzle().revision();
+    changeList(document, operation, argument);
+    const int revisionAfter = document.puzzle().revision();
+    const QString afterwards = listState(document);
+    QCOMPARE(afterwards, redone);
+
+    QSignalSpy changed(&document, &PuzzleDocument::changed);
+    document.undo();
+    QCOMPARE(listState(document), undone);
+    QCOMPARE(document.puzzle().revision(), revisionBefore);
+    QCOMPARE(changed.size(), 1);
+    document.redo();
+    QCOMPARE(listState(document), redone);
+    QCOMPARE(document.puzzle().revision(), revisionAfter);
+    QCOMPARE(changed.size(), 2);
+}
+
+void TestDocument::noChangeTakesNoStep_data()
+{
+    QTest::addColumn<ListOperation>("operation");
+    QTest::addColumn<QString>("argument");
+
+    QTest::newRow("a refused word") << ListOperation::Enter << QStringLiteral("x");
+    QTest::newRow("a refused first line") << ListOperation::Enter << QStringLiteral("x\ntopo");
+    QTest::newRow("blanks") << ListOperation::Enter << QStringLiteral("  \n ");
+    QTest::newRow("a removal of no word") << ListOperation::Remove << QStringLiteral("3");
+}
+
+// What leaves the list as it was is no step: undo reaches the step before it.
+void TestDocument::noChangeTakesNoStep()
+{
+    QFETCH(ListOperation, operation);
+    QFETCH(QString, argument);
+
+    PuzzleDocument document(folder());
+    listPuzzle(document, QStringLiteral("gatto, cane"));
+    changeList(document, ListOperation::Enter, QStringLiteral("topo"));
+    changeList(document, operation, argument);
+    QVERIFY(document.canUndo());
+    document.undo();
+    QCOMPARE(document.puzzle().words(),
+             (QStringList{QStringLiteral("CANE"), QStringLiteral("GATTO")}));
+    QVERIFY(!document.canUndo());
+}
+
+enum class Ending { SetUp, Completion, Opening, AnotherSize, TheSameSize };
+
+void TestDocument::historyEnds_data()
+{
+    QTest::addColumn<Ending>("ending");
+    QTest::addColumn<bool>("ends");
+
+    QTest::newRow("set-up") << Ending::SetUp << true;
+    QTest::newRow("completion") << Ending::Completion << true;
+    QTest::newRow("opening a file") << Ending::Opening << true;
+    QTest::newRow("another size") << Ending::AnotherSize << true;
+    QTest::newRow("the same size again") << Ending::TheSameSize << false;
+}
+
+// A step from before another grid or another size would bring back what is no longer on show:
+// no undo reaches past them.
+void TestDocument::historyEnds()
+{
+    QFETCH(Ending, ending);
+    QFETCH(bool, ends);
+
+    PuzzleDocument document(folder());
+    ScriptedRandom random(kRowsOneAndFour);
+    const QString saved = m_root->path() + QStringLiteral("/BOSCO.txt");
+    switch (ending) {
+    case Ending::SetUp: listPuzzle(document, QStringLiteral("gatto")); break;
+    case Ending::Completion:
+        listPuzzle(document, QStringLiteral("gatto"));
+        document.change([&](Puzzle &puzzle) { puzzle.setUp(random); });
+        break;
+    case Ending::Opening: {
+        PuzzleDocument saver(folder());
+        makePuzzle(saver, QStringLiteral("orso, lupo"));
+        QVERIFY(write(saved, *EncodeForSystem(PuzzleFileText(saver.puzzle()))));
+        makePuzzle(document, QStringLiteral("gatto"));
+        break;
+    }
+    case Ending::AnotherSize:
+    case Ending::TheSameSize:
+        // Clear-all opens the size again.
+        listPuzzle(document, QStringLiteral("gatto"));
+        changeList(document, ListOperation::ClearAll, QString());
+        break;
+    }
+    changeList(document, ListOperation::Enter, QStringLiteral("cane"));
+    QVERIFY(document.canUndo());
+
+    switch (ending) {
+    case Ending::SetUp: document.change([&](Puzzle &puzzle) { puzzle.setUp(random); }); break;
+    case Ending::Completion:
+        document.change([&](Puzzle &puzzle) { puzzle.complete(random); });
+        break;
+    case Ending::Opening: QVERIFY(!document.open(saved)); break;
+    case Ending::AnotherSize:
+    case Ending::TheSameSize: {
+        // The entered word is undone first: the size changes only while the list is empty.
+        document.undo();
+        const QString side
+            = ending == Ending::AnotherSize ? QStringLiteral("12") : QStringLiteral("10");
+        QVERIFY(document.change([&](Puzzle &puzzle) { return puzzle.setSize(side, side); }));
+        break;
+    }
+    }
+    QCOMPARE(document.canUndo(), !ends);
+    QVERIFY(!document.canRedo() || !ends);
+    const QStringList words = document.puzzle().words();
+    document.undo();
+    QCOMPARE(document.puzzle().words() == words, ends);
+}
+
+// The title and the mode are the user's, typed since the step: undo and redo keep them, and leave
+// the window's fields alone.
+void TestDocument::undoKeepsTitleAndMode()
+{
+    PuzzleDocument document(folder());
+    listPuzzle(document, QStringLiteral("gatto"));
+    changeList(document, ListOperation::Enter, QStringLiteral("cane"));
+    document.setTitle(QStringLiteral("ANIMALI"));
+    document.setEasy(false);
+    const int restores = document.puzzle().restores();
+    document.undo();
+    QCOMPARE(document.puzzle().words(), QStringList{QStringLiteral("GATTO")});
+    QCOMPARE(document.puzzle().title(), QStringLiteral("ANIMALI"));
+    QVERIFY(!document.puzzle().easy());
+    document.redo();
+    QCOMPARE(document.puzzle().title(), QStringLiteral("ANIMALI"));
+    QVERIFY(!document.puzzle().easy());
+    QCOMPARE(document.puzzle().restores(), restores);
+}
+
+// A word added by mistake to a saved puzzle, and undone: the puzzle on show is the one saved, in
+// its own file, as before the word.
+void TestDocument::undoBringsBackTheSavedPuzzle()
+{
+    PuzzleDocument document(folder());
+    makePuzzle(document, QStringLiteral("gatto, cane"));
+    document.setTitle(QStringLiteral("ANIMALI"));
+    const PrintCheck check = document.checkBeforePrinting();
+    QVERIFY(!document.save(check).failed);
+    changeList(document, ListOperation::ClearAll, QString());
+    QVERIFY(!document.isOwnFile(check.path));
+    document.undo();
+    QVERIFY(document.onShowIsSaved());
+    QVERIFY(document.isOwnFile(check.path));
+    QCOMPARE(document.checkBeforePrinting().questions, QStringList{});
 }
 
 QTEST_MAIN(TestDocument)

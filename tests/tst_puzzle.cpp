@@ -146,6 +146,8 @@ private slots:
     void removeOutOfRange();
     void wordsInCollationOrder();
     void clearKeepsTitleModeAndSize();
+    void listStateChanges_data();
+    void listStateChanges();
     void restoreBringsTitleSizeAndMode_data();
     void restoreBringsTitleSizeAndMode();
     void wordsNotInTheGrid();
@@ -527,6 +529,53 @@ void TestPuzzle::clearKeepsTitleModeAndSize()
     QCOMPARE(puzzle.size().rows, 10);
     QCOMPARE(puzzle.availableChars(), 100);
     QVERIFY(puzzle.entryOpen());
+}
+
+enum class Change { TitleAndMode, SameSize, AnotherSize, AddWord, RemoveWord, Clear, SetUp };
+
+void TestPuzzle::listStateChanges_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("same");
+
+    QTest::newRow("title and mode") << Stage::Completed << Change::TitleAndMode << true;
+    QTest::newRow("the same size") << Stage::Sizing << Change::SameSize << true;
+    QTest::newRow("another size") << Stage::Sizing << Change::AnotherSize << false;
+    QTest::newRow("a word") << Stage::Listing << Change::AddWord << false;
+    QTest::newRow("a removal") << Stage::Completed << Change::RemoveWord << false;
+    QTest::newRow("clear-all") << Stage::Listing << Change::Clear << false;
+    // Another revision, and nothing else to show for it.
+    QTest::newRow("clear-all of an empty list") << Stage::Sizing << Change::Clear << true;
+    QTest::newRow("another grid of the same list") << Stage::SetUp << Change::SetUp << false;
+}
+
+// What the list's undo history takes as a step: anything it brings back but the title and the
+// mode, which are the user's fields.
+void TestPuzzle::listStateChanges()
+{
+    QFETCH(Stage, stage);
+    QFETCH(Change, change);
+    QFETCH(bool, same);
+
+    const Puzzle before = puzzleAt(stage);
+    Puzzle puzzle = before;
+    // The draws of the first set-up: the same words in the grid, another grid all the same.
+    ScriptedRandom random(kRowsOneAndFour);
+    switch (change) {
+    case Change::TitleAndMode:
+        puzzle.setTitle(QStringLiteral("ANIMALI"));
+        puzzle.setEasy(false);
+        break;
+    case Change::SameSize: QVERIFY(puzzle.setSize(u"10", u"10")); break;
+    case Change::AnotherSize: QVERIFY(puzzle.setSize(u"12", u"12")); break;
+    case Change::AddWord: puzzle.addWord(u"topo"); break;
+    case Change::RemoveWord: QVERIFY(puzzle.removeWord(0)); break;
+    case Change::Clear: puzzle.clear(); break;
+    case Change::SetUp: QVERIFY(puzzle.setUp(random).done); break;
+    }
+    QCOMPARE(puzzle.sameListState(before), same);
+    QCOMPARE(before.sameListState(puzzle), same);
 }
 
 void TestPuzzle::restoreBringsTitleSizeAndMode_data()

@@ -208,8 +208,10 @@ void frmMain::inputWordEntered()
         txtGridRows->selectAll();
         return;
     }
-    const TextEntered entered = m_document.change(
-        [this](Puzzle &puzzle) { return puzzle.enterText(txtInputWord->text()); });
+    const TextEntered entered
+        = m_document.changeList(QStringLiteral("Inserimento"), [this](Puzzle &puzzle) {
+              return puzzle.enterText(txtInputWord->text());
+          });
     if (txtInputWord->text() != entered.rest)
         txtInputWord->setText(entered.rest);
     if (!entered.repeated.isEmpty())
@@ -268,7 +270,8 @@ void frmMain::ListBoxControl(const QString &sMode)
         if (selected.isEmpty())
             return;
         const int row = lstInputWord->row(selected.first());
-        m_document.change([row](Puzzle &puzzle) { puzzle.removeWord(row); });
+        m_document.changeList(QStringLiteral("Eliminazione"),
+                              [row](Puzzle &puzzle) { puzzle.removeWord(row); });
         // The button that asked for the removal stays as it is.
         const QSignalBlocker blocker(lstInputWord);
         lstInputWord->clearSelection();
@@ -278,7 +281,8 @@ void frmMain::ListBoxControl(const QString &sMode)
         txtInputWord->clear();
         txtInputWord->setEnabled(true);
         txtInputWord->setFocus();
-        m_document.change([](Puzzle &puzzle) { puzzle.clear(); });
+        m_document.changeList(QStringLiteral("Cancella tutto"),
+                              [](Puzzle &puzzle) { puzzle.clear(); });
     }
 }
 

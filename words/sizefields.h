@@ -26,6 +26,8 @@ struct GridSize
 
     // rows * cols, exact: wide enough for any pair of saturated size readings.
     long long cells() const { return static_cast<long long>(rows) * cols; }
+
+    friend bool operator==(const GridSize &, const GridSize &) = default;
 };
 
 GridSize SizeRule(QStringView rowsText, QStringView colsText);
