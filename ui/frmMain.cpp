@@ -184,6 +184,16 @@ void frmMain::applySizeRule()
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    // In the empty entry field the undo and redo keys take back the list's last change, where
+    // the word just entered went: the field's own undo would bring back the text it sent there.
+    if (watched == txtInputWord && event->type() == QEvent::ShortcutOverride
+        && txtInputWord->text().isEmpty()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+            event->ignore();
+            return true;
+        }
+    }
     // Delete on a word of the list removes it, as the button under it does.
     if (watched == lstInputWord && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete
@@ -232,6 +242,9 @@ void frmMain::inputWordEntered()
 void frmMain::showList()
 {
     ShowWords(*lstInputWord, puzzle().words(), [this](int i) { return puzzle().notInGrid(i); });
+    // An undo can take away the word selected, without a word from the list.
+    if (lstInputWord->selectedItems().isEmpty())
+        cmdRemove->setEnabled(false);
 }
 
 void frmMain::showWordCount()

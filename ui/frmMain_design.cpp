@@ -263,6 +263,7 @@ void frmMain::createControls()
         = d.place<QLineEdit>(fraInputWord, "txtInputWord", 120, 300, 2955, 315, d.courierNew(12));
     txtInputWord->setToolTip(QStringLiteral("Scrivi una parola e premi INVIO"));
     SetColours(txtInputWord, kLightYellow);
+    txtInputWord->installEventFilter(this);
     lblNumeroParole3 = d.makeLabel(fraInputWord, "lblNumeroParole3", QStringLiteral("parole"), 3105,
                                    2250, 2160, 225, d.verdana(9.75, true), kLightGrey, kDarkBlue,
                                    Qt::AlignHCenter | Qt::AlignTop);

@@ -2,6 +2,7 @@
 // are the buttons' and the grid menu's twins, enabled from the same table as they are.
 #include "frmMain.h"
 
+#include "guide.h"
 #include "messagebox.h"
 #include "recentpuzzles.h"
 #include "settings.h"
@@ -104,6 +105,8 @@ void frmMain::createMenus()
     connect(actQuit, &QAction::triggered, this, &QWidget::close);
     connect(actSetUp, &QAction::triggered, this, &frmMain::startClicked);
     connect(actComplete, &QAction::triggered, this, &frmMain::finishClicked);
+    connect(actUndo, &QAction::triggered, &m_document, &PuzzleDocument::undo);
+    connect(actRedo, &QAction::triggered, &m_document, &PuzzleDocument::redo);
     connect(actGuide, &QAction::triggered, this, &frmMain::guideClicked);
     connect(actAbout, &QAction::triggered, this, &frmMain::aboutClicked);
 }
@@ -114,6 +117,8 @@ void frmMain::showMenus(const ControlStates &states)
     actPrintAndSave->setEnabled(states.printAndSave);
     actSetUp->setEnabled(states.setUp);
     actComplete->setEnabled(states.complete);
+    actUndo->setEnabled(m_document.canUndo());
+    actRedo->setEnabled(m_document.canRedo());
 }
 
 void frmMain::fillRecentMenu()
@@ -154,7 +159,9 @@ void frmMain::rememberFile(const QString &path)
 }
 
 void frmMain::guideClicked()
-{ }
+{
+    ShowGuide(this);
+}
 
 void frmMain::aboutClicked()
 {
