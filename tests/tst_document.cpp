@@ -3,11 +3,14 @@
 // value the window shows.
 #include "puzzledocument.h"
 #include "puzzleformat.h"
+#include "recentpuzzles.h"
 #include "scriptedrandom.h"
 #include "texts.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,6 +87,8 @@ class TestDocument : public QObject
 
 private slots:
     void init();
+    void recentPuzzles_data();
+    void recentPuzzles();
     void checksBeforePrinting_data();
     void checksBeforePrinting();
     void titlesPrintAsTyped_data();
@@ -769,4 +774,55 @@ void TestDocument::undoBringsBackTheSavedPuzzle()
 }
 
 QTEST_MAIN(TestDocument)
+// The recent puzzles as the settings keep them: newest first, each file once, ten at most. Steps:
+// "+N" remembers file N (titled "TN", or by a second title after a colon), "-N" forgets it.
+void TestDocument::recentPuzzles_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("expected"); // files, newest first, with their titles
+
+    QTest::newRow("newest first") << QStringList{"+1", "+2", "+3"}
+                                  << QStringList{"3:T3", "2:T2", "1:T1"};
+    QTest::newRow("again: moved up, with its title of now")
+        << QStringList{"+1", "+2", "+1:NUOVO"} << QStringList{"1:NUOVO", "2:T2"};
+    QTest::newRow("forgotten") << QStringList{"+1", "+2", "+3", "-2"}
+                               << QStringList{"3:T3", "1:T1"};
+    QTest::newRow("forgetting one not listed") << QStringList{"+1", "-7"} << QStringList{"1:T1"};
+    QStringList twelve;
+    for (int i = 1; i <= 12; ++i)
+        twelve << QStringLiteral("+%1").arg(i);
+    QTest::newRow("ten at most") << twelve
+                                 << QStringList{"12:T12", "11:T11", "10:T10", "9:T9", "8:T8",
+                                                "7:T7",   "6:T6",   "5:T5",   "4:T4", "3:T3"};
+}
+
+void TestDocument::recentPuzzles()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto file = [&dir](const QString &n) { return dir.filePath(n + QStringLiteral(".txt")); };
+    {
+        QSettings settings(dir.filePath(QStringLiteral("verbagrillo.ini")), QSettings::IniFormat);
+        for (const QString &step : steps) {
+            const QString n = step.mid(1).section(QLatin1Char(':'), 0, 0);
+            const QString title = step.section(QLatin1Char(':'), 1);
+            if (step.startsWith(QLatin1Char('+')))
+                RememberPuzzle(settings, file(n), title.isEmpty() ? QLatin1Char('T') + n : title);
+            else
+                ForgetPuzzle(settings, file(n));
+        }
+    }
+    // Read back as the next start of the program finds them.
+    QSettings settings(dir.filePath(QStringLiteral("verbagrillo.ini")), QSettings::IniFormat);
+    QStringList found;
+    for (const RecentPuzzle &puzzle : RecentPuzzles(settings)) {
+        QCOMPARE(QFileInfo(puzzle.path).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+        found << QFileInfo(puzzle.path).completeBaseName() + QLatin1Char(':') + puzzle.title;
+    }
+    QCOMPARE(found, expected);
+}
+
 #include "tst_document.moc"

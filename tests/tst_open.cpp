@@ -6,6 +6,7 @@
 #include "onewindow.h"
 #include "puzzleformat.h"
 #include "scriptedrandom.h"
+#include "settings.h"
 #include "texts.h"
 #include "windowdriver.h"
 
@@ -123,6 +124,7 @@ private slots:
     void questionBeforeTheWorkGoes_data();
     void questionBeforeTheWorkGoes();
     void notASavedPuzzle();
+    void recentPuzzlesAcrossARestart();
     void aSmallerGridAfterALargerOne();
     void aDroppedFileOpens();
     void aLaterStartHandsOverItsFile();
@@ -277,6 +279,44 @@ void TestOpen::theFieldsShowTheOpenedPuzzle()
     QVERIFY(list()->selectedItems().isEmpty());
     QVERIFY(!button("cmdRemove")->isEnabled());
     QVERIFY(entry()->text().isEmpty());
+}
+
+// A puzzle saved is in Apri recenti at the next start, by its title, and opens from there; once
+// moved away, choosing it says what the reader says, and it leaves the list.
+void TestOpen::recentPuzzlesAcrossARestart()
+{
+    vg::ProgramSettings()->remove(QStringLiteral("recentPuzzles"));
+    const QString path = savedPuzzle({QStringLiteral("gatto"), QStringLiteral("cane")});
+    const auto entries = [this] {
+        auto *recent = control<QMenu>("mnuRecent");
+        emit recent->aboutToShow();
+        QStringList texts;
+        for (const QAction *entry : recent->actions())
+            texts << entry->text() + (entry->isEnabled() ? QString() : QStringLiteral(" (off)"));
+        return texts;
+    };
+    QCOMPARE(entries(), QStringList{QStringLiteral("ZOO")});
+
+    m_boxes.reset();
+    m_window.reset();
+    QVERIFY(open(std::make_unique<frmMain>(nullptr, folder())));
+    QCOMPARE(entries(), QStringList{QStringLiteral("ZOO")});
+    control<QMenu>("mnuRecent")->actions().constFirst()->trigger();
+    QCOMPARE(listed(), (QStringList{"CANE", "GATTO"}));
+    QVERIFY(m_boxes.seen().empty());
+
+    m_boxes.answer({Button::Yes});
+    click("cmdNew");
+    QVERIFY(QFile::rename(path, path + QStringLiteral(".old")));
+    m_boxes.reset();
+    m_boxes.answer({Button::Ok});
+    QCOMPARE(entries(), QStringList{QStringLiteral("ZOO")});
+    control<QMenu>("mnuRecent")->actions().constFirst()->trigger();
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    vg::PuzzleDocument reader(folder());
+    QCOMPARE(m_boxes.seen()[0].text, reader.open(path)->text);
+    QVERIFY(listed().isEmpty());
+    QCOMPARE(entries(), QStringList{QStringLiteral("(nessuno) (off)")});
 }
 
 void TestOpen::questionBeforeTheWorkGoes_data()

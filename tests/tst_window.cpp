@@ -58,6 +58,8 @@ private slots:
     void removingTheOnlyWord();
     void listBoxControlModes();
     void workflowStates();
+    void undoAndRedo();
+    void theGuideOnF1();
     void clearAll_data();
     void clearAll();
     void exit_data();
@@ -508,6 +510,13 @@ void TestWindow::workflowStates()
                  qPrintable(where));
         QVERIFY2(entry()->isEnabled() == s.entryOn, qPrintable(where));
         QVERIFY2(display()->isVisible() == s.displayShown, qPrintable(where));
+        // The menu bar's entries with their twins, the buttons.
+        QVERIFY2(action("actSetUp")->isEnabled() == s.start, qPrintable(where));
+        QVERIFY2(action("actComplete")->isEnabled() == s.finish, qPrintable(where));
+        QVERIFY2(action("actNew")->isEnabled() == s.nuovo, qPrintable(where));
+        QVERIFY2(action("actPrintAndSave")->isEnabled() == s.exportOn, qPrintable(where));
+        QVERIFY2(action("actQuit")->isEnabled() && action("actOpen")->isEnabled(),
+                 qPrintable(where));
     };
 
     check("start-up", {false, false, false, false, true, true, false});
@@ -532,6 +541,77 @@ void TestWindow::workflowStates()
     check("clear-all", {false, false, false, false, true, true, false});
     // The entry field is where the focus goes back when the window is active again.
     QCOMPARE(m_window->focusWidget(), entry());
+}
+
+// The list's changes taken back and done again, from the keys and from the menu: the list, the
+// size's lock and the count come back as they were.
+void TestWindow::undoAndRedo()
+{
+    const QString full = available()->text();
+    QVERIFY(enterWords({QStringLiteral("casa"), QStringLiteral("sole")}));
+    const QString afterTwo = available()->text();
+    QVERIFY(action("actUndo")->isEnabled());
+    QVERIFY(!action("actRedo")->isEnabled());
+
+    // In the empty entry field, where the word went, the keys are the list's.
+    QCOMPARE(m_window->focusWidget(), entry());
+    QApplication::setActiveWindow(m_window.get());
+    QTest::keySequence(entry(), QKeySequence::Undo);
+    QCOMPARE(listed(), QStringList{QStringLiteral("CASA")});
+    QVERIFY(action("actRedo")->isEnabled());
+    QTest::keySequence(entry(), QKeySequence::Redo);
+    QCOMPARE(listed(), (QStringList{QStringLiteral("CASA"), QStringLiteral("SOLE")}));
+    QCOMPARE(available()->text(), afterTwo);
+    // With text in it, the field's own.
+    type(entry(), QStringLiteral("mar"));
+    QTest::keySequence(entry(), QKeySequence::Undo);
+    QCOMPARE(listed(), (QStringList{QStringLiteral("CASA"), QStringLiteral("SOLE")}));
+    QVERIFY(entry()->text() != QLatin1String("mar"));
+    entry()->clear();
+
+    // A removal, then the clear-all, from the menu; a word selected that an undo takes away
+    // leaves nothing to remove.
+    selectWord(0);
+    click("cmdRemove");
+    QCOMPARE(listed(), QStringList{QStringLiteral("SOLE")});
+    action("actUndo")->trigger();
+    QCOMPARE(listed(), (QStringList{QStringLiteral("CASA"), QStringLiteral("SOLE")}));
+    m_boxes.answer({Button::Yes});
+    click("cmdNew");
+    QVERIFY(listed().isEmpty());
+    QVERIFY(rows()->isEnabled());
+    QCOMPARE(available()->text(), full);
+    action("actUndo")->trigger();
+    QCOMPARE(listed(), (QStringList{QStringLiteral("CASA"), QStringLiteral("SOLE")}));
+    QVERIFY(!rows()->isEnabled());
+    QCOMPARE(available()->text(), afterTwo);
+    selectWord(1);
+    QVERIFY(button("cmdRemove")->isEnabled());
+    action("actUndo")->trigger(); // SOLE's entry: the clear-all took the removal's place
+    QCOMPARE(listed(), QStringList{QStringLiteral("CASA")});
+    QVERIFY(!button("cmdRemove")->isEnabled());
+
+    // Set-up is not taken back, and nothing before it.
+    click("cmdStart");
+    QVERIFY(!action("actUndo")->isEnabled());
+    QVERIFY(!action("actRedo")->isEnabled());
+}
+
+void TestWindow::theGuideOnF1()
+{
+    QApplication::setActiveWindow(m_window.get());
+    QTest::keySequence(m_window.get(), QKeySequence::HelpContents);
+    const auto guides = [] {
+        int shown = 0;
+        for (const QWidget *window : QApplication::topLevelWidgets())
+            shown += window->isVisible() && window->windowTitle() == vg::kGuideTitle ? 1 : 0;
+        return shown;
+    };
+    QTRY_COMPARE(guides(), 1);
+    // Again: the same guide comes forward.
+    QApplication::setActiveWindow(m_window.get());
+    QTest::keySequence(m_window.get(), QKeySequence::HelpContents);
+    QCOMPARE(guides(), 1);
 }
 
 // The two answers of a question box, as table rows.

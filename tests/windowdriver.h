@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -31,6 +32,9 @@ protected:
     // Shows the window and makes it the active one, as a user finds it at start-up.
     bool open(std::unique_ptr<frmMain> window)
     {
+        // The window keeps its settings (the recent puzzles, the class sheet's choices) in the
+        // tests' own folder, never the user's.
+        QStandardPaths::setTestModeEnabled(true);
         m_window = std::move(window);
         m_window->show();
         QApplication::setActiveWindow(m_window.get());
@@ -57,6 +61,7 @@ protected:
     QLabel *available() { return control<QLabel>("lblDisponibilita"); }
     QTextEdit *display() { return control<QTextEdit>("txtWord"); }
     QPushButton *button(const char *name) { return control<QPushButton>(name); }
+    QAction *action(const char *name) { return control<QAction>(name); }
 
     // Types text key by key; a character beyond ASCII (accents, emoji) arrives as a key event
     // that carries its text, as an input method delivers it.

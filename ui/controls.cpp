@@ -264,10 +264,19 @@ void ShowWords(QListWidget &list, const QStringList &words,
     }
     {
         const QSignalBlocker blocker(&list);
-        while (itemEnd > first)
-            delete list.takeItem(--itemEnd);
+        // A word taken out while selected (an undo can do that) leaves none selected: the view
+        // would move the selection on to a neighbour the user never chose.
+        const QList<QListWidgetItem *> selected = list.selectedItems();
+        bool selectedGone = false;
+        while (itemEnd > first) {
+            QListWidgetItem *item = list.takeItem(--itemEnd);
+            selectedGone = selectedGone || selected.contains(item);
+            delete item;
+        }
         for (qsizetype i = first; i < wordEnd; ++i)
             list.insertItem(int(i), words[i]);
+        if (selectedGone)
+            list.clearSelection();
     }
     QFont italic = list.font();
     italic.setItalic(true);

@@ -242,9 +242,6 @@ void frmMain::inputWordEntered()
 void frmMain::showList()
 {
     ShowWords(*lstInputWord, puzzle().words(), [this](int i) { return puzzle().notInGrid(i); });
-    // An undo can take away the word selected, without a word from the list.
-    if (lstInputWord->selectedItems().isEmpty())
-        cmdRemove->setEnabled(false);
 }
 
 void frmMain::showWordCount()

@@ -82,6 +82,8 @@ private:
     void openRecent(const QString &path);
     // Puts a file just opened or saved first in the recent puzzles.
     void rememberFile(const QString &path);
+    // Undo or redo of the list, through the document.
+    void takeBack(void (vg::PuzzleDocument::*step)());
     void guideClicked();
     void aboutClicked();
     // The workflow: the handlers of the controls' events, and the start-up state.

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -105,8 +106,8 @@ void frmMain::createMenus()
     connect(actQuit, &QAction::triggered, this, &QWidget::close);
     connect(actSetUp, &QAction::triggered, this, &frmMain::startClicked);
     connect(actComplete, &QAction::triggered, this, &frmMain::finishClicked);
-    connect(actUndo, &QAction::triggered, &m_document, &PuzzleDocument::undo);
-    connect(actRedo, &QAction::triggered, &m_document, &PuzzleDocument::redo);
+    connect(actUndo, &QAction::triggered, this, [this] { takeBack(&PuzzleDocument::undo); });
+    connect(actRedo, &QAction::triggered, this, [this] { takeBack(&PuzzleDocument::redo); });
     connect(actGuide, &QAction::triggered, this, &frmMain::guideClicked);
     connect(actAbout, &QAction::triggered, this, &frmMain::aboutClicked);
 }
@@ -130,9 +131,7 @@ void frmMain::fillRecentMenu()
         QAction *entry = mnuRecent->addAction(RecentPuzzleCaption(puzzle));
         entry->setToolTip(QDir::toNativeSeparators(puzzle.path));
         entry->setStatusTip(entry->toolTip());
-        connect(
-            entry, &QAction::triggered, this, [this, path = puzzle.path] { openRecent(path); },
-            Qt::QueuedConnection);
+        connect(entry, &QAction::triggered, this, [this, path = puzzle.path] { openRecent(path); });
     }
     if (puzzles.isEmpty())
         mnuRecent->addAction(QStringLiteral("(nessuno)"))->setEnabled(false);
@@ -156,6 +155,13 @@ void frmMain::rememberFile(const QString &path)
 {
     const std::unique_ptr<QSettings> settings = ProgramSettings();
     RememberPuzzle(*settings, path, puzzle().title());
+}
+
+void frmMain::takeBack(void (PuzzleDocument::*step)())
+{
+    (m_document.*step)();
+    // The word selected may be gone: the list then has none selected, and nothing to remove.
+    cmdRemove->setEnabled(!lstInputWord->selectedItems().isEmpty());
 }
 
 void frmMain::guideClicked()
