@@ -38,34 +38,41 @@ void TestZoom::zoomRule_data()
 {
     QTest::addColumn<QSizeF>("available"); // logical pixels
     QTest::addColumn<QString>("asked");    // VERBAGRILLO_ZOOM
+    QTest::addColumn<int>("bar");          // the menu bar's height at a zoom of 1, in step with it
     QTest::addColumn<double>("zoom");
     QTest::addColumn<bool>("warned");
 
-    QTest::newRow("1920 x 1080") << QSizeF(1920, 1080) << "" << 1.75 << false;
+    QTest::newRow("1920 x 1080") << QSizeF(1920, 1080) << "" << 0 << 1.75 << false;
     // A scaling of 200% on 3840 x 2160 is 1920 x 1080 logical pixels.
-    QTest::newRow("3840 x 2160 at 200%") << QSizeF(3840, 2160) / 2 << "" << 1.75 << false;
-    QTest::newRow("1366 x 768") << QSizeF(1366, 768) << "" << 1.25 << false;
-    QTest::newRow("1024 x 768") << QSizeF(1024, 768) << "" << 1.25 << false;
-    QTest::newRow("800 x 600") << QSizeF(800, 600) << "" << 1.0 << false;
-    QTest::newRow("smaller") << QSizeF(640, 480) << "" << 1.0 << false;
-    QTest::newRow("1280 x 800") << QSizeF(1280, 800) << "" << 1.25 << false;
-    QTest::newRow("2560 x 1440") << QSizeF(2560, 1440) << "" << 2.25 << false;
-    QTest::newRow("a panel takes 40 pixels") << QSizeF(1920, 1040) << "" << 1.5 << false;
-    QTest::newRow("asked 1.5") << QSizeF(1920, 1080) << "1.5" << 1.5 << false;
-    QTest::newRow("asked 1") << QSizeF(1920, 1080) << "1" << 1.0 << false;
-    QTest::newRow("asked 4") << QSizeF(800, 600) << "4" << 4.0 << false;
-    QTest::newRow("asked too little") << QSizeF(1920, 1080) << "0.5" << 1.75 << true;
-    QTest::newRow("asked too much") << QSizeF(1920, 1080) << "5" << 1.75 << true;
-    QTest::newRow("asked in words") << QSizeF(1366, 768) << "big" << 1.25 << true;
+    QTest::newRow("3840 x 2160 at 200%") << QSizeF(3840, 2160) / 2 << "" << 0 << 1.75 << false;
+    QTest::newRow("1366 x 768") << QSizeF(1366, 768) << "" << 0 << 1.25 << false;
+    QTest::newRow("1024 x 768") << QSizeF(1024, 768) << "" << 0 << 1.25 << false;
+    QTest::newRow("800 x 600") << QSizeF(800, 600) << "" << 0 << 1.0 << false;
+    QTest::newRow("smaller") << QSizeF(640, 480) << "" << 0 << 1.0 << false;
+    QTest::newRow("1280 x 800") << QSizeF(1280, 800) << "" << 0 << 1.25 << false;
+    QTest::newRow("2560 x 1440") << QSizeF(2560, 1440) << "" << 0 << 2.25 << false;
+    QTest::newRow("a panel takes 40 pixels") << QSizeF(1920, 1040) << "" << 0 << 1.5 << false;
+    // 1050 + 28 pixels fit 1080; 750 + 20 do not fit 768.
+    QTest::newRow("1920 x 1080, a bar") << QSizeF(1920, 1080) << "" << 16 << 1.75 << false;
+    QTest::newRow("1366 x 768, a bar") << QSizeF(1366, 768) << "" << 16 << 1.0 << false;
+    QTest::newRow("800 x 600, a bar") << QSizeF(800, 600) << "" << 16 << 1.0 << false;
+    QTest::newRow("asked 1.5") << QSizeF(1920, 1080) << "1.5" << 16 << 1.5 << false;
+    QTest::newRow("asked 1") << QSizeF(1920, 1080) << "1" << 0 << 1.0 << false;
+    QTest::newRow("asked 4") << QSizeF(800, 600) << "4" << 16 << 4.0 << false;
+    QTest::newRow("asked too little") << QSizeF(1920, 1080) << "0.5" << 0 << 1.75 << true;
+    QTest::newRow("asked too much") << QSizeF(1920, 1080) << "5" << 0 << 1.75 << true;
+    QTest::newRow("asked in words") << QSizeF(1366, 768) << "big" << 0 << 1.25 << true;
 }
 
 void TestZoom::zoomRule()
 {
     QFETCH(QSizeF, available);
     QFETCH(QString, asked);
+    QFETCH(int, bar);
     QFETCH(double, zoom);
     QFETCH(bool, warned);
-    const vg::DesignZoom result = vg::DesignZoomFor(available, asked);
+    const vg::DesignZoom result = vg::DesignZoomFor(
+        available, asked, [bar](double factor) { return int(std::lround(bar * factor)); });
     QCOMPARE(result.factor, zoom);
     QCOMPARE(!result.warning.isEmpty(), warned);
     if (warned)

@@ -31,6 +31,22 @@ QFont menuFont(const DesignScale &scale)
     return font;
 }
 
+// The window's own blue is the design's background; the bar looks as the system's bars do. Every
+// role is set, or the bar would take the window's.
+QPalette systemPalette(const QWidget *widget)
+{
+    const QPalette system = QApplication::palette(widget);
+    QPalette palette;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            palette.setBrush(g, r, system.brush(g, r));
+        }
+    }
+    return palette;
+}
+
 QMenu *addMenu(QMenuBar *bar, const QString &title)
 {
     QMenu *menu = bar->addMenu(title);
@@ -64,6 +80,7 @@ void frmMain::createMenus()
     menuBar->setObjectName(QStringLiteral("menuBar"));
     menuBar->setAccessibleName(QStringLiteral("Menu"));
     menuBar->setFont(menuFont(m_scale));
+    menuBar->setPalette(systemPalette(menuBar));
 
     QMenu *file = addMenu(menuBar, QStringLiteral("&File"));
     actNew = addEntry(file, "actNew", QStringLiteral("Nuovo"), QKeySequence::New);
