@@ -42,9 +42,9 @@ QString InstructionsText(const QString &puzzleFolder, bool completed)
 {
     const QString folder = shownFolder(puzzleFolder);
     return QStringList{
-        completed ? QStringLiteral("La griglia è completa: la soluzione, il foglio per la classe e "
-                                   "il gioco alla lavagna sono nel menu Griglia e nel menu che si "
-                                   "apre con il tasto destro sulla griglia.")
+        // No longer than the line it stands for, which the frame holds on one line.
+        completed ? QStringLiteral("Griglia completa: soluzione, foglio per la classe e gioco alla "
+                                   "lavagna sono nel menu Griglia o col tasto destro.")
                   : QStringLiteral("Prima di iniziare, scrivi il numero delle righe e delle "
                                    "colonne del tuo VerbaGrillo (minimo %1, massimo %2), poi:")
                         .arg(kMinGridSize)
