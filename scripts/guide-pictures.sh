@@ -19,7 +19,7 @@ if [ "${1:-}" != --inside ]; then
     folder=$(realpath -m "${2:-$here/../ui/guide}")
     [ -x "$program" ] || { printf 'guide-pictures: no program at %s\n' "$program" >&2; exit 1; }
     mkdir -p "$folder"
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$program" "$folder"
+    exec xvfb-run -a -s "-screen 0 1024x800x24" "$0" --inside "$program" "$folder"
 fi
 program=$2
 folder=$3
@@ -29,10 +29,11 @@ fail() {
     exit 1
 }
 
-# The design's zoom on this screen: 800 x 600 enlarged to 1000 x 750.
+# The design's zoom on this screen: 800 x 600 enlarged to 1000 x 750, below the menu bar.
 zoom=1.25
-# How far below the window's top the design begins, in pixels: the height of a menu bar above it.
-top=${VG_DESIGN_TOP:-0}
+# How far below the window's top the design begins, in pixels: the menu bar's height at that
+# zoom.
+top=${VG_DESIGN_TOP:-22}
 source "$here/xdriver.sh"
 
 # Moves to a point of the design (in its pixels at a zoom of 1), below the menu bar if any.
