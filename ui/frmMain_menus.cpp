@@ -21,8 +21,8 @@ using namespace vg;
 
 namespace {
 
-// The menus read a little smaller than the design's buttons, as a desktop's menus do, and grow
-// with the design.
+// The bar reads a little smaller than the design's buttons, as a desktop's bars do, and grows with
+// the design; its menus read as large as the window's text, as the grid's menu does.
 QFont menuFont(const DesignScale &scale)
 {
     QFont font(QStringLiteral("Verdana"));
@@ -45,14 +45,6 @@ QPalette systemPalette(const QWidget *widget)
         }
     }
     return palette;
-}
-
-QMenu *addMenu(QMenuBar *bar, const QString &title)
-{
-    QMenu *menu = bar->addMenu(title);
-    // A menu is a window of its own, which takes no font from the bar.
-    menu->setFont(bar->font());
-    return menu;
 }
 
 QAction *addEntry(QMenu *menu, const char *name, const QString &text,
@@ -82,14 +74,13 @@ void frmMain::createMenus()
     menuBar->setFont(menuFont(m_scale));
     menuBar->setPalette(systemPalette(menuBar));
 
-    QMenu *file = addMenu(menuBar, QStringLiteral("&File"));
+    QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
     actNew = addEntry(file, "actNew", QStringLiteral("Nuovo"), QKeySequence::New);
     actOpen->setText(QStringLiteral("Apri\u2026"));
     file->addAction(actOpen);
     mnuRecent = file->addMenu(QStringLiteral("Apri recenti"));
     mnuRecent->setObjectName(QStringLiteral("mnuRecent"));
     mnuRecent->setAccessibleName(mnuRecent->title());
-    mnuRecent->setFont(menuBar->font());
     file->addSeparator();
     actPrintAndSave
         = addEntry(file, "actPrintAndSave", QStringLiteral("Stampa e salva"), QKeySequence::Print);
@@ -97,11 +88,11 @@ void frmMain::createMenus()
     file->addSeparator();
     actQuit = addEntry(file, "actQuit", QStringLiteral("Esci"), QKeySequence::Quit);
 
-    QMenu *edit = addMenu(menuBar, QStringLiteral("&Modifica"));
+    QMenu *edit = menuBar->addMenu(QStringLiteral("&Modifica"));
     actUndo = addEntry(edit, "actUndo", QStringLiteral("Annulla"), QKeySequence::Undo);
     actRedo = addEntry(edit, "actRedo", QStringLiteral("Ripeti"), QKeySequence::Redo);
 
-    QMenu *grid = addMenu(menuBar, QStringLiteral("&Griglia"));
+    QMenu *grid = menuBar->addMenu(QStringLiteral("&Griglia"));
     actSetUp = addEntry(grid, "actSetUp", QStringLiteral("Imposta"));
     actComplete = addEntry(grid, "actComplete", QStringLiteral("Completa"));
     grid->addSeparator();
@@ -111,7 +102,7 @@ void frmMain::createMenus()
     grid->addAction(actClassSheet);
     grid->addAction(actPlayBoard);
 
-    QMenu *help = addMenu(menuBar, QStringLiteral("&Aiuto"));
+    QMenu *help = menuBar->addMenu(QStringLiteral("&Aiuto"));
     actGuide = addEntry(help, "actGuide", QStringLiteral("Guida"), QKeySequence::HelpContents);
     actAbout = addEntry(help, "actAbout", AboutTitleText());
 
