@@ -13,7 +13,8 @@ namespace vg {
 // laid, out of letters of the words that cross there. A reading within the cells of the word
 // itself (ORO inside TESORO) is no copy. A word of more than kMaxLaidLength cells is never laid.
 // Returns whether it laid the word; if not, sGrid is exactly as it was. Adds to looked the
-// candidate readings the copy check looked up, the bulk of a dear try's cost.
+// candidate readings the copy check picked out (ListedWords::readingsThrough), the bulk of a dear
+// try's cost.
 bool LayWithoutCopy(Grid &sGrid, WordView word, const Position &pos, const ListedWords &listed,
                     long &looked);
 

@@ -59,8 +59,9 @@ public:
     // Calls visit(reading) for every reading of a listed word that passes through (row, col),
     // forwards along any of the eight directions (or those whose bits are set in directions: bit
     // d for direction code d), with every cell of it holding a character ("." holds none), until
-    // visit returns true. Returns whether it did. Adds to looked, when given, the candidates it
-    // looked up: what the search cost, for a caller that keeps a budget.
+    // visit returns true. Returns whether it did. Adds to looked, when given, the candidates the
+    // letters around the cell pick out (all of them, even where the first one reads): what the
+    // search cost, within a little, for a caller that keeps a budget.
     template<typename Visit>
     bool readingsThrough(const Grid &grid, int row, int col, Visit visit,
                          unsigned directions = kAllDirections, long *looked = nullptr) const;

@@ -302,7 +302,7 @@ void TestOpen::recentPuzzlesAcrossARestart()
     QVERIFY(open(std::make_unique<frmMain>(nullptr, folder())));
     QCOMPARE(entries(), QStringList{QStringLiteral("ZOO")});
     control<QMenu>("mnuRecent")->actions().constFirst()->trigger();
-    QCOMPARE(listed(), (QStringList{"CANE", "GATTO"}));
+    QTRY_COMPARE(listed(), (QStringList{"CANE", "GATTO"}));
     QVERIFY(m_boxes.seen().empty());
 
     m_boxes.answer({Button::Yes});
@@ -312,7 +312,7 @@ void TestOpen::recentPuzzlesAcrossARestart()
     m_boxes.answer({Button::Ok});
     QCOMPARE(entries(), QStringList{QStringLiteral("ZOO")});
     control<QMenu>("mnuRecent")->actions().constFirst()->trigger();
-    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QTRY_COMPARE(m_boxes.seen().size(), std::size_t(1));
     vg::PuzzleDocument reader(folder());
     QCOMPARE(m_boxes.seen()[0].text, reader.open(path)->text);
     QVERIFY(listed().isEmpty());

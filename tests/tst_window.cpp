@@ -562,12 +562,16 @@ void TestWindow::undoAndRedo()
     QTest::keySequence(entry(), QKeySequence::Redo);
     QCOMPARE(listed(), (QStringList{QStringLiteral("CASA"), QStringLiteral("SOLE")}));
     QCOMPARE(available()->text(), afterTwo);
-    // With text in it, the field's own.
+    // With typing of its own to take back, the field's own, even once the field is empty again.
     type(entry(), QStringLiteral("mar"));
+    QTest::keyClick(entry(), Qt::Key_Backspace);
+    QTest::keyClick(entry(), Qt::Key_Backspace);
+    QTest::keyClick(entry(), Qt::Key_Backspace);
+    QVERIFY(entry()->text().isEmpty());
     QTest::keySequence(entry(), QKeySequence::Undo);
     QCOMPARE(listed(), (QStringList{QStringLiteral("CASA"), QStringLiteral("SOLE")}));
-    QVERIFY(entry()->text() != QLatin1String("mar"));
-    entry()->clear();
+    QVERIFY(!entry()->text().isEmpty());
+    entry()->setText(QString()); // as Enter leaves it: nothing of its own to undo
 
     // A removal, then the clear-all, from the menu; a word selected that an undo takes away
     // leaves nothing to remove.

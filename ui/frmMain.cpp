@@ -184,10 +184,10 @@ void frmMain::applySizeRule()
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    // In the empty entry field the undo and redo keys take back the list's last change, where
-    // the word just entered went: the field's own undo would bring back the text it sent there.
+    // In the empty entry field, where the word just entered went, the undo and redo keys take
+    // back the list's last change; while the field can undo typing of its own, they are its.
     if (watched == txtInputWord && event->type() == QEvent::ShortcutOverride
-        && txtInputWord->text().isEmpty()) {
+        && txtInputWord->text().isEmpty() && !txtInputWord->isUndoAvailable()) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
             event->ignore();

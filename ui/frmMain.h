@@ -126,7 +126,8 @@ private:
     void openClicked();
     // Whether the work in the list may go: true at once when there is none.
     bool mayReplaceWork();
-    void openWithoutAsking(const QString &path);
+    // Opens the file, or says why not; whether it opened.
+    bool openWithoutAsking(const QString &path);
 
     // A box for what the document reports (none for nothing); a question, No by default.
     void tell(const std::optional<vg::Report> &report);

@@ -86,7 +86,8 @@ void frmMain::createMenus()
         = addEntry(file, "actPrintAndSave", QStringLiteral("Stampa e salva"), QKeySequence::Print);
     file->addAction(actExportPdf);
     file->addSeparator();
-    actQuit = addEntry(file, "actQuit", QStringLiteral("Esci"), QKeySequence::Quit);
+    // Ctrl+Q on every system: Windows has no standard key of its own besides Alt+F4.
+    actQuit = addEntry(file, "actQuit", QStringLiteral("Esci"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu *edit = menuBar->addMenu(QStringLiteral("&Modifica"));
     actUndo = addEntry(edit, "actUndo", QStringLiteral("Annulla"), QKeySequence::Undo);
@@ -139,7 +140,10 @@ void frmMain::fillRecentMenu()
         QAction *entry = mnuRecent->addAction(RecentPuzzleCaption(puzzle));
         entry->setToolTip(QDir::toNativeSeparators(puzzle.path));
         entry->setStatusTip(entry->toolTip());
-        connect(entry, &QAction::triggered, this, [this, path = puzzle.path] { openRecent(path); });
+        // Queued: the next opening of the menu deletes the entry, which must not be under way then.
+        connect(
+            entry, &QAction::triggered, this, [this, path = puzzle.path] { openRecent(path); },
+            Qt::QueuedConnection);
     }
     if (puzzles.isEmpty())
         mnuRecent->addAction(QStringLiteral("(nessuno)"))->setEnabled(false);
@@ -150,13 +154,9 @@ void frmMain::openRecent(const QString &path)
 {
     if (!mayReplaceWork())
         return;
-    // Moved, renamed or no longer a puzzle: the reader says why, and the entry goes.
-    if (const std::optional<Report> problem = m_document.open(path)) {
-        const std::unique_ptr<QSettings> settings = ProgramSettings();
-        ForgetPuzzle(*settings, path);
-        return tell(problem);
-    }
-    rememberFile(path);
+    // Moved, renamed or no longer a puzzle: the reader has said why, and the entry goes.
+    if (!openWithoutAsking(path))
+        ForgetPuzzle(*ProgramSettings(), path);
 }
 
 void frmMain::rememberFile(const QString &path)

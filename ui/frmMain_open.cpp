@@ -33,13 +33,14 @@ void frmMain::openPuzzleFile(const QString &path)
         openWithoutAsking(path);
 }
 
-void frmMain::openWithoutAsking(const QString &path)
+bool frmMain::openWithoutAsking(const QString &path)
 {
     // An opened puzzle reaches the fields through the refresh, as every change does.
     const std::optional<Report> problem = m_document.open(path);
     if (!problem)
         rememberFile(path);
     tell(problem);
+    return !problem;
 }
 
 void frmMain::openPuzzleFileWhenFree(const QString &path)
