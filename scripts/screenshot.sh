@@ -81,6 +81,7 @@ geometry=$(xdotool getwindowgeometry --shell "$window")
 eval "$geometry"
 [ "$X" -eq 0 ] && [ "$Y" -eq 0 ] && [ "$WIDTH" -eq 1920 ] && [ "$HEIGHT" -eq 1080 ] ||
     fail "window is not the whole screen: $geometry"
+measure_design_top
 
 # The focus starts in the rows field: a size of 15 typed at once, then the words, each with
 # Enter. The first Enter asks to confirm the size; its OK is the default button.

@@ -111,6 +111,8 @@ pids+=($!)
 window=$(find_window '^VerbaGrillo, versione 1, ' 60) ||
     fail "the installed program's window did not appear"
 sleep 2
+measure_design_top
+say "the design below a menu bar of $design_top pixels"
 geometry=$(xdotool getwindowgeometry --shell "$window")
 eval "$geometry"
 [ "$X" -eq 0 ] && [ "$Y" -eq 0 ] && [ "$WIDTH" -eq 1280 ] && [ "$HEIGHT" -eq 800 ] ||

@@ -2,10 +2,26 @@
 # user does need it. Sourced; the caller defines fail() and sets zoom.
 
 # The window's design is enlarged to fill the screen (the largest quarter step at which 800 x 600
-# fits): positions are given as designed, and moved to by the zoom.
+# and the menu bar fit), below the menu bar: positions are given as designed, and moved to by the
+# zoom, design_top pixels lower.
+design_top=0
 design_move() {
     xdotool mousemove "$(awk -v v="$1" -v z="$zoom" 'BEGIN { printf "%d", v * z }')" \
-        "$(awk -v v="$2" -v z="$zoom" 'BEGIN { printf "%d", v * z }')"
+        "$(awk -v v="$2" -v z="$zoom" -v t="$design_top" 'BEGIN { printf "%d", v * z + t }')"
+}
+
+# Sets design_top, once the window is up: the menu bar's height depends on the fonts, so it is
+# read off the screen, as the first row of the window's own blue in the screen's right-hand
+# column, past the design.
+measure_design_top() {
+    local shot width
+    shot=$(mktemp --suffix=.png)
+    import -window root "$shot"
+    width=$(identify -format %w "$shot")
+    design_top=$(convert "$shot" -crop "1x200+$((width - 2))+0" +repage txt:- |
+        awk -F'[ ,:]+' '!found && tolower($0) ~ /#0000c0/ { print $2; found = 1 }')
+    rm -f "$shot"
+    [ -n "$design_top" ] || fail "the window's blue is nowhere below the menu bar"
 }
 
 # Prints the id of the first visible window whose name matches, waiting up to the seconds given
