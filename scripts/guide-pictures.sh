@@ -31,16 +31,7 @@ fail() {
 
 # The design's zoom on this screen: 800 x 600 enlarged to 1000 x 750, below the menu bar.
 zoom=1.25
-# How far below the window's top the design begins, in pixels: the menu bar's height at that
-# zoom.
-top=${VG_DESIGN_TOP:-22}
 source "$here/xdriver.sh"
-
-# Moves to a point of the design (in its pixels at a zoom of 1), below the menu bar if any.
-at() {
-    xdotool mousemove "$(awk -v v="$1" -v z="$zoom" 'BEGIN { printf "%d", v * z }')" \
-        "$(awk -v v="$2" -v z="$zoom" -v t="$top" 'BEGIN { printf "%d", v * z + t }')"
-}
 
 # picture SHOT PNG COLOURS [CONVERT OPTIONS...]: the shot cropped or scaled as the options say,
 # then reduced to that many colours without dithering, which keeps the letters' edges clean and
@@ -51,21 +42,10 @@ picture() {
     convert "$shot" "$@" +repage -strip +dither -colors "$colours" "PNG8:$png"
 }
 
-pids=()
-home=$(mktemp -d /tmp/maestra.XXXXXX)
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$home"
-}
-trap cleanup EXIT
-
-# A home of its own, with an Italian documents folder as the instructions name it; no printer
-# (CUPS asked at a socket where nothing listens), so that STAMPA E SALVA only saves.
-export HOME=$home
-export XDG_CONFIG_HOME=$home/.config
-export XDG_RUNTIME_DIR=$home/runtime
+# With an Italian documents folder as the instructions name it; no printer (CUPS asked at a
+# socket where nothing listens), so that STAMPA E SALVA only saves.
+private_home /tmp/maestra.XXXXXX
 export CUPS_SERVER=$home/no-cups.sock
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 mkdir -p "$XDG_CONFIG_HOME" "$home/Documenti/VerbaGrillo"
 # shellcheck disable=SC2016 # the file holds $HOME as such: its reader expands it
 printf 'XDG_DOCUMENTS_DIR="$HOME/Documenti"\n' >"$XDG_CONFIG_HOME/user-dirs.dirs"
@@ -79,6 +59,8 @@ sleep 1
 pids+=($!)
 find_window '^VerbaGrillo, versione 1, ' >/dev/null || fail "the window did not appear"
 sleep 1
+measure_design_top
+top=$design_top
 
 # The size, the first word and the size's confirmation; then the rest pasted as one list.
 xdotool type --delay 40 "12"
@@ -91,13 +73,13 @@ printf 'gatto\nmucca\npecora\ncavallo\ngallina\nconiglio\nmaiale\nasino\nanatra\
 xdotool key ctrl+v Return
 sleep 0.5
 # The title, over the one a new puzzle has.
-at 580 35 && xdotool click 1
+design_move 580 35 && xdotool click 1
 xdotool key ctrl+a
 xdotool type --delay 30 "Gli animali della fattoria"
 # IMPOSTA IL VERBAGRILLO, COMPLETA LA GRIGLIA.
-at 241 470 && xdotool click 1
+design_move 241 470 && xdotool click 1
 sleep 0.5
-at 400 470 && xdotool click 1
+design_move 400 470 && xdotool click 1
 sleep 0.5
 xdotool mousemove 1020 765
 sleep 0.5
@@ -108,7 +90,7 @@ picture "$shots/window.png" "$folder/finestra.png" 24 -crop "1000x$((750 + top))
 # The grid's menu, from its lower left corner (where the menu covers least of it): Mostra la
 # soluzione, five entries up from the last; then the menu again, that entry under the keyboard.
 grid_menu() {
-    at 472 354 && xdotool click 3
+    design_move 472 354 && xdotool click 3
     sleep 0.5
 }
 grid_menu
@@ -140,7 +122,7 @@ window_gone '^Foglio per la classe$' "$dialog" || fail "the class sheet dialog d
 
 # STAMPA E SALVA: no printer, so the message of the print, then the one of the save. The saved
 # file tells where the words are.
-at 559 470 && xdotool click 1
+design_move 559 470 && xdotool click 1
 answer_box "the message that nothing was printed"
 answer_box "the message that the puzzle was saved"
 saved="$home/Documenti/VerbaGrillo/Gli animali della fattoria.txt"

@@ -23,17 +23,7 @@ fail() {
 zoom=1.25
 source "$(dirname "${BASH_SOURCE[0]}")/xdriver.sh"
 
-pids=()
-home=$(mktemp -d)
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$home"
-}
-trap cleanup EXIT
-export HOME=$home
-export XDG_CONFIG_HOME=$home/.config
-export XDG_RUNTIME_DIR=$home/runtime
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+private_home
 # No printer: printing fails with its message, and the save follows.
 export CUPS_SERVER=$home/no-cups.sock
 mkdir -p "$home/Documents/VerbaGrillo"

@@ -37,21 +37,7 @@ fail() {
 zoom=1.75
 source "$(dirname "${BASH_SOURCE[0]}")/xdriver.sh"
 
-pids=()
-home=$(mktemp -d)
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$home"
-}
-trap cleanup EXIT
-
-# A home of its own: nothing the program or the window manager might keep lands in the user's.
-export HOME=$home
-export XDG_CONFIG_HOME=$home/.config
-# A runtime folder of its own: the channel of the one window is there, out of any other
-# program's way.
-export XDG_RUNTIME_DIR=$home/runtime
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+private_home
 openbox &
 pids+=($!)
 sleep 1

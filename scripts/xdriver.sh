@@ -58,3 +58,20 @@ answer_box() {
     xdotool key "${2:-Return}"
     window_gone '^Verba[Gg]rillo$' "$box" || fail "$1 did not close"
 }
+
+# A home of its own, which goes at exit with the processes started into pids: nothing the program
+# or the window manager might keep lands in the user's, and the runtime folder, where the channel
+# of the one window is, stands out of any other program's way. mktemp's arguments name it.
+private_home() {
+    pids=()
+    home=$(mktemp -d "$@")
+    trap private_home_cleanup EXIT
+    export HOME=$home
+    export XDG_CONFIG_HOME=$home/.config
+    export XDG_RUNTIME_DIR=$home/runtime
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+}
+private_home_cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$home"
+}
