@@ -48,11 +48,6 @@ std::optional<Report> printed(PrintOutcome outcome)
     return std::nullopt;
 }
 
-bool samePath(const QString &one, const QString &other)
-{
-    return QFileInfo(one).absoluteFilePath() == QFileInfo(other).absoluteFilePath();
-}
-
 // A step of the list's history: the puzzle before and after it, whole. A puzzle is small (at most
 // 100 words and two grids of 21 x 21), and a whole one brings back the marks and the grid exactly.
 class ListStep : public QUndoCommand
@@ -220,7 +215,7 @@ Report PuzzleDocument::save(const PrintCheck &check)
 
 bool PuzzleDocument::isOwnFile(const QString &path) const
 {
-    if (m_own.revision != m_puzzle.revision() || !samePath(m_own.path, path))
+    if (m_own.revision != m_puzzle.revision() || !SameFilePath(m_own.path, path))
         return false;
     // Another window, or another program, may have written it since: a file of another size
     // (however large) is another file, and is never read.
@@ -240,7 +235,8 @@ std::optional<Report> PuzzleDocument::open(const QString &path)
     });
     // Saving it again, unchanged, writes the file it came from.
     const QString ownPath = PuzzleFilePath(m_folder, m_puzzle.title());
-    m_own = samePath(ownPath, path) ? OwnFile{ownPath, file.bytes, m_puzzle.revision()} : OwnFile{};
+    m_own = SameFilePath(ownPath, path) ? OwnFile{ownPath, file.bytes, m_puzzle.revision()}
+                                        : OwnFile{};
     m_keptRevision = m_puzzle.revision();
     m_keptWords = m_puzzle.words();
     return std::nullopt;

@@ -120,6 +120,17 @@ QString PuzzleFilePath(const QString &folder, const QString &title)
     return folder + FileNameOf(title) + QStringLiteral(".txt");
 }
 
+bool SameFilePath(const QString &one, const QString &other)
+{
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity kCase = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity kCase = Qt::CaseSensitive;
+#endif
+    return QFileInfo(one).absoluteFilePath().compare(QFileInfo(other).absoluteFilePath(), kCase)
+        == 0;
+}
+
 namespace {
 
 // Whether the last failing call ran out of room: the disk, a quota, or a limit on file sizes.

@@ -29,6 +29,10 @@ std::optional<QString> TitleFileNameProblem(const QString &folder, const QString
 // The path of a puzzle's file: folder + FileNameOf(title) + ".txt".
 QString PuzzleFilePath(const QString &folder, const QString &title);
 
+// Whether two paths name the same file, whatever their form (relative, with "..", separators);
+// on Windows whatever the case of their letters, as its file systems have it.
+bool SameFilePath(const QString &one, const QString &other);
+
 // What saving came to.
 struct SaveOutcome
 {

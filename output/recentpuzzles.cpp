@@ -1,5 +1,7 @@
 #include "recentpuzzles.h"
 
+#include "puzzlefile.h"
+
 #include <QFileInfo>
 
 #include <algorithm>
@@ -9,17 +11,6 @@ namespace vg {
 namespace {
 
 const QString kGroup = QStringLiteral("recentPuzzles");
-
-// The same file whatever the path's form; on Windows whatever the case of its letters.
-bool sameFile(const QString &a, const QString &b)
-{
-#ifdef Q_OS_WIN
-    constexpr Qt::CaseSensitivity kCase = Qt::CaseInsensitive;
-#else
-    constexpr Qt::CaseSensitivity kCase = Qt::CaseSensitive;
-#endif
-    return QFileInfo(a).absoluteFilePath().compare(QFileInfo(b).absoluteFilePath(), kCase) == 0;
-}
 
 void write(QSettings &settings, const QList<RecentPuzzle> &puzzles)
 {
@@ -38,7 +29,6 @@ void write(QSettings &settings, const QList<RecentPuzzle> &puzzles)
 
 QList<RecentPuzzle> RecentPuzzles(QSettings &settings)
 {
-
     QList<RecentPuzzle> puzzles;
     const int count = settings.beginReadArray(kGroup);
     for (int i = 0; i < count && puzzles.size() < kMostRecentPuzzles; ++i) {
@@ -47,7 +37,7 @@ QList<RecentPuzzle> RecentPuzzles(QSettings &settings)
         // A settings file edited by hand may hold an empty entry, or one file twice.
         if (path.isEmpty()
             || std::any_of(puzzles.begin(), puzzles.end(),
-                           [&](const RecentPuzzle &p) { return sameFile(p.path, path); }))
+                           [&](const RecentPuzzle &p) { return SameFilePath(p.path, path); }))
             continue;
         puzzles.append({path, settings.value(QStringLiteral("title")).toString()});
     }
@@ -58,7 +48,7 @@ QList<RecentPuzzle> RecentPuzzles(QSettings &settings)
 void RememberPuzzle(QSettings &settings, const QString &path, const QString &title)
 {
     QList<RecentPuzzle> puzzles = RecentPuzzles(settings);
-    puzzles.removeIf([&](const RecentPuzzle &p) { return sameFile(p.path, path); });
+    puzzles.removeIf([&](const RecentPuzzle &p) { return SameFilePath(p.path, path); });
     puzzles.prepend({QFileInfo(path).absoluteFilePath(), title});
     while (puzzles.size() > kMostRecentPuzzles)
         puzzles.removeLast();
@@ -68,7 +58,7 @@ void RememberPuzzle(QSettings &settings, const QString &path, const QString &tit
 void ForgetPuzzle(QSettings &settings, const QString &path)
 {
     QList<RecentPuzzle> puzzles = RecentPuzzles(settings);
-    if (puzzles.removeIf([&](const RecentPuzzle &p) { return sameFile(p.path, path); }) > 0)
+    if (puzzles.removeIf([&](const RecentPuzzle &p) { return SameFilePath(p.path, path); }) > 0)
         write(settings, puzzles);
 }
 
