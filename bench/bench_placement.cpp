@@ -11,6 +11,7 @@
 // of placed words that run diagonally, beside the share a uniform choice among their places in an
 // empty grid gives.
 #include "arrangement.h"
+#include "chiavearrangement.h"
 #include "classsheet.h"
 #include "completion.h"
 #include "puzzle.h"
@@ -276,6 +277,98 @@ void boardRepaint(benchmark::State &state)
     }
 }
 
+// A chiave case known to be feasible: a magazine-style list, the letters its real arrangement
+// left free as the phrase (drawn so that it repeats no word there), so that an arrangement exists.
+struct ChiaveCase
+{
+    QStringList sWords;
+    Word phrase;
+};
+
+std::vector<ChiaveCase> chiaveCases(int size, int fewest, int most, int shortest, int longest,
+                                    int fewestLetters, int mostLetters, bool easy)
+{
+    static const QString bag
+        = QStringLiteral("AAAAAAAAAAAEEEEEEEEEEEIIIIIIIIIIIOOOOOOOOOOUUURRRRRRRNN"
+                         "NNNNNLLLLLLTTTTTTTSSSSSCCCCCDDDPPPMMMGGVVBBFZHQ");
+    std::vector<ChiaveCase> cases;
+    std::mt19937 make(unsigned(size * 1000 + fewest));
+    ClockRandom random(99);
+    const PlacementBounds bounds{double(size), double(size), easy};
+    while (cases.size() < 40) {
+        QStringList items;
+        const int count = std::uniform_int_distribution<int>(fewest, most)(make);
+        for (int i = 0; i < count; ++i)
+            items << randomWord(make, std::uniform_int_distribution<int>(shortest, longest)(make),
+                                bag);
+        std::sort(items.begin(), items.end());
+        const QStringList sWords = SortForPlacement(items);
+        const Arrangement real = ArrangeWords(size, size, sWords, bounds, random);
+        if (int(real.run.placed.size()) < std::min<int>(count, kMaxPlacedWords))
+            continue;
+        const auto free = int(FreeCells(real.grid).size());
+        if (free < fewestLetters || free > mostLetters)
+            continue;
+        const ListedWords listed(items);
+        for (int draw = 0; draw < 20; ++draw) {
+            const Word phrase = ToWord(randomWord(make, free, bag));
+            if (PhraseFits(real.grid, phrase, listed)) {
+                cases.push_back({sWords, phrase});
+                break;
+            }
+        }
+    }
+    return cases;
+}
+
+void chiaveSetUp(benchmark::State &state, std::vector<ChiaveCase> cases, int size, bool easy)
+{
+    ClockRandom random(2718);
+    const PlacementBounds bounds{double(size), double(size), easy};
+    std::vector<double> seconds;
+    long found = 0;
+    long made = 0;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const ChiaveCase &chiave = cases[next++ % cases.size()];
+        const auto start = std::chrono::steady_clock::now();
+        const ChiaveArrangement result
+            = ArrangeForChiave(size, size, chiave.sWords, bounds, chiave.phrase, random);
+        seconds.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        found += result.outcome == ChiaveArrangement::Outcome::Found ? 1 : 0;
+        ++made;
+        benchmark::DoNotOptimize(result.grid);
+    }
+    std::sort(seconds.begin(), seconds.end());
+    state.counters["median_ms"] = seconds.empty() ? 0.0 : 1e3 * seconds[seconds.size() / 2];
+    state.counters["slowest_ms"] = seconds.empty() ? 0.0 : 1e3 * seconds.back();
+    state.counters["found"] = made ? double(found) / double(made) : 0.0;
+}
+
+// Phrases that cannot fit: far shorter than the cells the list leaves free, and longer than
+// crossings could ever leave.
+void chiaveImpossible(benchmark::State &state, std::vector<ChiaveCase> cases, int size, int change)
+{
+    ClockRandom random(31);
+    const PlacementBounds bounds{double(size), double(size), false};
+    std::vector<double> seconds;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const ChiaveCase &chiave = cases[next++ % cases.size()];
+        const Word phrase(std::size_t(std::max<int>(1, int(chiave.phrase.size()) + change)), U'A');
+        const auto start = std::chrono::steady_clock::now();
+        const ChiaveArrangement result
+            = ArrangeForChiave(size, size, chiave.sWords, bounds, phrase, random);
+        seconds.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        benchmark::DoNotOptimize(result.grid);
+    }
+    std::sort(seconds.begin(), seconds.end());
+    state.counters["median_ms"] = seconds.empty() ? 0.0 : 1e3 * seconds[seconds.size() / 2];
+    state.counters["slowest_ms"] = seconds.empty() ? 0.0 : 1e3 * seconds.back();
+}
+
 QStringList readWords(const QString &path)
 {
     QFile file(path);
@@ -341,6 +434,23 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark("setup/animals12/hard", setUp, animals(), 12, false);
         benchmark::RegisterBenchmark("setup/animals15/hard", setUp, animals(), 15, false);
         benchmark::RegisterBenchmark("setup/months10/easy", setUp, months(), 10, true);
+        const auto small = chiaveCases(10, 12, 18, 3, 8, 1, 40, false);
+        const auto magazine = chiaveCases(15, 35, 45, 3, 8, 10, 25, false);
+        const auto large = chiaveCases(21, 60, 90, 3, 8, 1, 200, false);
+        benchmark::RegisterBenchmark("chiave/10x10/hard", chiaveSetUp, small, 10, false)
+            ->Iterations(200);
+        benchmark::RegisterBenchmark("chiave/15x15/hard", chiaveSetUp, magazine, 15, false)
+            ->Iterations(200);
+        benchmark::RegisterBenchmark("chiave/15x15/easy", chiaveSetUp,
+                                     chiaveCases(15, 35, 45, 3, 8, 10, 25, true), 15, true)
+            ->Iterations(200);
+        benchmark::RegisterBenchmark("chiave/21x21/hard", chiaveSetUp, large, 21, false)
+            ->Iterations(200);
+        benchmark::RegisterBenchmark("chiave/impossible/short", chiaveImpossible, magazine, 15,
+                                     -200)
+            ->Iterations(40);
+        benchmark::RegisterBenchmark("chiave/impossible/long", chiaveImpossible, magazine, 15, 150)
+            ->Iterations(40);
         benchmark::RegisterBenchmark("completion/W1/hard", completion, listW1(), 21, false);
         benchmark::RegisterBenchmark("completion/W2/hard", completion, listW2(), 21, false);
         benchmark::RegisterBenchmark("classset/25versions/large", classSet)

@@ -1,6 +1,7 @@
 #include "puzzle.h"
 
 #include "arrangement.h"
+#include "chiavearrangement.h"
 #include "completion.h"
 #include "readings.h"
 #include "texts.h"
@@ -195,7 +196,8 @@ bool Puzzle::sameListState(const Puzzle &other) const
     // Without a grid on show the revision tells nothing: clear-all of an empty list is no change.
     const bool gridShown = m_stage == Stage::SetUp || m_stage == Stage::Completed;
     return m_stage == other.m_stage && m_size == other.m_size && m_words == other.m_words
-        && m_listed == other.m_listed && (!gridShown || m_revision == other.m_revision);
+        && m_listed == other.m_listed && m_chiave == other.m_chiave
+        && (!gridShown || m_revision == other.m_revision);
 }
 
 void Puzzle::restoreListFrom(const Puzzle &step)
@@ -207,6 +209,37 @@ void Puzzle::restoreListFrom(const Puzzle &step)
     m_title = std::move(title);
     m_easy = easy;
     m_restores = restores;
+}
+
+bool Puzzle::setChiave(const Chiave &chiave)
+{
+    if (!chiaveOpen())
+        return false;
+    m_chiave = chiave;
+    // A grid laid for other free cells could not show this phrase.
+    if (m_stage == Stage::SetUp && chiave.isSet()
+        && !PhraseFits(sGrid, ChiaveLetters(chiave.phrase), ListedWords(m_words))) {
+        m_stage = Stage::Listing;
+        ++m_revision;
+    }
+    return true;
+}
+
+FreeCellRange Puzzle::freeCellRange() const
+{
+    return FreeCellsFor(m_size.rows, m_size.cols, SortForPlacement(m_words),
+                        placementBounds(false));
+}
+
+std::vector<std::pair<int, int>> Puzzle::chiaveCells() const
+{
+    if (!m_chiave.isSet())
+        return {};
+    if (m_stage == Stage::SetUp)
+        return FreeCells(sGrid);
+    if (m_stage == Stage::Completed)
+        return FreeCells(sGridTemp);
+    return {};
 }
 
 bool Puzzle::notInGrid(int index) const
@@ -221,22 +254,50 @@ void Puzzle::sortForPlacement()
     sWords = SortForPlacement(m_words);
 }
 
-SetUpDone Puzzle::setUp(RandomSource &random, bool forwardOnly)
+PlacementBounds Puzzle::placementBounds(bool forwardOnly) const
 {
-    SetUpDone result;
-    if (m_words.isEmpty())
-        return result;
-    sGridTemp = Grid(m_size.rows, m_size.cols, kNoCell);
-    sortForPlacement();
     // The whole-text readings bound the draws (the window keeps them within 10..21), the size
     // readings where the texts are not plain numbers.
-    const PlacementBounds bounds{
+    return {
         std::clamp(m_size.rowsBounds.value_or(m_size.rows), 0.0, 32767.0),
         std::clamp(m_size.colsBounds.value_or(m_size.cols), 0.0, 32767.0),
         m_easy,
         forwardOnly,
     };
-    Arrangement kept = ArrangeWords(m_size.rows, m_size.cols, sWords, bounds, random);
+}
+
+SetUpDone Puzzle::setUp(RandomSource &random, bool forwardOnly)
+{
+    SetUpDone result;
+    if (m_words.isEmpty())
+        return result;
+    const QStringList placement = SortForPlacement(m_words);
+    const PlacementBounds bounds = placementBounds(forwardOnly);
+    Arrangement kept;
+    if (m_chiave.isSet()) {
+        const Word letters = ChiaveLetters(m_chiave.phrase);
+        ChiaveArrangement found
+            = ArrangeForChiave(m_size.rows, m_size.cols, placement, bounds, letters, random);
+        const int count = int(letters.size());
+        switch (found.outcome) {
+        case ChiaveArrangement::Outcome::Found: break;
+        case ChiaveArrangement::Outcome::TooManyFree:
+            result.chiaveProblem = ChiaveTooManyFreeText(found.range.least, count);
+            return result;
+        case ChiaveArrangement::Outcome::TooFewFree:
+            result.chiaveProblem = ChiaveTooFewFreeText(found.range.most, count);
+            return result;
+        case ChiaveArrangement::Outcome::NotFound:
+            result.chiaveProblem = ChiaveNotFoundText(count);
+            return result;
+        }
+        kept.grid = std::move(found.grid);
+        kept.run = std::move(found.run);
+    } else {
+        kept = ArrangeWords(m_size.rows, m_size.cols, placement, bounds, random);
+    }
+    sWords = placement;
+    sGridTemp = Grid(m_size.rows, m_size.cols, kNoCell);
     sGrid = std::move(kept.grid);
     result.done = true;
     result.unplaced = UnplacedItems(m_words, kept.run);
@@ -254,7 +315,11 @@ bool Puzzle::complete(RandomSource &random)
 {
     if (m_stage != Stage::SetUp)
         return false;
-    CompleteGrid(sGrid, sGridTemp, random, m_words);
+    const Word letters = ChiaveLetters(m_chiave.phrase);
+    if (m_chiave.isSet() && FreeCells(sGrid).size() == letters.size())
+        CompleteWithPhrase(sGrid, sGridTemp, letters);
+    else
+        CompleteGrid(sGrid, sGridTemp, random, m_words);
     m_stage = Stage::Completed;
     ++m_revision;
     return true;
@@ -275,9 +340,10 @@ std::vector<Reading> Puzzle::answerKey() const
 }
 
 void Puzzle::restore(const QString &title, int size, const QStringList &words, const Grid &grid,
-                     const Grid &solution)
+                     const Grid &solution, const Chiave &chiave)
 {
     setTitle(title);
+    m_chiave = chiave;
     m_size = SquareSize(size);
     m_words = words;
     sGrid = Grid(size, size, kEmptyCell);
@@ -300,6 +366,42 @@ void Puzzle::restore(const QString &title, int size, const QStringList &words, c
     m_stage = Stage::Completed;
     ++m_revision;
     ++m_restores;
+}
+
+ChiaveCheck CheckChiave(const Puzzle &puzzle, QStringView typed, const FreeCellRange &range)
+{
+    ChiaveCheck check;
+    check.entry = DecideChiave(typed, puzzle.size());
+    const int letters = check.entry.letters;
+    switch (check.entry.outcome) {
+    case ChiaveEntry::Outcome::Empty: check.acceptable = true; return check;
+    case ChiaveEntry::Outcome::UnfitCharacter: check.text = UnfitCharacterText(); return check;
+    case ChiaveEntry::Outcome::RightToLeft: check.text = RightToLeftText(); return check;
+    case ChiaveEntry::Outcome::NoCell: check.text = NoCellText(check.entry.character); return check;
+    case ChiaveEntry::Outcome::NotInCodePage:
+        check.text = NotInCodePageText(check.entry.character);
+        return check;
+    case ChiaveEntry::Outcome::TooLong:
+        check.text = ChiaveTooLongText(letters, puzzle.size().cells());
+        return check;
+    case ChiaveEntry::Outcome::Accepted: break;
+    }
+    check.acceptable = true;
+    check.fits = range.holds(letters);
+    if (letters < range.least)
+        check.text = ChiaveTooManyFreeText(range.least, letters);
+    else if (letters > range.most)
+        check.text = ChiaveTooFewFreeText(range.most, letters);
+    else
+        check.text = ChiaveFitsText(letters, range.least, range.most);
+    return check;
+}
+
+QString ChiaveLine(const Chiave &chiave)
+{
+    if (!chiave.isSet())
+        return {};
+    return ChiaveLineText(ChiaveLengths(chiave.phrase), chiave.definition);
 }
 
 ControlStates ControlsFor(Stage stage, bool roomLeft, bool wordAddedSinceCompletion)

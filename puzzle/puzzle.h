@@ -2,6 +2,8 @@
 
 // The puzzle being made, as one value: what the window shows, what output/ prints and saves.
 
+#include "chiave.h"
+#include "chiavearrangement.h"
 #include "entry.h"
 #include "grid.h"
 #include "placement.h"
@@ -69,11 +71,24 @@ struct TextEntered
     QStringList repeated;
 };
 
+// The phrase that the letters left over spell, read row by row, and its definition, if any.
+struct Chiave
+{
+    QString phrase; // as DecideChiave keeps it; empty for no chiave
+    QString definition;
+
+    bool isSet() const { return !phrase.isEmpty(); }
+    friend bool operator==(const Chiave &, const Chiave &) = default;
+};
+
 // What set-up came to.
 struct SetUpDone
 {
-    // False when there was nothing to lay (no word listed): nothing changed.
+    // False when nothing was laid: no word listed, or the chiave found no arrangement (see
+    // chiaveProblem). Nothing changed then.
     bool done = false;
+    // Why the words could not be laid around the chiave, as the user is told it.
+    QString chiaveProblem;
     // The list positions of the words that the run left out of the grid, in list order, and
     // those words.
     std::vector<int> unplaced;
@@ -115,16 +130,31 @@ public:
     // Back to sizing: no word, the size open again. Title, mode and size stay.
     void clear();
 
+    const Chiave &chiave() const { return m_chiave; }
+    // Whether the chiave can be set: from the first listed word until completion.
+    bool chiaveOpen() const { return m_stage == Stage::Listing || m_stage == Stage::SetUp; }
+    // Sets the chiave (a phrase as DecideChiave accepted it, or none); false when not open. A grid
+    // on show stays when the phrase fits in its free cells, else it goes, for a set-up anew.
+    bool setChiave(const Chiave &chiave);
+    // How many cells the listed words leave free on the grid, as the chiave needs them.
+    FreeCellRange freeCellRange() const;
+    // The cells the chiave fills, in reading order: the free cells of the grid on show; none
+    // without a chiave.
+    std::vector<std::pair<int, int>> chiaveCells() const;
+
     // Whether a listed word is not in the grid on show: the last set-up left it out, or it was
     // added after that set-up. False while no grid is laid.
     bool notInGrid(int index) const;
 
     // Lays the listed words into a new grid of the size, at positions drawn from random: run
     // after run until one places every word, else the fullest of kMaxRuns runs. Forward only,
-    // the words go left to right and top to bottom alone, whatever the mode.
+    // the words go left to right and top to bottom alone, whatever the mode. With a chiave, every
+    // word is laid and exactly as many cells stay free as the phrase has letters, or nothing is
+    // laid at all.
     SetUpDone setUp(RandomSource &random, bool forwardOnly = false);
     // Fills the empty cells with random characters, keeping the solution; no fill character
-    // completes a second reading of a listed word. Only once a grid is set up and not yet
+    // completes a second reading of a listed word. With a chiave, the phrase's letters fill them
+    // in reading order instead. Only once a grid is set up and not yet
     // completed; returns whether it ran.
     bool complete(RandomSource &random);
     // A completed puzzle as it was saved: its title (without blanks at its ends, which an older
@@ -132,10 +162,11 @@ public:
     // and solution. The mode is hard when a word of the solution runs diagonally; a listed word
     // that the solution does not hold is not in the grid.
     void restore(const QString &title, int size, const QStringList &words, const Grid &grid,
-                 const Grid &solution);
+                 const Grid &solution, const Chiave &chiave = {});
 
-    // Another arrangement of the completed puzzle's list: the same title, size and mode (or
-    // forward only), set up and completed anew from random, as fair as the first.
+    // Another arrangement of the completed puzzle's list: the same title, size, mode (or forward
+    // only) and chiave, set up and completed anew from random, as fair as the first. With a
+    // chiave that found no arrangement, the version is left listing (not completed).
     Puzzle anotherVersion(RandomSource &random, bool forwardOnly) const;
 
     // Where the answer key shows the listed words in the grid (KeyReadings of the solution).
@@ -173,6 +204,8 @@ public:
     const Grid &solution() const { return sGridTemp; }
 
 private:
+    PlacementBounds placementBounds(bool forwardOnly) const;
+
     QString m_title;
     bool m_easy = true;
     GridSize m_size;
@@ -190,11 +223,28 @@ private:
     std::vector<Listed> m_listed;
     int m_revision = 0;
     int m_restores = 0;
+    Chiave m_chiave;
 
     Grid sGrid;
     Grid sGridTemp;
     QStringList sWords;
 };
+
+// What the chiave dialog says of a phrase as it is typed.
+struct ChiaveCheck
+{
+    ChiaveEntry entry;
+    // What the dialog says: why the phrase is refused, or how it stands against the free cells.
+    QString text;
+    // The phrase can be set (no phrase is no chiave); it may still not fit the list as it stands.
+    bool acceptable = false;
+    // It fits the free cells as the list stands.
+    bool fits = false;
+};
+// range: the puzzle's freeCellRange(), worked out once for the dialog.
+ChiaveCheck CheckChiave(const Puzzle &puzzle, QStringView typed, const FreeCellRange &range);
+// The sheet's chiave line; empty without a chiave.
+QString ChiaveLine(const Chiave &chiave);
 
 // Which controls of the window are enabled or shown.
 struct ControlStates

@@ -28,11 +28,8 @@ bool ShowsInOneCell(char32_t c)
              || within(0xFF00, 0xFF60) || within(0xFFE0, 0xFFE6) || within(0x20000, 0x3FFFD));
 }
 
-WordEntry DecideWordEntry(QStringView typed, const GridSize &size)
+QString EntryText(QStringView typed)
 {
-    WordEntry entry;
-    // Every check goes by the word as it will be listed: upper-casing may change its length (the
-    // German sharp s becomes SS), and a listed word longer than the grid never fits.
     QString cleaned;
     cleaned.reserve(typed.size());
     for (const char32_t c : typed.toString().toUcs4()) {
@@ -42,22 +39,22 @@ WordEntry DecideWordEntry(QStringView typed, const GridSize &size)
     // Composed before upper-casing, so that a letter and its accent pasted apart take one cell;
     // upper-casing may leave a letter apart from its accent again (no capital has both), which
     // composing once more joins where it can.
-    const QString word = cleaned.normalized(QString::NormalizationForm_C)
-                             .trimmed()
-                             .toUpper()
-                             .normalized(QString::NormalizationForm_C);
-    const int length = CellCount(word);
-    if (length > size.rowsNumber || length > size.colsNumber) {
-        entry.outcome = WordEntry::Outcome::TooLong;
-        return entry;
-    }
-    if (word.isEmpty()) {
-        entry.outcome = WordEntry::Outcome::Empty;
-        return entry;
-    }
-    const QList<uint> characters = word.toUcs4();
+    return cleaned.normalized(QString::NormalizationForm_C)
+        .trimmed()
+        .toUpper()
+        .normalized(QString::NormalizationForm_C);
+}
+
+WordEntry::Outcome CharacterCheck(const QString &text, QString *character)
+{
+    const QList<uint> characters = text.toUcs4();
     const auto any = [&characters](auto test) {
         return std::find_if(characters.begin(), characters.end(), test);
+    };
+    const auto name = [character](uint c) {
+        const char32_t found = c;
+        if (character)
+            *character = QString::fromUcs4(&found, 1);
     };
     const bool unfit = any([](uint c) {
                            switch (QChar::category(c)) {
@@ -72,24 +69,18 @@ WordEntry DecideWordEntry(QStringView typed, const GridSize &size)
                            }
                        })
                     != characters.end();
-    if (unfit) {
-        entry.outcome = WordEntry::Outcome::UnfitCharacter;
-        return entry;
-    }
+    if (unfit)
+        return WordEntry::Outcome::UnfitCharacter;
     if (any([](uint c) {
             const QChar::Direction direction = QChar::direction(c);
             return direction == QChar::DirR || direction == QChar::DirAL;
         })
-        != characters.end()) {
-        entry.outcome = WordEntry::Outcome::RightToLeft;
-        return entry;
-    }
+        != characters.end())
+        return WordEntry::Outcome::RightToLeft;
     if (const auto wide = any([](uint c) { return !ShowsInOneCell(c); });
         wide != characters.end()) {
-        entry.outcome = WordEntry::Outcome::NoCell;
-        const char32_t c = *wide;
-        entry.character = QString::fromUcs4(&c, 1);
-        return entry;
+        name(*wide);
+        return WordEntry::Outcome::NoCell;
     }
 #ifdef Q_OS_WIN
     // Said now rather than when the finished puzzle is saved, as the file could not hold it.
@@ -98,17 +89,35 @@ WordEntry DecideWordEntry(QStringView typed, const GridSize &size)
             return !EncodeForSystem(QString::fromUcs4(&character, 1));
         });
         lacking != characters.end()) {
-        entry.outcome = WordEntry::Outcome::NotInCodePage;
-        const char32_t c = *lacking;
-        entry.character = QString::fromUcs4(&c, 1);
-        return entry;
+        name(*lacking);
+        return WordEntry::Outcome::NotInCodePage;
     }
 #endif
+    return WordEntry::Outcome::Accepted;
+}
+
+WordEntry DecideWordEntry(QStringView typed, const GridSize &size)
+{
+    WordEntry entry;
+    // Every check goes by the word as it will be listed: upper-casing may change its length (the
+    // German sharp s becomes SS), and a listed word longer than the grid never fits.
+    const QString word = EntryText(typed);
+    const int length = CellCount(word);
+    if (length > size.rowsNumber || length > size.colsNumber) {
+        entry.outcome = WordEntry::Outcome::TooLong;
+        return entry;
+    }
+    if (word.isEmpty()) {
+        entry.outcome = WordEntry::Outcome::Empty;
+        return entry;
+    }
+    entry.outcome = CharacterCheck(word, &entry.character);
+    if (entry.outcome != WordEntry::Outcome::Accepted)
+        return entry;
     if (length < kMinWordLength) {
         entry.outcome = WordEntry::Outcome::TooShort;
         return entry;
     }
-    entry.outcome = WordEntry::Outcome::Accepted;
     entry.word = word;
     entry.length = length;
     return entry;

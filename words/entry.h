@@ -48,6 +48,16 @@ struct WordEntry
 // a letter drawn two cells wide.
 bool ShowsInOneCell(char32_t c);
 
+// A typed text as the list or the puzzle keeps it: invisible format characters removed, composed
+// (NFC), blanks at both ends removed, upper-cased.
+QString EntryText(QStringView typed);
+
+// The first check of those that word entry makes of each character that the text fails, in this
+// order: a character unfit for a cell, right to left, a character that cannot show in a cell,
+// (Windows) a letter the code page lacks; Accepted when it fails none. character, when given,
+// takes the character named by the last two.
+WordEntry::Outcome CharacterCheck(const QString &text, QString *character = nullptr);
+
 // Decides what Enter does with the entry field's text. The checks come in this order: too long
 // (against the leading numbers of the two size fields, unrounded), empty, a character unfit for a
 // cell, right to left, a character that cannot show in a cell, too short; each goes by the word

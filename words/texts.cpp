@@ -179,6 +179,56 @@ QString UnplacedWordsText(const QStringList &words)
         .arg(kCrLf, words.join(QStringLiteral(", ")));
 }
 
+QString ChiaveLineText(const QString &lengths, const QString &definition)
+{
+    QString line = kChiaveLineStart + lengths;
+    if (!definition.isEmpty())
+        line += kChiaveDefinitionSeparator + definition;
+    return line;
+}
+
+QString LettersText(int letters)
+{
+    return letters == 1 ? QStringLiteral("1 lettera")
+                        : QStringLiteral("%1 lettere").arg(QString::number(letters));
+}
+
+QString ChiaveTooManyFreeText(int least, int letters)
+{
+    return QStringLiteral("Con queste parole restano almeno %1 caselle libere e la chiave ha %2: "
+                          "aggiungi parole per circa %3, oppure scegli una griglia più piccola.")
+        .arg(QString::number(least), LettersText(letters), LettersText(least - letters));
+}
+
+QString ChiaveTooFewFreeText(int most, int letters)
+{
+    return QStringLiteral("Con queste parole restano al massimo %1 caselle libere e la chiave ha "
+                          "%2: togli parole per circa %3, oppure accorcia la chiave.")
+        .arg(QString::number(most), LettersText(letters), LettersText(letters - most));
+}
+
+QString ChiaveFitsText(int letters, int least, int most)
+{
+    return QStringLiteral("La chiave ha %1; con queste parole restano da %2 a %3 caselle libere: "
+                          "la chiave entra.")
+        .arg(LettersText(letters), QString::number(least), QString::number(most));
+}
+
+QString ChiaveNotFoundText(int letters)
+{
+    return QStringLiteral("Non ho trovato una disposizione delle parole che lasci libere "
+                          "esattamente %1 caselle senza che la chiave ripeta una parola della "
+                          "lista. Premi di nuovo \"IMPOSTA IL VERBAGRILLO\", oppure cambia qualche "
+                          "parola o la chiave.")
+        .arg(QString::number(letters));
+}
+
+QString ChiaveTooLongText(int letters, long long cells)
+{
+    return QStringLiteral("La chiave ha %1, ma la griglia ha solo %2 caselle.")
+        .arg(LettersText(letters), QString::number(cells));
+}
+
 QString WaitingWordsQuestionText(const QString &waiting)
 {
     QStringList lines;

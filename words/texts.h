@@ -128,6 +128,22 @@ QString VersionsMissingWordsQuestionText(const QStringList &lines);
 QString NotForwardQuestionText(const QStringList &lines);
 QString ClassSetExportedText(const QString &path);
 
+// The chiave: the phrase the letters left over spell.
+inline const QString kChiaveTitle = QStringLiteral("Chiave");
+// The sheet's line: "Chiave: 4, 6", then " – " and the definition when there is one.
+inline const QString kChiaveLineStart = QStringLiteral("Chiave: ");
+inline const QString kChiaveDefinitionSeparator = QStringLiteral(" \u2013 ");
+QString ChiaveLineText(const QString &lengths, const QString &definition);
+// "1 lettera", "14 lettere".
+QString LettersText(int letters);
+// How the phrase stands against the cells the list leaves free, at least and at most.
+QString ChiaveTooManyFreeText(int least, int letters);
+QString ChiaveTooFewFreeText(int most, int letters);
+QString ChiaveFitsText(int letters, int least, int most);
+// A fitting count, but no arrangement found in which the phrase repeats no listed word.
+QString ChiaveNotFoundText(int letters);
+QString ChiaveTooLongText(int letters, long long cells);
+
 // Opening a saved puzzle.
 QString OpenQuestionText();
 QString NotAPuzzleText(const QString &path, const QString &problem);

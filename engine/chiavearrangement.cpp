@@ -1,0 +1,432 @@
+#include "chiavearrangement.h"
+
+#include "copycheck.h"
+#include "hiddenwords.h"
+#include "positiondraw.h"
+#include "puzzlelimits.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace vg {
+
+std::vector<std::pair<int, int>> FreeCells(const Grid &grid)
+{
+    std::vector<std::pair<int, int>> cells;
+    for (int row = 1; row <= grid.rows(); ++row) {
+        for (int col = 1; col <= grid.cols(); ++col) {
+            if (grid.at(row, col) == kEmptyCell)
+                cells.emplace_back(row, col);
+        }
+    }
+    return cells;
+}
+
+bool PhraseFits(const Grid &grid, WordView phrase, const ListedWords &listed)
+{
+    const std::vector<std::pair<int, int>> cells = FreeCells(grid);
+    if (cells.size() != phrase.size())
+        return false;
+    Grid written = grid;
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        written.set(cells[k].first, cells[k].second, phrase[k]);
+    // No word was laid across a free cell, so any reading through one is a copy.
+    return std::none_of(cells.begin(), cells.end(), [&](const std::pair<int, int> &cell) {
+        return listed.readingsThrough(written, cell.first, cell.second,
+                                      [](const Reading &) { return true; });
+    });
+}
+
+QString CompleteWithPhrase(Grid &sGrid, Grid &sGridTemp, WordView phrase)
+{
+    std::size_t next = 0;
+    for (int row = 1; row <= sGrid.rows(); ++row) {
+        for (int col = 1; col <= sGrid.cols(); ++col) {
+            sGridTemp.set(row, col, sGrid.at(row, col));
+            if (sGrid.at(row, col) == kEmptyCell && next < phrase.size())
+                sGrid.set(row, col, phrase[next++]);
+        }
+    }
+    return GridText(sGrid);
+}
+
+namespace {
+
+// How much a search may do before it gives up, in cells read: some tens of milliseconds.
+constexpr long kSearchWork = 60'000'000;
+// The runs that find the most crossings a list allows.
+constexpr int kMostRuns = 4;
+// Moves of one laid word that bring a run to the count, or give the phrase other cells.
+constexpr int kMovesPerRun = 60;
+
+struct Candidate
+{
+    Position position;
+    int overlap; // cells it shares with words laid before
+};
+
+// One arrangement in the making: the words laid, and how many words cover each cell.
+class Layout
+{
+public:
+    Layout(int rows, int cols, const std::vector<Word> &words, const ListedWords &listed,
+           const HiddenPlaces &hiddenPlaces, const PlacementBounds &bounds)
+        : grid(rows, cols, kEmptyCell), m_words(words), m_listed(listed), m_places(hiddenPlaces),
+          m_bounds(bounds), m_hidden(hiddenPlaces), m_cover(cellCount(), 0), m_laid(words.size()),
+          m_hosting(words.size(), 0)
+    { }
+
+    Grid grid;
+    PlacementRun run;
+    int covered = 0;
+    long work = 0;
+
+    int last() const { return std::min(int(m_words.size()) - 1, kMaxPlacedWords); }
+    int length(int i) const { return int(m_words[std::size_t(i)].size()); }
+
+    // Hides the word inside a laid word, where one holds it; returns whether it did.
+    bool hide(int i)
+    {
+        const auto laidAt = [this](int host) -> const Position * {
+            const auto &at = m_laid[std::size_t(host)];
+            return at ? &*at : nullptr;
+        };
+        const std::optional<HiddenWords::Hidden> hidden
+            = m_hidden.hide(i, m_words[std::size_t(i)], laidAt);
+        if (!hidden)
+            return false;
+        run.placed.push_back({i, hidden->position});
+        ++m_hosting[std::size_t(hidden->host)];
+        return true;
+    }
+
+    // Every place the word fits as FitWord has it, adding at least one letter.
+    std::vector<Candidate> candidates(int i)
+    {
+        std::vector<Candidate> found;
+        const Word &word = m_words[std::size_t(i)];
+        const int n = length(i);
+        for (int d = kFirstDirection; d <= kLastDirection; ++d) {
+            if (DirectionAllowed(m_bounds, d))
+                candidatesAlong(word, n, d, found);
+        }
+        return found;
+    }
+
+    void candidatesAlong(const Word &word, int n, int d, std::vector<Candidate> &found)
+    {
+        const Step step = DirectionStep(d);
+        const int rowFirst = step.row < 0 ? n : 1;
+        const int rowLast = step.row > 0 ? grid.rows() - n + 1 : grid.rows();
+        const int colFirst = step.col < 0 ? n : 1;
+        const int colLast = step.col > 0 ? grid.cols() - n + 1 : grid.cols();
+        const std::ptrdiff_t delta = std::ptrdiff_t(step.row) * grid.stride() + step.col;
+        for (int row = rowFirst; row <= rowLast; ++row) {
+            for (int col = colFirst; col <= colLast; ++col) {
+                const Cell *start = grid.cellPointer(row, col);
+                int overlap = 0;
+                int k = 0;
+                for (; k < n; ++k) {
+                    const Cell held = start[k * delta];
+                    if (held == kEmptyCell)
+                        continue;
+                    if (held != word[std::size_t(k)])
+                        break;
+                    ++overlap;
+                }
+                work += k + 1;
+                if (k == n && overlap < n)
+                    found.push_back({{row, col, d}, overlap});
+            }
+        }
+    }
+
+    // Lays the word at the first of the candidates closest to the overlap wanted, drawn at
+    // random, whose copy check passes.
+    bool layNear(int i, std::vector<Candidate> candidates, int wanted, RandomSource &random)
+    {
+        while (!candidates.empty()) {
+            int best = std::numeric_limits<int>::max();
+            for (const Candidate &c : candidates)
+                best = std::min(best, std::abs(c.overlap - wanted));
+            std::vector<std::size_t> closest;
+            for (std::size_t k = 0; k < candidates.size(); ++k) {
+                if (std::abs(candidates[k].overlap - wanted) == best)
+                    closest.push_back(k);
+            }
+            const std::size_t pick
+                = closest[std::size_t(ScaleDraw(random.draw(), double(closest.size()), 0))];
+            const Position pos = candidates[pick].position;
+            if (LayWithoutCopy(grid, m_words[std::size_t(i)], pos, m_listed, run.looked)) {
+                ++run.tries;
+                laid(i, pos);
+                return true;
+            }
+            ++run.tries;
+            candidates[pick] = candidates.back();
+            candidates.pop_back();
+        }
+        return false;
+    }
+
+    // Lays the word in a direction drawn at that direction's share of its places in an empty
+    // grid (among those where it fits at all), at the overlap closest to wanted there.
+    bool layInDirection(int i, int wanted, RandomSource &random)
+    {
+        const int n = length(i);
+        int places[kLastDirection + 1];
+        PlacesInEmptyGrid(grid.rows(), grid.cols(), n, places);
+        std::vector<Candidate> byDirection[kLastDirection + 1];
+        double total = 0;
+        for (int d = kFirstDirection; d <= kLastDirection; ++d) {
+            if (!DirectionAllowed(m_bounds, d))
+                continue;
+            candidatesAlong(m_words[std::size_t(i)], n, d, byDirection[d]);
+            if (!byDirection[d].empty())
+                total += places[d];
+        }
+        while (total > 0) {
+            double r = random.draw() * total;
+            int d = kFirstDirection;
+            for (; d < kLastDirection; ++d) {
+                if (byDirection[d].empty())
+                    continue;
+                if (r < places[d])
+                    break;
+                r -= places[d];
+            }
+            while (byDirection[d].empty())
+                --d;
+            if (layNear(i, std::move(byDirection[d]), wanted, random))
+                return true;
+            byDirection[d].clear();
+            total -= places[d];
+        }
+        return false;
+    }
+
+    void laid(int i, const Position &pos)
+    {
+        m_laid[std::size_t(i)] = pos;
+        run.placed.push_back({i, pos});
+        forCells(pos, length(i), [&](int at) {
+            if (m_cover[std::size_t(at)]++ == 0)
+                ++covered;
+        });
+    }
+
+    void lift(int i)
+    {
+        const Position pos = *m_laid[std::size_t(i)];
+        const Step step = DirectionStep(pos.iDirection);
+        for (int k = 0; k < length(i); ++k) {
+            const int r = pos.iRow + k * step.row;
+            const int c = pos.iCol + k * step.col;
+            if (--m_cover[cellIndex(r, c)] == 0) {
+                grid.set(r, c, kEmptyCell);
+                --covered;
+            }
+        }
+        m_laid[std::size_t(i)].reset();
+        run.placed.erase(std::find_if(run.placed.begin(), run.placed.end(),
+                                      [i](const PlacedWord &p) { return p.index == i; }));
+    }
+
+    void putBack(int i, const Position &pos)
+    {
+        const Word &word = m_words[std::size_t(i)];
+        const Step step = DirectionStep(pos.iDirection);
+        for (int k = 0; k < length(i); ++k)
+            grid.set(pos.iRow + k * step.row, pos.iCol + k * step.col, word[std::size_t(k)]);
+        laid(i, pos);
+    }
+
+    // The laid words that can move: none that hides another, or that another reads inside
+    // (laid again elsewhere, that one would read twice).
+    std::vector<int> movable() const
+    {
+        std::vector<int> words;
+        for (int i = 1; i <= last(); ++i) {
+            if (m_laid[std::size_t(i)] && m_hosting[std::size_t(i)] == 0 && !m_places.holdsOther(i))
+                words.push_back(i);
+        }
+        return words;
+    }
+
+    // Moves one laid word, drawn at random, to the place nearest to leaving covered at target
+    // (to another place leaving it as it is, when it is there already). Returns whether it
+    // moved.
+    bool move(int target, RandomSource &random)
+    {
+        const std::vector<int> words = movable();
+        if (words.empty())
+            return false;
+        const int i = words[std::size_t(ScaleDraw(random.draw(), double(words.size()), 0))];
+        const Position was = *m_laid[std::size_t(i)];
+        lift(i);
+        // The cells it should add, as an overlap: all of its letters less those.
+        const int wanted = std::clamp(length(i) - (target - covered), 0, length(i) - 1);
+        std::vector<Candidate> others = candidates(i);
+        others.erase(std::remove_if(others.begin(), others.end(),
+                                    [&](const Candidate &c) { return c.position == was; }),
+                     others.end());
+        if (layNear(i, std::move(others), wanted, random))
+            return true;
+        putBack(i, was);
+        return false;
+    }
+
+private:
+    std::size_t cellCount() const
+    {
+        return std::size_t(grid.rows() + 1) * std::size_t(grid.stride());
+    }
+    std::size_t cellIndex(int row, int col) const
+    {
+        return std::size_t(row) * std::size_t(grid.stride()) + std::size_t(col);
+    }
+    template<typename Visit> void forCells(const Position &pos, int n, Visit visit) const
+    {
+        const Step step = DirectionStep(pos.iDirection);
+        for (int k = 0; k < n; ++k)
+            visit(int(cellIndex(pos.iRow + k * step.row, pos.iCol + k * step.col)));
+    }
+
+    const std::vector<Word> &m_words;
+    const ListedWords &m_listed;
+    const HiddenPlaces &m_places;
+    const PlacementBounds &m_bounds;
+    HiddenWords m_hidden;
+    std::vector<int> m_cover;
+    std::vector<std::optional<Position>> m_laid;
+    std::vector<int> m_hosting;
+};
+
+std::vector<Word> wordsOf(const QStringList &sWords)
+{
+    std::vector<Word> words;
+    words.reserve(std::size_t(sWords.size()));
+    for (const QString &text : sWords)
+        words.push_back(CellsOf(text));
+    return words;
+}
+
+struct ListFacts
+{
+    explicit ListFacts(const QStringList &sWords)
+        : words(wordsOf(sWords)), listed(sWords), hidden(words)
+    { }
+
+    std::vector<Word> words;
+    ListedWords listed;
+    HiddenPlaces hidden;
+};
+
+// The letters the list lays in cells of their own at most: those of every word, but the words
+// that read inside a longer one, which take none once it is laid.
+int lettersLaid(const ListFacts &list)
+{
+    int letters = 0;
+    const int last = std::min(int(list.words.size()) - 1, kMaxPlacedWords);
+    for (int i = 1; i <= last; ++i) {
+        if (list.hidden.of(i).empty())
+            letters += int(list.words[std::size_t(i)].size());
+    }
+    return letters;
+}
+
+// The most cells a run leaves free when each word takes the place of most crossings.
+FreeCellRange range(int rows, int cols, const ListFacts &list, const PlacementBounds &bounds,
+                    long &work)
+{
+    FreeCellRange range;
+    const int cells = rows * cols;
+    range.least = std::max(0, cells - lettersLaid(list));
+    range.most = range.least;
+    // A fixed seed: the same list on the same grid says the same range every time.
+    ClockRandom random(0x51A7E);
+    for (int r = 0; r < kMostRuns; ++r) {
+        Layout layout(rows, cols, list.words, list.listed, list.hidden, bounds);
+        bool whole = true;
+        for (int i = 1; i <= layout.last() && whole; ++i)
+            whole = layout.hide(i)
+                 || layout.layNear(i, layout.candidates(i), layout.length(i), random);
+        work += layout.work;
+        if (whole)
+            range.most = std::max(range.most, cells - layout.covered);
+    }
+    return range;
+}
+
+} // namespace
+
+FreeCellRange FreeCellsFor(int rows, int cols, const QStringList &sWords,
+                           const PlacementBounds &bounds)
+{
+    const ListFacts list(sWords);
+    long work = 0;
+    return range(rows, cols, list, bounds, work);
+}
+
+ChiaveArrangement ArrangeForChiave(int rows, int cols, const QStringList &sWords,
+                                   const PlacementBounds &bounds, WordView phrase,
+                                   RandomSource &random)
+{
+    ChiaveArrangement result;
+    const ListFacts list(sWords);
+    long work = 0;
+    result.range = range(rows, cols, list, bounds, work);
+    const int letters = int(phrase.size());
+    if (letters < result.range.least) {
+        result.outcome = ChiaveArrangement::Outcome::TooManyFree;
+        return result;
+    }
+    if (letters > result.range.most) {
+        result.outcome = ChiaveArrangement::Outcome::TooFewFree;
+        return result;
+    }
+    const int target = rows * cols - letters;
+    // The letters each word may lay in cells of its own, from it to the last.
+    while (work < kSearchWork) {
+        Layout layout(rows, cols, list.words, list.listed, list.hidden, bounds);
+        const int last = layout.last();
+        std::vector<int> lettersFrom(std::size_t(last) + 2, 0);
+        for (int i = last; i >= 1; --i)
+            lettersFrom[std::size_t(i)] = lettersFrom[std::size_t(i) + 1]
+                                        + (list.hidden.of(i).empty() ? layout.length(i) : 0);
+        bool whole = true;
+        for (int i = 1; i <= last && whole; ++i) {
+            if (layout.hide(i))
+                continue;
+            // The crossings still wanted, shared among the words left by their lengths.
+            const int left = lettersFrom[std::size_t(i)];
+            const int crossings = left - (target - layout.covered);
+            const double share = left > 0 ? double(crossings) * layout.length(i) / left : 0;
+            const int wanted = i == last ? crossings : int(std::floor(share + random.draw()));
+            whole = layout.layInDirection(i, std::max(0, wanted), random);
+        }
+        ++result.runs;
+        if (whole) {
+            for (int m = 0; m < kMovesPerRun; ++m) {
+                if (layout.covered == target && PhraseFits(layout.grid, phrase, list.listed))
+                    break;
+                layout.move(target, random);
+            }
+        }
+        work += layout.work + layout.run.looked;
+        result.tries += layout.run.tries;
+        if (whole && layout.covered == target && PhraseFits(layout.grid, phrase, list.listed)) {
+            result.outcome = ChiaveArrangement::Outcome::Found;
+            result.grid = std::move(layout.grid);
+            result.run = std::move(layout.run);
+            result.run.attempted = layout.last();
+            return result;
+        }
+    }
+    result.outcome = ChiaveArrangement::Outcome::NotFound;
+    return result;
+}
+
+} // namespace vg

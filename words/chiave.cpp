@@ -1,0 +1,115 @@
+#include "chiave.h"
+
+#include "entry.h"
+
+#include <QStringList>
+
+namespace vg {
+
+bool TakesNoChiaveCell(char32_t c)
+{
+    return QChar::isSpace(c) || QChar::isPunct(c);
+}
+
+Word ChiaveLetters(QStringView phrase)
+{
+    Word letters;
+    for (const char32_t c : phrase.toString().toUcs4()) {
+        if (!TakesNoChiaveCell(c))
+            letters.push_back(c);
+    }
+    return letters;
+}
+
+ChiaveEntry DecideChiave(QStringView typed, const GridSize &size)
+{
+    ChiaveEntry entry;
+    // One blank between words, as the sheet prints them; a line break pasted in is a blank too.
+    const QString phrase = EntryText(typed).simplified();
+    const auto letters = static_cast<int>(ChiaveLetters(phrase).size());
+    if (letters == 0)
+        return entry;
+    entry.outcome = ChiaveEntry::Outcome::Accepted;
+    switch (CharacterCheck(phrase, &entry.character)) {
+    case WordEntry::Outcome::UnfitCharacter:
+        entry.outcome = ChiaveEntry::Outcome::UnfitCharacter;
+        break;
+    case WordEntry::Outcome::RightToLeft: entry.outcome = ChiaveEntry::Outcome::RightToLeft; break;
+    case WordEntry::Outcome::NoCell: entry.outcome = ChiaveEntry::Outcome::NoCell; break;
+    case WordEntry::Outcome::NotInCodePage:
+        entry.outcome = ChiaveEntry::Outcome::NotInCodePage;
+        break;
+    default: break;
+    }
+    if (entry.outcome != ChiaveEntry::Outcome::Accepted)
+        return entry;
+    entry.letters = letters;
+    if (letters > size.cells()) {
+        entry.outcome = ChiaveEntry::Outcome::TooLong;
+        return entry;
+    }
+    entry.phrase = phrase;
+    return entry;
+}
+
+QString ChiaveLengths(QStringView phrase)
+{
+    QStringList words;
+    QString word;
+    int run = 0;
+    const auto endRun = [&] {
+        if (run > 0)
+            word += QString::number(run);
+        run = 0;
+    };
+    const auto endWord = [&] {
+        endRun();
+        // A word of punctuation alone ("-" between two words) has no length to give.
+        if (!word.isEmpty() && word.back() != u'\'')
+            words << word;
+        else if (!word.isEmpty())
+            words << word.chopped(1);
+        word.clear();
+    };
+    for (const char32_t c : phrase.toString().toUcs4()) {
+        if (QChar::isSpace(c)) {
+            endWord();
+        } else if (c == U'\'' || c == U'\u2019') {
+            endRun();
+            if (!word.isEmpty() && word.back() != u'\'')
+                word += u'\'';
+        } else if (QChar::isPunct(c)) {
+            continue;
+        } else {
+            ++run;
+        }
+    }
+    endWord();
+    return words.join(QStringLiteral(", "));
+}
+
+QString PhraseFromLengths(WordView letters, QStringView lengths)
+{
+    QString phrase;
+    std::size_t used = 0;
+    const QStringList words = lengths.toString().split(QStringLiteral(", "));
+    for (const QString &word : words) {
+        if (!phrase.isEmpty())
+            phrase += u' ';
+        const QStringList pieces = word.split(u'\'');
+        for (qsizetype p = 0; p < pieces.size(); ++p) {
+            bool number = false;
+            const int length = pieces[p].toInt(&number);
+            if (!number || length <= 0 || pieces[p] != QString::number(length)
+                || used + std::size_t(length) > letters.size())
+                return {};
+            if (p > 0)
+                phrase += u'\'';
+            for (int k = 0; k < length; ++k)
+                AppendCell(phrase, letters[used++]);
+        }
+    }
+    return used == letters.size() ? phrase : QString();
+}
+
+} // namespace vg
