@@ -59,7 +59,12 @@ constexpr long kSearchWork = 60'000'000;
 // The runs that find the most crossings a list allows.
 constexpr int kMostRuns = 4;
 // Moves of one laid word that bring a run to the count, or give the phrase other cells.
-constexpr int kMovesPerRun = 60;
+constexpr int kMovesPerRun = 150;
+// The words a run may leave out and lay later, making room for each, and the tries at it.
+constexpr int kMostLeftOut = 4;
+constexpr int kRoomAttempts = 24;
+// Cells more than the target that a run aims to cover, beside a fifth of the phrase's letters.
+constexpr int kMargin = 2;
 
 struct Candidate
 {
@@ -171,40 +176,54 @@ public:
         return false;
     }
 
-    // Lays the word in a direction drawn at that direction's share of its places in an empty
-    // grid (among those where it fits at all), at the overlap closest to wanted there.
+    // Lays the word at the overlap closest to wanted that any direction offers, in a direction
+    // drawn among those that offer it at that direction's share of its places in an empty grid.
     bool layInDirection(int i, int wanted, RandomSource &random)
     {
         const int n = length(i);
         int places[kLastDirection + 1];
         PlacesInEmptyGrid(grid.rows(), grid.cols(), n, places);
         std::vector<Candidate> byDirection[kLastDirection + 1];
-        double total = 0;
         for (int d = kFirstDirection; d <= kLastDirection; ++d) {
-            if (!DirectionAllowed(m_bounds, d))
-                continue;
-            candidatesAlong(m_words[std::size_t(i)], n, d, byDirection[d]);
-            if (!byDirection[d].empty())
-                total += places[d];
+            if (DirectionAllowed(m_bounds, d))
+                candidatesAlong(m_words[std::size_t(i)], n, d, byDirection[d]);
         }
-        while (total > 0) {
-            double r = random.draw() * total;
-            int d = kFirstDirection;
-            for (; d < kLastDirection; ++d) {
-                if (byDirection[d].empty())
-                    continue;
-                if (r < places[d])
-                    break;
-                r -= places[d];
+        while (true) {
+            int best = std::numeric_limits<int>::max();
+            for (int d = kFirstDirection; d <= kLastDirection; ++d) {
+                for (const Candidate &c : byDirection[d])
+                    best = std::min(best, std::abs(c.overlap - wanted));
             }
-            while (byDirection[d].empty())
-                --d;
-            if (layNear(i, std::move(byDirection[d]), wanted, random))
+            if (best == std::numeric_limits<int>::max())
+                return false;
+            double total = 0;
+            bool offers[kLastDirection + 1] = {};
+            for (int d = kFirstDirection; d <= kLastDirection; ++d) {
+                offers[d] = std::any_of(
+                    byDirection[d].begin(), byDirection[d].end(),
+                    [&](const Candidate &c) { return std::abs(c.overlap - wanted) == best; });
+                if (offers[d])
+                    total += places[d];
+            }
+            double r = random.draw() * total;
+            int d = kLastDirection;
+            for (int e = kFirstDirection; e <= kLastDirection; ++e) {
+                if (!offers[e])
+                    continue;
+                d = e;
+                if (r < places[e])
+                    break;
+                r -= places[e];
+            }
+            // Only the candidates at the best overlap go: the others stay for another round.
+            std::vector<Candidate> closest;
+            std::vector<Candidate> rest;
+            for (const Candidate &c : byDirection[d])
+                (std::abs(c.overlap - wanted) == best ? closest : rest).push_back(c);
+            byDirection[d] = std::move(rest);
+            if (layNear(i, std::move(closest), wanted, random))
                 return true;
-            byDirection[d].clear();
-            total -= places[d];
         }
-        return false;
     }
 
     void laid(int i, const Position &pos)
@@ -243,6 +262,28 @@ public:
         laid(i, pos);
     }
 
+    // Lays a word that found no room: a laid word, drawn at random, is lifted for it and laid
+    // again elsewhere, at the overlap nearest to leaving covered at target.
+    bool makeRoom(int i, int target, RandomSource &random)
+    {
+        for (int attempt = 0; attempt < kRoomAttempts; ++attempt) {
+            const std::vector<int> words = movable();
+            if (words.empty())
+                return false;
+            const int x = words[std::size_t(ScaleDraw(random.draw(), double(words.size()), 0))];
+            const Position was = *m_laid[std::size_t(x)];
+            lift(x);
+            if (layNear(i, candidates(i), 0, random)) {
+                const int wanted = std::clamp(length(x) - (target - covered), 0, length(x) - 1);
+                if (layNear(x, candidates(x), wanted, random))
+                    return true;
+                lift(i);
+            }
+            putBack(x, was);
+        }
+        return false;
+    }
+
     // The laid words that can move: none that hides another, or that another reads inside
     // (laid again elsewhere, that one would read twice).
     std::vector<int> movable() const
@@ -255,30 +296,88 @@ public:
         return words;
     }
 
-    // Moves one laid word, drawn at random, to the place nearest to leaving covered at target
-    // (to another place leaving it as it is, when it is there already). Returns whether it
-    // moved.
-    bool move(int target, RandomSource &random)
+    // Moves one laid word to a place that brings covered nearer to target, or, at target, to
+    // another place that keeps it there. The words are tried in random order (only those that
+    // cover one of the cells near, when given); the first that can move does. Returns whether
+    // one moved.
+    bool move(int target, RandomSource &random, const std::vector<int> &near = {})
     {
-        const std::vector<int> words = movable();
-        if (words.empty())
-            return false;
-        const int i = words[std::size_t(ScaleDraw(random.draw(), double(words.size()), 0))];
-        const Position was = *m_laid[std::size_t(i)];
-        lift(i);
-        // The cells it should add, as an overlap: all of its letters less those.
-        const int wanted = std::clamp(length(i) - (target - covered), 0, length(i) - 1);
-        std::vector<Candidate> others = candidates(i);
-        others.erase(std::remove_if(others.begin(), others.end(),
-                                    [&](const Candidate &c) { return c.position == was; }),
-                     others.end());
-        if (layNear(i, std::move(others), wanted, random))
-            return true;
-        putBack(i, was);
+        std::vector<int> words = movable();
+        if (!near.empty()) {
+            std::vector<int> covering;
+            for (const int w : words) {
+                bool covers = false;
+                forCells(*m_laid[std::size_t(w)], length(w), [&](int at) {
+                    covers = covers || std::find(near.begin(), near.end(), at) != near.end();
+                });
+                if (covers)
+                    covering.push_back(w);
+            }
+            words = std::move(covering);
+        }
+        const int off = std::abs(covered - target);
+        while (!words.empty()) {
+            const auto pick = std::size_t(ScaleDraw(random.draw(), double(words.size()), 0));
+            const int i = words[pick];
+            words[pick] = words.back();
+            words.pop_back();
+            // Short of the count, only a word that shares cells can give some up.
+            if (covered < target && shared(i) == 0)
+                continue;
+            const Position was = *m_laid[std::size_t(i)];
+            lift(i);
+            const int n = length(i);
+            // The cells it should add, as an overlap: all of its letters less those.
+            const int wanted = std::clamp(n - (target - covered), 0, n - 1);
+            std::vector<Candidate> better = candidates(i);
+            better.erase(std::remove_if(better.begin(), better.end(),
+                                        [&](const Candidate &c) {
+                                            const int after = covered + n - c.overlap;
+                                            return c.position == was
+                                                || std::abs(after - target) > off
+                                                || (off > 0 && std::abs(after - target) == off);
+                                        }),
+                         better.end());
+            if (layNear(i, std::move(better), wanted, random))
+                return true;
+            putBack(i, was);
+        }
         return false;
     }
 
+    // The cells of the readings that the phrase, written into the free cells, makes a listed
+    // word read at; none when it fits.
+    std::vector<int> copies(WordView phrase)
+    {
+        const std::vector<std::pair<int, int>> cells = FreeCells(grid);
+        std::vector<int> found;
+        if (cells.size() != phrase.size())
+            return found;
+        Grid written = grid;
+        for (std::size_t k = 0; k < cells.size(); ++k)
+            written.set(cells[k].first, cells[k].second, phrase[k]);
+        for (const auto &[row, col] : cells) {
+            m_listed.readingsThrough(written, row, col, [&](const Reading &reading) {
+                const Step step = DirectionStep(reading.direction);
+                for (int k = 0; k < reading.length; ++k)
+                    found.push_back(
+                        int(cellIndex(reading.row + k * step.row, reading.col + k * step.col)));
+                return false;
+            });
+        }
+        return found;
+    }
+
 private:
+    // How many of a laid word's cells other words cover too.
+    int shared(int i) const
+    {
+        int count = 0;
+        forCells(*m_laid[std::size_t(i)], length(i),
+                 [&](int at) { count += m_cover[std::size_t(at)] > 1 ? 1 : 0; });
+        return count;
+    }
+
     std::size_t cellCount() const
     {
         return std::size_t(grid.rows() + 1) * std::size_t(grid.stride());
@@ -388,31 +487,53 @@ ChiaveArrangement ArrangeForChiave(int rows, int cols, const QStringList &sWords
         return result;
     }
     const int target = rows * cols - letters;
+    // A run aims at a few cells more than the target: a crowded grid leaves its last words no
+    // room but across others, and a word moved later finds a crossing more easily than a
+    // place of its own.
+    const int margin = kMargin + letters / 5;
     // The letters each word may lay in cells of its own, from it to the last.
     while (work < kSearchWork) {
         Layout layout(rows, cols, list.words, list.listed, list.hidden, bounds);
+        const int aim = std::min(rows * cols, target + margin);
         const int last = layout.last();
         std::vector<int> lettersFrom(std::size_t(last) + 2, 0);
         for (int i = last; i >= 1; --i)
             lettersFrom[std::size_t(i)] = lettersFrom[std::size_t(i) + 1]
                                         + (list.hidden.of(i).empty() ? layout.length(i) : 0);
-        bool whole = true;
-        for (int i = 1; i <= last && whole; ++i) {
+        std::vector<int> leftOut;
+        for (int i = 1; i <= last; ++i) {
             if (layout.hide(i))
                 continue;
             // The crossings still wanted, shared among the words left by their lengths.
             const int left = lettersFrom[std::size_t(i)];
-            const int crossings = left - (target - layout.covered);
+            const int crossings = left - (aim - layout.covered);
             const double share = left > 0 ? double(crossings) * layout.length(i) / left : 0;
-            const int wanted = i == last ? crossings : int(std::floor(share + random.draw()));
-            whole = layout.layInDirection(i, std::max(0, wanted), random);
+            const int wanted = int(std::floor(share + random.draw()));
+            if (!layout.layInDirection(i, std::max(0, wanted), random))
+                leftOut.push_back(i);
+            // Each word left out costs a search for room: a run that leaves out many is better
+            // started over.
+            if (int(leftOut.size()) > kMostLeftOut)
+                break;
+        }
+        bool whole = int(leftOut.size()) <= kMostLeftOut;
+        for (const int i : leftOut) {
+            if (!whole)
+                break;
+            // A word that another reads inside would read again, laid late.
+            whole = !list.hidden.holdsOther(i) && layout.makeRoom(i, target, random);
         }
         ++result.runs;
         if (whole) {
             for (int m = 0; m < kMovesPerRun; ++m) {
-                if (layout.covered == target && PhraseFits(layout.grid, phrase, list.listed))
+                if (layout.covered != target) {
+                    if (!layout.move(target, random))
+                        break;
+                    continue;
+                }
+                const std::vector<int> near = layout.copies(phrase);
+                if (near.empty() || !layout.move(target, random, near))
                     break;
-                layout.move(target, random);
             }
         }
         work += layout.work + layout.run.looked;
