@@ -36,6 +36,8 @@ QFont sheetFont(double points, bool bold = false)
 constexpr double kNormalCellMm = 7.0;
 // The grid's frame stands this share of a cell outside the cells.
 constexpr double kFramePadding = 0.2;
+// The chiave's line starts under the list and wraps within the page.
+constexpr int kChiaveFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 // One sheet, or one key, laid out on a page, in the device's pixels.
 struct SheetLayout
@@ -57,6 +59,9 @@ struct SheetLayout
     double columnWidth = 0;
     double lineHeight = 0;
     int rowsPerColumn = 0;
+    // Under the list: the chiave's lengths on a sheet, its phrase on a key; empty without one.
+    QString chiaveText;
+    QRectF chiave;
 };
 
 SheetLayout layOut(const Puzzle &puzzle, const ClassSheetOptions &options, int version, bool key,
@@ -72,6 +77,7 @@ SheetLayout layOut(const Puzzle &puzzle, const ClassSheetOptions &options, int v
         sheet.nameText = kNameLine;
     if (options.versions > 1)
         sheet.versionText = VersionText(version);
+    sheet.chiaveText = key ? ChiaveSolutionLine(puzzle.chiave()) : ChiaveLine(puzzle.chiave());
 
     double y = 0;
     if (!sheet.nameText.isEmpty() || !sheet.versionText.isEmpty()) {
@@ -125,15 +131,23 @@ SheetLayout layOut(const Puzzle &puzzle, const ClassSheetOptions &options, int v
             = sheet.rowsPerColumn > 0 ? (count + sheet.rowsPerColumn - 1) / sheet.rowsPerColumn : 1;
         sheet.columnWidth = widest + between;
         sheet.lineHeight = list.lineSpacing();
+        const double listWidth = columns * sheet.columnWidth - between;
+        const double left = std::max(0.0, (page.width() - listWidth) / 2);
         const double headingHeight = QFontMetricsF(sheet.headingFont, &device).lineSpacing();
-        const double listHeight = headingHeight + gap / 2 + sheet.rowsPerColumn * sheet.lineHeight;
+        // A long definition wraps, in as many lines as it takes, from the list's left.
+        const double chiaveHeight
+            = sheet.chiaveText.isEmpty()
+                ? 0
+                : list.boundingRect(QRectF(0, 0, page.width() - left, page.height()), kChiaveFlags,
+                                    sheet.chiaveText)
+                      .height();
+        const double listHeight = headingHeight + gap / 2 + sheet.rowsPerColumn * sheet.lineHeight
+                                + (chiaveHeight > 0 ? gap / 2 + chiaveHeight : 0);
         const double room = page.height() - y - gap - listHeight;
         // Never nothing, whatever the page: a grid of 2 mm cells still shows where it stands.
         sheet.cell = std::max(std::min({wanted, page.width() / (grid.cols() + framed),
                                         room / (grid.rows() + framed)}),
                               2 * pixelsPerMm);
-        const double listWidth = columns * sheet.columnWidth - between;
-        const double left = std::max(0.0, (page.width() - listWidth) / 2);
         const double gridTop = y + kFramePadding * sheet.cell;
         const double gridWidth = grid.cols() * sheet.cell;
         sheet.grid
@@ -141,6 +155,9 @@ SheetLayout layOut(const Puzzle &puzzle, const ClassSheetOptions &options, int v
         const double headingTop = sheet.grid.bottom() + kFramePadding * sheet.cell + gap;
         sheet.heading = QRectF(left, headingTop, page.width() - left, headingHeight);
         sheet.listOrigin = QPointF(left, headingTop + headingHeight + gap / 2);
+        sheet.chiave
+            = QRectF(left, sheet.listOrigin.y() + sheet.rowsPerColumn * sheet.lineHeight + gap / 2,
+                     page.width() - left, chiaveHeight);
         if (sheet.cell >= 0.8 * wanted)
             break;
     }
@@ -173,15 +190,36 @@ void drawSheet(QPainter &painter, const Puzzle &puzzle, const SheetLayout &sheet
     letter.setPixelSize(std::max(1, int(cell * 0.56)));
     QFont placed = letter;
     placed.setBold(true);
+    const auto boxAt = [&](int r, int c) {
+        return QRectF(sheet.grid.left() + (c - 1) * cell, sheet.grid.top() + (r - 1) * cell, cell,
+                      cell);
+    };
+    // On the key the chiave's cells stand on a pale ground, their letters black: where the
+    // phrase is read, in black and white too.
+    std::vector<std::pair<int, int>> chiaveCells;
+    if (key)
+        chiaveCells = puzzle.chiaveCells();
+    if (!chiaveCells.empty()) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kChiaveGround);
+        for (const auto &[r, c] : chiaveCells) {
+            const double inset = cell * 0.08;
+            painter.drawRoundedRect(boxAt(r, c).adjusted(inset, inset, -inset, -inset), cell * 0.15,
+                                    cell * 0.15);
+        }
+        painter.restore();
+    }
     for (int r = 1; r <= grid.rows(); ++r) {
         for (int c = 1; c <= grid.cols(); ++c) {
-            const QRectF box(sheet.grid.left() + (c - 1) * cell, sheet.grid.top() + (r - 1) * cell,
-                             cell, cell);
+            const QRectF box = boxAt(r, c);
             const Cell answer = solution.at(r, c);
             const bool inWord = answer != kEmptyCell && answer != kNoCell;
+            const bool inChiave = !chiaveCells.empty() && answer == kEmptyCell;
             if (key) {
                 painter.setFont(inWord ? placed : letter);
-                painter.setPen(inWord ? QColor(Qt::black) : kFillGrey);
+                painter.setPen(inWord || inChiave ? QColor(Qt::black) : kFillGrey);
             } else {
                 painter.setFont(letter);
             }
@@ -207,6 +245,8 @@ void drawSheet(QPainter &painter, const Puzzle &puzzle, const SheetLayout &sheet
                              + QPointF(column * sheet.columnWidth, row * sheet.lineHeight + ascent),
                          words.at(i));
     }
+    if (!sheet.chiaveText.isEmpty())
+        painter.drawText(sheet.chiave, kChiaveFlags, sheet.chiaveText);
 }
 
 } // namespace
@@ -225,17 +265,44 @@ std::vector<Puzzle> ClassVersions::versions(int count, bool forwardOnly)
     while (m_versions.size() < std::size_t(count)) {
         // Pupils side by side get different grids: an arrangement drawn twice, which a short
         // list on a large grid makes possible, is drawn again.
-        Puzzle version = m_versions.front().anotherVersion(m_random, forwardOnly);
+        Puzzle version = another(forwardOnly);
         for (int again = 0; again < 10; ++again) {
-            if (std::none_of(m_versions.begin(), m_versions.end(), [&](const Puzzle &made) {
-                    return made.solution() == version.solution();
-                }))
+            if (version.stage() != Stage::Completed
+                || std::none_of(m_versions.begin(), m_versions.end(), [&](const Puzzle &made) {
+                       return made.solution() == version.solution();
+                   }))
                 break;
-            version = m_versions.front().anotherVersion(m_random, forwardOnly);
+            version = another(forwardOnly);
         }
         m_versions.push_back(std::move(version));
     }
-    return {m_versions.begin(), m_versions.begin() + count};
+    std::vector<Puzzle> chosen(m_versions.begin(), m_versions.begin() + count);
+    // A version the chiave left unmade is not kept: asked for again, it is drawn anew.
+    m_versions.erase(
+        std::find_if(m_versions.begin() + 1, m_versions.end(),
+                     [](const Puzzle &made) { return made.stage() != Stage::Completed; }),
+        m_versions.end());
+    return chosen;
+}
+
+Puzzle ClassVersions::another(bool forwardOnly)
+{
+    // With a chiave a draw may find no arrangement that leaves the phrase's cells free, where
+    // another draw does.
+    Puzzle version = m_versions.front().anotherVersion(m_random, forwardOnly);
+    for (int again = 1; again < kVersionTries && version.stage() != Stage::Completed; ++again)
+        version = m_versions.front().anotherVersion(m_random, forwardOnly);
+    return version;
+}
+
+QList<int> UnmadeVersions(const std::vector<Puzzle> &versions)
+{
+    QList<int> unmade;
+    for (std::size_t v = 0; v < versions.size(); ++v) {
+        if (versions[v].stage() != Stage::Completed)
+            unmade << int(v) + 1;
+    }
+    return unmade;
 }
 
 QStringList VersionQuestions(const std::vector<Puzzle> &versions, bool forwardOnly)

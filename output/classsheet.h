@@ -8,6 +8,7 @@
 #include "random.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QPageLayout>
 #include <QStringList>
 
@@ -34,22 +35,33 @@ struct ClassSheetOptions
 };
 
 // The versions of a completed puzzle for a class: version 1 is the puzzle itself, the others
-// are set up and completed anew from the same list and mode (or forward only). Made once for a
-// choice and kept while it stands, so that the printout and the PDF show the same versions.
+// are set up and completed anew from the same list, mode (or forward only) and chiave. Made once
+// for a choice and kept while it stands, so that the printout and the PDF show the same versions.
 class ClassVersions
 {
 public:
     ClassVersions(const Puzzle &shown, RandomSource &random);
 
     // The versions for the count (clamped to 1..kMaxVersions): those made already are kept as the
-    // count changes, all new ones are made when the directions change.
+    // count changes, all new ones are made when the directions change. A version that the chiave
+    // left unmade after kVersionTries draws is given as it is (not completed: see UnmadeVersions),
+    // and drawn anew the next time; the versions after it too.
     std::vector<Puzzle> versions(int count, bool forwardOnly);
 
+    static constexpr int kVersionTries = 5;
+
 private:
+    // A new version, drawn again while its chiave finds no arrangement, up to kVersionTries.
+    Puzzle another(bool forwardOnly);
+
     RandomSource &m_random;
     std::vector<Puzzle> m_versions;
     bool m_forwardOnly = false;
 };
+
+// The versions (numbered from 1) that are not completed: with a chiave, no arrangement was
+// found for them. A set with such a version cannot go out.
+QList<int> UnmadeVersions(const std::vector<Puzzle> &versions);
 
 // Before the set goes out: a question (No by default) when a new version lacks listed words;
 // forward only, another when a version (the grid on show among them) has a word that does not

@@ -39,10 +39,38 @@ std::unique_ptr<QTextDocument> MakePrintDocument(const Puzzle &puzzle)
 
 std::unique_ptr<QTextDocument> MakeSolutionDocument(const Puzzle &puzzle)
 {
-    auto document = makeDocument(SheetText(puzzle, puzzle.title() + kSolutionTitleEnd));
+    auto document = makeDocument(SolutionSheetText(puzzle));
     ColourSolution(*document, kSheetGridFirstLine, puzzle.grid(), puzzle.solution(), Qt::black,
                    kFillGrey);
+    MarkChiaveCells(*document, kSheetGridFirstLine, puzzle.grid(), puzzle.chiaveCells());
     return document;
+}
+
+void MarkChiaveCells(QTextDocument &document, int firstBlock, const Grid &grid,
+                     const std::vector<std::pair<int, int>> &cells)
+{
+    if (cells.empty())
+        return;
+    QTextCharFormat chiaveLetter;
+    chiaveLetter.setFontWeight(QFont::Normal);
+    chiaveLetter.setForeground(QColor(Qt::black));
+    chiaveLetter.setBackground(kChiaveGround);
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (const auto &[r, c] : cells) {
+        const QTextBlock line = document.findBlockByNumber(firstBlock + r - 1);
+        if (!line.isValid())
+            continue;
+        // A cell beyond the BMP takes two UTF-16 units; a blank follows every cell.
+        int position = line.position();
+        for (int before = 1; before < c; ++before)
+            position += static_cast<int>(FromCell(grid.at(r, before)).size()) + 1;
+        cursor.setPosition(position);
+        cursor.setPosition(position + static_cast<int>(FromCell(grid.at(r, c)).size()),
+                           QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(chiaveLetter);
+    }
+    cursor.endEditBlock();
 }
 
 void ColourSolution(QTextDocument &document, int firstBlock, const Grid &grid, const Grid &solution,

@@ -10,6 +10,8 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QTextDocument;
 
@@ -23,7 +25,8 @@ QFont PrintFont();
 std::unique_ptr<QTextDocument> MakePrintDocument(const Puzzle &puzzle);
 
 // The answer key: the print document with " - Soluzione" after the title, and in the grid every
-// letter of a placed word bold black, every fill letter light grey.
+// letter of a placed word bold black, every fill letter light grey. With a chiave, its line gives
+// the phrase, and the phrase's letters are black on a pale grey ground (MarkChiaveCells).
 std::unique_ptr<QTextDocument> MakeSolutionDocument(const Puzzle &puzzle);
 
 // Marks the grid text that starts at the block: every cell that holds a letter in the solution
@@ -33,6 +36,14 @@ void ColourSolution(QTextDocument &document, int firstBlock, const Grid &grid, c
 
 // The light grey of the fill letters in the answer key.
 inline const QColor kFillGrey(160, 160, 160);
+// The ground of the chiave's cells in an answer key: pale enough for a black letter to read on it,
+// dark enough to show on a printout in black and white.
+inline const QColor kChiaveGround(205, 205, 205);
+
+// Marks the cells (row, column from 1) of the grid text that starts at the block: a black letter
+// on the chiave's ground.
+void MarkChiaveCells(QTextDocument &document, int firstBlock, const Grid &grid,
+                     const std::vector<std::pair<int, int>> &cells);
 
 // Centres every paragraph of the document; with a line height (pixels), gives every line exactly
 // that height.

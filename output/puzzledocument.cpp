@@ -231,7 +231,8 @@ std::optional<Report> PuzzleDocument::open(const QString &path)
         return failure(NotAPuzzleText(QDir::toNativeSeparators(path), file.read.problem));
     const SavedPuzzle &saved = *file.read.puzzle;
     change([&saved](Puzzle &puzzle) {
-        puzzle.restore(saved.title, saved.size, saved.words, saved.grid, saved.solution);
+        puzzle.restore(saved.title, saved.size, saved.words, saved.grid, saved.solution,
+                       saved.chiave);
     });
     // Saving it again, unchanged, writes the file it came from.
     const QString ownPath = PuzzleFilePath(m_folder, m_puzzle.title());
@@ -258,10 +259,19 @@ QStringList PuzzleDocument::questionsBeforeClassSet(const std::vector<Puzzle> &v
     return questions + VersionQuestions(versions, forwardOnly);
 }
 
+std::optional<Report> PuzzleDocument::classSetProblem(const std::vector<Puzzle> &versions) const
+{
+    if (const QList<int> unmade = UnmadeVersions(versions); !unmade.isEmpty())
+        return failure(VersionsNotMadeText(unmade));
+    return std::nullopt;
+}
+
 std::optional<Report> PuzzleDocument::printClassSet(const std::vector<Puzzle> &versions,
                                                     const ClassSheetOptions &options,
                                                     QPrinter &printer) const
 {
+    if (std::optional<Report> problem = classSetProblem(versions))
+        return problem;
     if (printer.docName().isEmpty())
         printer.setDocName(m_puzzle.title());
     const bool done = DrawClassSet(versions, options, printer, printer.resolution())
@@ -272,6 +282,8 @@ std::optional<Report> PuzzleDocument::printClassSet(const std::vector<Puzzle> &v
 Report PuzzleDocument::exportClassSet(const QString &path, const std::vector<Puzzle> &versions,
                                       const ClassSheetOptions &options) const
 {
+    if (std::optional<Report> problem = classSetProblem(versions))
+        return *problem;
     return writtenPdf(path, ClassSetPdf(versions, options, DefaultPageLayout()),
                       ClassSetExportedText(QDir::toNativeSeparators(path)));
 }

@@ -114,7 +114,10 @@ public:
     // (version 1) lacks, then the questions about the versions (VersionQuestions).
     QStringList questionsBeforeClassSet(const std::vector<Puzzle> &versions,
                                         bool forwardOnly) const;
-    // The class set on the printer the user chose; nothing when printed.
+    // What stops a class set from going out: a version its chiave left unmade (UnmadeVersions).
+    std::optional<Report> classSetProblem(const std::vector<Puzzle> &versions) const;
+    // The class set on the printer the user chose; nothing when printed. A set with an unmade
+    // version is refused (classSetProblem), as is its export.
     std::optional<Report> printClassSet(const std::vector<Puzzle> &versions,
                                         const ClassSheetOptions &options, QPrinter &printer) const;
     // The class set as one PDF at the path, on the page of the default printer.

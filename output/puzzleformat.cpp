@@ -1,11 +1,14 @@
 #include "puzzleformat.h"
 
+#include "chiave.h"
+#include "chiavearrangement.h"
 #include "entry.h"
 #include "puzzlelimits.h"
 #include "texts.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -17,15 +20,38 @@ QString WordListLine(const QStringList &words)
     return words.isEmpty() ? QString() : words.join(kWordSeparator) + QLatin1Char('.');
 }
 
+namespace {
+
+QString sheetText(const Puzzle &puzzle, const QString &firstLine, const QString &chiaveLine)
+{
+    QString text = firstLine + kCrLf + kMakerAddress + kCrLf + kCrLf + GridText(puzzle.grid())
+                 + kCrLf + kWordListHeading + kCrLf + kCrLf + WordListLine(puzzle.words());
+    if (!chiaveLine.isEmpty())
+        text += kCrLf + kCrLf + chiaveLine;
+    return text;
+}
+
+} // namespace
+
 QString SheetText(const Puzzle &puzzle, const QString &firstLine)
 {
-    return firstLine + kCrLf + kMakerAddress + kCrLf + kCrLf + GridText(puzzle.grid()) + kCrLf
-         + kWordListHeading + kCrLf + kCrLf + WordListLine(puzzle.words());
+    return sheetText(puzzle, firstLine, ChiaveLine(puzzle.chiave()));
 }
 
 QString PrintDocumentText(const Puzzle &puzzle)
 {
     return SheetText(puzzle, puzzle.title());
+}
+
+QString ChiaveSolutionLine(const Chiave &chiave)
+{
+    return chiave.isSet() ? ChiaveSolutionLineText(chiave.phrase, chiave.definition) : QString();
+}
+
+QString SolutionSheetText(const Puzzle &puzzle)
+{
+    return sheetText(puzzle, puzzle.title() + kSolutionTitleEnd,
+                     ChiaveSolutionLine(puzzle.chiave()));
 }
 
 QString PuzzleFileText(const Puzzle &puzzle)
@@ -65,6 +91,17 @@ std::optional<std::vector<Cell>> rowCells(const QString &line, int size)
         cells.push_back(characters[i]);
     }
     return cells;
+}
+
+// The chiave's line: its lengths, then maybe the definition after an en dash, or a hyphen as
+// one typed by hand (U+0096 is the en dash of the Windows code page read as Latin-1).
+const QRegularExpression &chiaveLinePattern()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(
+            "^%1([0-9]+(?:'[0-9]+)*(?:, [0-9]+(?:'[0-9]+)*)*)(?: [\\x{2013}\\x{96}-] (.*))?$")
+            .arg(QRegularExpression::escape(kChiaveLineStart)));
+    return pattern;
 }
 
 } // namespace
@@ -107,12 +144,20 @@ ReadOutcome ReadPuzzleFile(const QByteArray &bytes)
         text.chop(1);
     const QStringList lines = text.split(u'\n');
     const auto count = static_cast<int>(lines.size());
-    const int size = (count - 9) / 2;
-    if (count % 2 == 0 || size < kMinGridSize || size > kMaxGridSize)
-        return wrong(LineCountProblem(count, 2 * kMinGridSize + 9, 2 * kMaxGridSize + 9));
-
     // Lines are counted from 1, as an editor shows them.
     const auto line = [&lines](int number) { return lines[number - 1]; };
+    // A chiave adds two lines after the list. A file of one more row has as many lines, but a
+    // solution row never reads "Soluzione:", which stands where a chiave's file has it.
+    const int chiaveSize = (count - 11) / 2;
+    const bool withChiave = count % 2 == 1 && chiaveSize >= kMinGridSize
+                         && chiaveSize <= kMaxGridSize && line(chiaveSize + 11) == kSolutionHeading;
+    const int chiaveLines = withChiave ? 2 : 0;
+    const int size = (count - 9 - chiaveLines) / 2;
+    if (count % 2 == 0 || size < kMinGridSize || size > kMaxGridSize)
+        return wrong(LineCountProblem(count, 2 * kMinGridSize + 9, 2 * kMaxGridSize + 9));
+    // The lines after the list, which a chiave moves down.
+    const int after = size + chiaveLines;
+
     SavedPuzzle puzzle;
     // As the title field would hold it: a control character (a lone CR) is a blank there.
     puzzle.title = TitleText(line(1));
@@ -135,8 +180,14 @@ ReadOutcome ReadPuzzleFile(const QByteArray &bytes)
         int number;
         QString expected;
     } fixed[] = {
-        {3, QString()},        {size + 4, QString()},           {size + 5, kWordListHeading},
-        {size + 6, QString()}, {size + 8, QStringLiteral(" ")}, {size + 9, kSolutionHeading},
+        {3, QString()},
+        {size + 4, QString()},
+        {size + 5, kWordListHeading},
+        {size + 6, QString()},
+        {after + 8, QStringLiteral(" ")},
+        {after + 9, kSolutionHeading},
+        // Without a chiave this is line 3 again.
+        {withChiave ? size + 8 : 3, QString()},
     };
     for (const auto &expected : fixed) {
         if (line(expected.number) != expected.expected)
@@ -161,8 +212,13 @@ ReadOutcome ReadPuzzleFile(const QByteArray &bytes)
                 return wrong(WordListProblem(size + 7));
         }
     }
+    const int chiaveLine = size + 9;
+    const QRegularExpressionMatch chiave
+        = withChiave ? chiaveLinePattern().match(line(chiaveLine)) : QRegularExpressionMatch();
+    if (withChiave && !chiave.hasMatch())
+        return wrong(ChiaveLineProblem(chiaveLine));
     for (int r = 1; r <= size; ++r) {
-        const int number = size + 9 + r;
+        const int number = after + 9 + r;
         const auto cells = rowCells(line(number), size);
         if (!cells)
             return wrong(SolutionRowProblem(number, size));
@@ -173,6 +229,27 @@ ReadOutcome ReadPuzzleFile(const QByteArray &bytes)
                     SolutionCellProblem(number, c, FromCell(cell), FromCell(puzzle.grid.at(r, c))));
             puzzle.solution.set(r, c, cell);
         }
+    }
+    if (withChiave) {
+        const QString lengths = chiave.captured(1);
+        Word letters;
+        for (const auto &[r, c] : FreeCells(puzzle.solution))
+            letters.push_back(puzzle.grid.at(r, c));
+        const QString phrase = PhraseFromLengths(letters, lengths);
+        if (phrase.isEmpty()) {
+            int sum = 0;
+            for (const QString &length :
+                 lengths.split(QRegularExpression(QStringLiteral("[,' ]+"))))
+                sum += length.toInt();
+            return wrong(ChiaveLengthsProblem(chiaveLine, sum, int(letters.size())));
+        }
+        // As the chiave dialog would have taken it.
+        const ChiaveEntry entry = DecideChiave(phrase, SquareSize(size));
+        if (entry.outcome == ChiaveEntry::Outcome::NotInCodePage)
+            return wrong(NotInCodePageProblem(chiaveLine, phrase, entry.character));
+        if (entry.outcome != ChiaveEntry::Outcome::Accepted || entry.phrase != phrase)
+            return wrong(ChiaveLettersProblem(chiaveLine, phrase));
+        puzzle.chiave = {phrase, chiave.captured(2)};
     }
     outcome.puzzle = std::move(puzzle);
     return outcome;

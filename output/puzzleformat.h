@@ -26,17 +26,24 @@ QString WordListLine(const QStringList &words);
 
 // The sheet's text under a first line: that line, the maker's address, an empty line, the grid
 // text (which ends with its own line break), an empty line, "Lista delle parole:", an empty line
-// and the word list's line. Lines are separated by CR LF; the last line has no break of its own.
-// The list is the puzzle's as it stands: it may have lost words since completion, while the grid
-// keeps them.
+// and the word list's line; with a chiave, an empty line and the chiave's line (ChiaveLine: its
+// lengths, never the phrase). Lines are separated by CR LF; the last line has no break of its
+// own. The list is the puzzle's as it stands: it may have lost words since completion, while the
+// grid keeps them.
 QString SheetText(const Puzzle &puzzle, const QString &firstLine);
 // The sheet under the puzzle's title, as it is printed.
 QString PrintDocumentText(const Puzzle &puzzle);
+// The answer key's chiave line: the phrase itself, and the definition; empty without a chiave.
+QString ChiaveSolutionLine(const Chiave &chiave);
+// The answer key's text: the sheet under the title and " - Soluzione", its chiave line giving
+// the phrase.
+QString SolutionSheetText(const Puzzle &puzzle);
 // The sheet's line number (from 0) of the grid's first row.
 inline constexpr int kSheetGridFirstLine = 3;
 
-// The puzzle file's text: the printed sheet, a line holding one blank, "Soluzione:" and the
-// solution rows (each cell followed by one blank), every line ended by CR LF.
+// The puzzle file's text: the printed sheet (with a chiave, its line too), a line holding one
+// blank, "Soluzione:" and the solution rows (each cell followed by one blank), every line ended
+// by CR LF. The chiave's phrase stands in the grid at the solution's "." cells.
 QString PuzzleFileText(const Puzzle &puzzle);
 
 // A puzzle as its file holds it.
@@ -47,6 +54,8 @@ struct SavedPuzzle
     QStringList words;
     Grid grid;     // the finished grid
     Grid solution; // its letters of the hidden words, "." elsewhere
+    // The phrase read from the grid at the solution's "." cells by the lengths of its line.
+    Chiave chiave;
 };
 
 // What reading a file came to: the puzzle, or why the file is not one (which line, what it should
@@ -68,7 +77,10 @@ std::optional<QString> DecodePuzzleText(const QByteArray &bytes);
 // line, the words
 // (", " between them, "." after the last; the line empty for none), a line of one blank,
 // "Soluzione:" and R solution rows, every solution cell "." or the grid's character. Every word
-// is one that word entry would list as it stands.
+// is one that word entry would list as it stands. A puzzle with a chiave has 2R + 11 lines: after
+// the words an empty line and "Chiave: " with the lengths ("4, 6", "1'3, 1, 6"), then " – " (or,
+// typed by hand, " - ") and the definition when there is one; the lengths add up to the solution's
+// "." cells, whose grid letters spell the phrase.
 ReadOutcome ReadPuzzleFile(const QByteArray &bytes);
 
 // The largest puzzle file: a saved 21 x 21 puzzle with a full list is a few kilobytes.

@@ -4,6 +4,7 @@
 #include "classsheetdialog.h"
 #include "filedialog.h"
 #include "messagebox.h"
+#include "puzzleformat.h"
 #include "texts.h"
 #include "windowdriver.h"
 
@@ -15,6 +16,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -46,6 +48,7 @@ private slots:
     void missingWordsAreAskedFirst();
     void aMissingTitleIsSaid();
     void withoutAPrinterPrintSaysSo();
+    void aVersionTheChiaveCannotMakeIsSaid();
 
 private:
     // A finished 12 x 12 puzzle of six animals, titled ANIMALI.
@@ -222,6 +225,44 @@ void TestClassDialog::withoutAPrinterPrintSaysSo()
     }));
     QCOMPARE(m_boxes.seen().size(), std::size_t(1));
     QCOMPARE(m_boxes.seen()[0].text, vg::NoPrinterText());
+    QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{});
+}
+
+// A puzzle whose chiave no other arrangement of its list can hold (its one word is not in the
+// grid, every cell is the phrase's): the user is told which version could not be made, and
+// nothing goes out.
+void TestClassDialog::aVersionTheChiaveCannotMakeIsSaid()
+{
+    const QString phrase = QStringLiteral("ABCDEFGHIJ").repeated(10);
+    vg::Grid grid(10, 10, vg::kEmptyCell);
+    for (int r = 1; r <= 10; ++r) {
+        for (int c = 1; c <= 10; ++c)
+            grid.set(r, c, phrase.at(c - 1).unicode());
+    }
+    vg::Puzzle saved;
+    saved.restore(QStringLiteral("ANIMALI"), 10, {QStringLiteral("CANE")}, grid,
+                  vg::Grid(10, 10, vg::kEmptyCell), {phrase, {}});
+    QTemporaryDir elsewhere;
+    const QString file = elsewhere.filePath(QStringLiteral("ANIMALI.txt"));
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(vg::PuzzleFileText(saved).toUtf8());
+    }
+    m_window->openPuzzleFile(file);
+    QCOMPARE(m_window->puzzle().chiave().phrase, phrase);
+    FileDialogAnswerer files({});
+    QVERIFY(inDialog([&](ClassSheetDialog &dialog) {
+        dialog.findChild<QSpinBox *>(QStringLiteral("spnVersions"))->setValue(2);
+        m_boxes.answer({Button::Ok});
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdExportPdf")),
+                          Qt::LeftButton);
+        QCOMPARE(QApplication::activeModalWidget(), &dialog);
+    }));
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen()[0].text, vg::VersionsNotMadeText({2}));
+    QCOMPARE(m_boxes.seen()[0].icon, QMessageBox::Critical);
+    QVERIFY(!files.seen);
     QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{});
 }
 

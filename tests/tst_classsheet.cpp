@@ -1,17 +1,26 @@
 // Sheets for a class without a window: where the answer key outlines each word, the versions of
 // a puzzle, and how large the grid prints.
+#include "chiavepuzzle.h"
 #include "classsheet.h"
 #include "document.h"
 #include "fixtures.h"
 #include "outline.h"
 #include "printing.h"
+#include "puzzledocument.h"
 #include "puzzleformat.h"
 #include "readingcheck.h"
 #include "texts.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <cmath>
@@ -38,6 +47,20 @@ Puzzle completedPuzzle(const QStringList &words, int side, bool easy, std::uint6
     puzzle.setUp(random);
     puzzle.complete(random);
     return puzzle;
+}
+
+// The grid's letters at the solution's "." cells, read row by row: what a pupil reads once every
+// word is crossed out.
+QString leftOver(const Puzzle &puzzle)
+{
+    QString letters;
+    for (int r = 1; r <= puzzle.grid().rows(); ++r) {
+        for (int c = 1; c <= puzzle.grid().cols(); ++c) {
+            if (puzzle.solution().at(r, c) == kEmptyCell)
+                letters += FromCell(puzzle.grid().at(r, c));
+        }
+    }
+    return letters;
 }
 
 QString describe(const Reading &reading)
@@ -79,6 +102,11 @@ private slots:
     void longTitleAndListStayOnThePage();
     void gridSizeOnThePage_data();
     void gridSizeOnThePage();
+    void keyMarksTheChiave();
+    void versionsKeepTheChiave_data();
+    void versionsKeepTheChiave();
+    void unmadeVersionsStopTheSet();
+    void chiaveStaysOnThePage();
 };
 
 void TestClassSheet::keyReadings_data()
@@ -400,6 +428,131 @@ void TestClassSheet::gridSizeOnThePage()
     options.largePrint = false;
     const double normal = ClassSheetCellMillimetres(puzzle, options, page);
     QVERIFY2(normal >= 5 && normal < large, qPrintable(QString::number(normal)));
+}
+
+// The answer key shows where the phrase stands: each of its letters black on the chiave's ground,
+// and no other cell on it.
+void TestClassSheet::keyMarksTheChiave()
+{
+    const Puzzle puzzle = ChiavePuzzle(kAnimals, 12, 21);
+    QCOMPARE(puzzle.stage(), Stage::Completed);
+    const std::unique_ptr<QTextDocument> key = MakeSolutionDocument(puzzle);
+    int marked = 0;
+    for (int r = 1; r <= 12; ++r) {
+        const QTextBlock line = key->findBlockByNumber(kSheetGridFirstLine + r - 1);
+        for (int c = 1; c <= 12; ++c) {
+            QTextCursor cursor(key.get());
+            // Past the cell's letter: the cursor reports the format of the character before it.
+            cursor.setPosition(line.position() + 2 * (c - 1) + 1);
+            const QTextCharFormat format = cursor.charFormat();
+            const bool inChiave = puzzle.solution().at(r, c) == kEmptyCell;
+            const QString where = QStringLiteral("cell %1,%2").arg(r).arg(c);
+            const bool ground = format.background().style() != Qt::NoBrush
+                             && format.background().color() == kChiaveGround;
+            QVERIFY2(ground == inChiave, qPrintable(where));
+            QVERIFY2(format.foreground().color() == QColor(Qt::black), qPrintable(where));
+            marked += inChiave ? 1 : 0;
+        }
+    }
+    QCOMPARE(marked, int(puzzle.chiaveCells().size()));
+    QVERIFY(key->toPlainText().endsWith(QStringLiteral("Chiave: ") + puzzle.chiave().phrase));
+}
+
+void TestClassSheet::versionsKeepTheChiave_data()
+{
+    QTest::addColumn<bool>("forwardOnly");
+    QTest::newRow("as the puzzle") << false;
+    QTest::newRow("forward only") << true;
+}
+
+// Every version of a set has the puzzle's chiave: once its words are crossed out, the letters left
+// over read the phrase; the versions are still different grids.
+void TestClassSheet::versionsKeepTheChiave()
+{
+    QFETCH(bool, forwardOnly);
+    const Puzzle shown = ChiavePuzzle(kAnimals, 12, 11, QStringLiteral("Motto latino"));
+    QCOMPARE(shown.stage(), Stage::Completed);
+    const QString phrase = QString(shown.chiave().phrase).remove(u' ');
+    ClockRandom random(12);
+    ClassVersions made(shown, random);
+    const std::vector<Puzzle> versions = made.versions(4, forwardOnly);
+    QCOMPARE(UnmadeVersions(versions), QList<int>{});
+    for (std::size_t v = 0; v < versions.size(); ++v) {
+        const Puzzle &version = versions[v];
+        QCOMPARE(version.stage(), Stage::Completed);
+        QCOMPARE(version.chiave(), shown.chiave());
+        QCOMPARE(leftOver(version), phrase);
+        for (std::size_t other = 0; other < v; ++other)
+            QVERIFY(versions[other].solution() != version.solution());
+        for (int i = 0; i < version.words().size(); ++i)
+            QVERIFY(!version.notInGrid(i));
+        if (v > 0 && forwardOnly) {
+            for (const Reading &reading : version.answerKey())
+                QVERIFY2(reading.direction == 1 || reading.direction == 3,
+                         qPrintable(describe(reading)));
+        }
+    }
+}
+
+// A chiave that no other arrangement of the list can hold leaves the new versions unmade: they
+// are named, and the set is neither exported nor printed.
+void TestClassSheet::unmadeVersionsStopTheSet()
+{
+    // CANE is listed but not in the grid: every cell is the phrase's, which no arrangement that
+    // lays CANE can leave free.
+    const QString letters = QStringLiteral("ABCDEFGHIJ").repeated(10);
+    const Grid grid
+        = GridFromRows(QStringList(10, QStringLiteral("ABCDEFGHIJ")).join(QLatin1Char('\n')));
+    const Grid solution(10, 10, kEmptyCell);
+    Puzzle shown;
+    shown.restore(QStringLiteral("ANIMALI"), 10, {QStringLiteral("CANE")}, grid, solution,
+                  {letters, {}});
+    QCOMPARE(leftOver(shown), letters);
+    ClockRandom random(4);
+    ClassVersions made(shown, random);
+    const std::vector<Puzzle> versions = made.versions(3, false);
+    QCOMPARE(UnmadeVersions(versions), (QList<int>{2, 3}));
+    // Asked again, they are drawn anew, and are still unmade.
+    QCOMPARE(UnmadeVersions(made.versions(2, false)), QList<int>{2});
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("classe.pdf"));
+    PuzzleDocument document(dir.path() + u'/');
+    const Report report = document.exportClassSet(path, versions, ClassSheetOptions{3});
+    QVERIFY(report.failed);
+    QCOMPARE(report.text, VersionsNotMadeText({2, 3}));
+    QVERIFY(!QFile::exists(path));
+}
+
+// The chiave's line, with a long definition, still leaves a 21 x 21 grid of real cells on the
+// page under a long list.
+void TestClassSheet::chiaveStaysOnThePage()
+{
+    QStringList words;
+    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    for (int i = 0; i < 60; ++i)
+        words << alphabet.mid(i % 20, 3 + i % 4);
+    const Puzzle puzzle = ChiavePuzzle(
+        words, 21, 2, QStringLiteral("Una definizione lunga che va a capo ").repeated(4));
+    QCOMPARE(puzzle.stage(), Stage::Completed);
+    const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                           QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    for (const bool large : {false, true}) {
+        ClassSheetOptions options;
+        options.largePrint = large;
+        const double cell = ClassSheetCellMillimetres(puzzle, options, page);
+        QVERIFY2(cell >= 5, qPrintable(QString::number(cell)));
+    }
+    // The printout: one page.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(page);
+    for (const auto &document : {MakePrintDocument(puzzle), MakeSolutionDocument(puzzle)}) {
+        document->documentLayout()->setPaintDevice(&writer);
+        document->setPageSize(page.paintRectPixels(writer.resolution()).size());
+        QCOMPARE(document->pageCount(), 1);
+    }
 }
 
 QTEST_MAIN(TestClassSheet)

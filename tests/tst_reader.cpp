@@ -2,6 +2,7 @@
 // last line end or none, accents), and the files that are not saved puzzles, each with what is
 // wrong. Then the round trip: a puzzle made, saved, opened and saved again gives the same bytes,
 // and the puzzle opened is the puzzle completed.
+#include "chiavepuzzle.h"
 #include "document.h"
 #include "entry.h"
 #include "puzzle.h"
@@ -10,6 +11,7 @@
 #include "scriptedrandom.h"
 #include "texts.h"
 
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTest>
 
@@ -64,6 +66,18 @@ QByteArray encoded(const QString &text)
     return QStringEncoder(QStringConverter::System).encode(text);
 }
 
+const QStringList kAnimals{"CANE", "GATTO",    "TOPO",  "CAVALLO", "PECORA", "MUCCA",
+                           "LUPO", "CONIGLIO", "LEONE", "TIGRE",   "ORSO",   "VOLPE"};
+
+// The text in the Windows code page, as the program on Windows writes it.
+QByteArray windowsCodePage(const QString &text)
+{
+    QStringEncoder encoder("windows-1252");
+    if (!encoder.isValid())
+        encoder = QStringEncoder(QStringConverter::Latin1);
+    return encoder.encode(text);
+}
+
 } // namespace
 
 class TestReader : public QObject
@@ -82,6 +96,12 @@ private slots:
     void theOtherSystemsFile();
     void roundTrip_data();
     void roundTrip();
+    void chiaveOnTheSheet_data();
+    void chiaveOnTheSheet();
+    void chiaveRoundTrip_data();
+    void chiaveRoundTrip();
+    void notAChiave_data();
+    void notAChiave();
 };
 
 void TestReader::readsWhatIsWritten_data()
@@ -294,6 +314,148 @@ void TestReader::aLetterThisSystemsFilesLack()
     QCOMPARE(read.problem, NotInCodePageProblem(17, lodz, QStringLiteral("\u0141")));
 }
 #endif
+
+void TestReader::chiaveOnTheSheet_data()
+{
+    QTest::addColumn<QString>("definition");
+    QTest::addColumn<QString>("lineEnd"); // after the lengths, and after the phrase on the key
+
+    QTest::newRow("no definition") << QString() << QString();
+    QTest::newRow("a definition") << QStringLiteral("Motto latino")
+                                  << QStringLiteral(" \u2013 Motto latino");
+}
+
+// The pupil's sheet gives the chiave's lengths under the list, never the phrase; the answer key
+// gives the phrase. The rest of the sheet is the sheet of the puzzle without a chiave.
+void TestReader::chiaveOnTheSheet()
+{
+    QFETCH(QString, definition);
+    QFETCH(QString, lineEnd);
+    const Puzzle puzzle = ChiavePuzzle(kAnimals, 12, 3, definition);
+    QCOMPARE(puzzle.stage(), Stage::Completed);
+    Puzzle without = puzzle;
+    without.restore(puzzle.title(), 12, puzzle.words(), puzzle.grid(), puzzle.solution());
+    const QString plain = PrintDocumentText(without);
+
+    const QString sheet = PrintDocumentText(puzzle);
+    QVERIFY(sheet.startsWith(plain + QStringLiteral("\r\n\r\n")));
+    const QString line = sheet.mid(plain.size() + 4);
+    QVERIFY2(QRegularExpression(QStringLiteral("^Chiave: 5, 6, 7(, [0-9]+)*") + lineEnd + u'$')
+                 .match(line)
+                 .hasMatch(),
+             qPrintable(line));
+    QVERIFY(!sheet.contains(QStringLiteral("VERBA")));
+
+    const QString key = SolutionSheetText(puzzle);
+    QVERIFY(key.startsWith(puzzle.title() + kSolutionTitleEnd + kCrLf));
+    QVERIFY(key.endsWith(kCrLf + kCrLf + QStringLiteral("Chiave: ") + puzzle.chiave().phrase
+                         + lineEnd));
+    QVERIFY(puzzle.chiave().phrase.startsWith(QStringLiteral("VERBA VOLANT SCRIPTA")));
+
+    // In the file: two lines more than without a chiave.
+    QCOMPARE(PuzzleFileText(puzzle).count(kCrLf), 2 * 12 + 11);
+}
+
+void TestReader::chiaveRoundTrip_data()
+{
+    QTest::addColumn<QString>("definition");
+    QTest::addColumn<QString>("edit"); // done to the file's text before it is read
+    QTest::addColumn<bool>("windows"); // in the Windows code page
+
+    QTest::newRow("no definition") << QString() << QString() << false;
+    QTest::newRow("a definition") << QStringLiteral("Motto latino, già") << QString() << false;
+    QTest::newRow("in the Windows code page")
+        << QStringLiteral("Motto latino, già") << QString() << true;
+    QTest::newRow("lines ended by LF") << QStringLiteral("Motto") << QStringLiteral("LF") << false;
+    QTest::newRow("a hyphen typed by hand")
+        << QStringLiteral("Motto") << QStringLiteral("hyphen") << false;
+}
+
+// A puzzle with a chiave saved and opened again has its chiave: the same phrase and definition,
+// the same cells; saved again unchanged, it writes the same bytes.
+void TestReader::chiaveRoundTrip()
+{
+    QFETCH(QString, definition);
+    QFETCH(QString, edit);
+    QFETCH(bool, windows);
+    const Puzzle made = ChiavePuzzle(kAnimals, 12, 5, definition);
+    QCOMPARE(made.stage(), Stage::Completed);
+    const QString text = PuzzleFileText(made);
+    QString read = text;
+    if (edit == QLatin1String("LF"))
+        read.replace(kCrLf, QStringLiteral("\n"));
+    else if (edit == QLatin1String("hyphen"))
+        read.replace(QStringLiteral(" \u2013 "), QStringLiteral(" - "));
+    const ReadOutcome outcome = ReadPuzzleFile(windows ? windowsCodePage(read) : encoded(read));
+    QVERIFY2(outcome.puzzle, qPrintable(outcome.problem));
+    const SavedPuzzle &saved = *outcome.puzzle;
+    QCOMPARE(saved.chiave.phrase, made.chiave().phrase);
+    QCOMPARE(saved.chiave.definition, definition);
+    QCOMPARE(saved.grid, made.grid());
+    QCOMPARE(saved.solution, made.solution());
+
+    Puzzle opened;
+    opened.restore(saved.title, saved.size, saved.words, saved.grid, saved.solution, saved.chiave);
+    QCOMPARE(opened.chiave(), made.chiave());
+    QCOMPARE(opened.chiaveCells(), made.chiaveCells());
+    QCOMPARE(PuzzleFileText(opened), text);
+}
+
+void TestReader::notAChiave_data()
+{
+    QTest::addColumn<QString>("text"); // lines joined by LF, from a 12 x 12 puzzle's file
+    QTest::addColumn<QString>("problem");
+
+    const Puzzle made = ChiavePuzzle(kAnimals, 12, 5, QStringLiteral("Motto"));
+    const QStringList lines = PuzzleFileText(made).split(kCrLf);
+    const int chiaveLine = 12 + 9;
+    const auto with = [&lines](int number, const QString &line) {
+        QStringList changed = lines;
+        changed[number - 1] = line;
+        return changed.join(u'\n');
+    };
+    int free = 0;
+    for (int r = 1; r <= 12; ++r) {
+        for (int c = 1; c <= 12; ++c)
+            free += made.solution().at(r, c) == kEmptyCell ? 1 : 0;
+    }
+    QTest::newRow("no colon") << with(chiaveLine, QStringLiteral("Chiave 5, 6"))
+                              << ChiaveLineProblem(chiaveLine);
+    QTest::newRow("no blank after a comma")
+        << with(chiaveLine, QStringLiteral("Chiave: 5,6")) << ChiaveLineProblem(chiaveLine);
+    QTest::newRow("a word for a length")
+        << with(chiaveLine, QStringLiteral("Chiave: cinque")) << ChiaveLineProblem(chiaveLine);
+    QTest::newRow("the definition without its dash")
+        << with(chiaveLine, QStringLiteral("Chiave: 5, 6 Motto")) << ChiaveLineProblem(chiaveLine);
+    QTest::newRow("lengths short of the free cells")
+        << with(chiaveLine, QStringLiteral("Chiave: 5, 6"))
+        << ChiaveLengthsProblem(chiaveLine, 11, free);
+    QTest::newRow("lengths beyond the free cells")
+        << with(chiaveLine, QStringLiteral("Chiave: %1'1").arg(free))
+        << ChiaveLengthsProblem(chiaveLine, free + 1, free);
+    QTest::newRow("no empty line before it")
+        << with(chiaveLine - 1, QStringLiteral("x")) << FixedLineProblem(chiaveLine - 1, QString());
+    // Free cells holding letters the chiave would have upper-cased.
+    QStringList lower = lines;
+    for (int r = 1; r <= 12; ++r) {
+        QString &row = lower[3 + r - 1];
+        for (int c = 1; c <= 12; ++c) {
+            if (made.solution().at(r, c) == kEmptyCell)
+                row[2 * (c - 1)] = row[2 * (c - 1)].toLower();
+        }
+    }
+    QTest::newRow("lower-case letters in the free cells")
+        << lower.join(u'\n') << ChiaveLettersProblem(chiaveLine, made.chiave().phrase.toLower());
+}
+
+void TestReader::notAChiave()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, problem);
+    const ReadOutcome read = ReadPuzzleFile(encoded(text));
+    QVERIFY(!read.puzzle);
+    QCOMPARE(read.problem, problem);
+}
 
 QTEST_MAIN(TestReader)
 #include "tst_reader.moc"

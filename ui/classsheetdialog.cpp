@@ -176,6 +176,10 @@ std::optional<std::vector<Puzzle>> ClassSheetDialog::versionsToPutOut()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     std::vector<Puzzle> versions = m_versions.versions(chosen.versions, chosen.forwardOnly);
     QApplication::restoreOverrideCursor();
+    if (const std::optional<Report> unmade = m_document.classSetProblem(versions)) {
+        ShowReport(this, unmade);
+        return std::nullopt;
+    }
     if (!AskAll(this, m_document.questionsBeforeClassSet(versions, chosen.forwardOnly)))
         return std::nullopt;
     return versions;

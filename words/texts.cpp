@@ -229,6 +229,56 @@ QString ChiaveTooLongText(int letters, long long cells)
         .arg(LettersText(letters), QString::number(cells));
 }
 
+// The chiave on paper.
+
+QString ChiaveSolutionLineText(const QString &phrase, const QString &definition)
+{
+    // The same line as the sheet's, with the phrase where the lengths stand.
+    return ChiaveLineText(phrase, definition);
+}
+
+QString ChiaveLineProblem(int line)
+{
+    return QStringLiteral("Riga %1: ci si aspettava la riga della chiave: \"Chiave: \" seguito "
+                          "dalle lunghezze delle parole separate da una virgola e uno spazio "
+                          "(per esempio \"Chiave: 4, 6\") e, se c'è, un trattino e la "
+                          "definizione.")
+        .arg(line);
+}
+
+QString ChiaveLengthsProblem(int line, int letters, int freeCells)
+{
+    return QStringLiteral("Riga %1: le lunghezze della chiave fanno %2, ma la soluzione lascia "
+                          "libere %3 caselle.")
+        .arg(QString::number(line), LettersText(letters), QString::number(freeCells));
+}
+
+QString ChiaveLettersProblem(int line, const QString &phrase)
+{
+    return QStringLiteral("Riga %1: le caselle libere della soluzione danno la chiave \"%2\", che "
+                          "la chiave non accetterebbe così.")
+        .arg(QString::number(line), phrase);
+}
+
+QString VersionsNotMadeText(const QList<int> &versions)
+{
+    QStringList numbers;
+    for (const int version : versions)
+        numbers << QString::number(version);
+    const QString which
+        = versions.size() == 1
+            ? QStringLiteral("la versione %1").arg(numbers.front())
+            : QStringLiteral("le versioni %1 e %2")
+                  .arg(numbers.mid(0, numbers.size() - 1).join(QStringLiteral(", ")),
+                       numbers.back());
+    return QStringLiteral("Non è stato possibile fare %1 con la chiave: non ho trovato un'altra "
+                          "disposizione delle parole che lasci libere esattamente le caselle "
+                          "della chiave. Il foglio per la classe non è stato stampato né "
+                          "esportato. Riprova, scegli meno versioni, oppure cambia qualche parola "
+                          "o la chiave.")
+        .arg(which);
+}
+
 QString WaitingWordsQuestionText(const QString &waiting)
 {
     QStringList lines;

@@ -144,6 +144,18 @@ QString ChiaveFitsText(int letters, int least, int most);
 QString ChiaveNotFoundText(int letters);
 QString ChiaveTooLongText(int letters, long long cells);
 
+// The chiave on paper.
+// The answer key's line: "Chiave: " and the phrase itself, then " – " and the definition.
+QString ChiaveSolutionLineText(const QString &phrase, const QString &definition);
+// A saved puzzle's chiave line that is not "Chiave: ", the lengths and maybe the definition.
+QString ChiaveLineProblem(int line);
+// Lengths that add up to other than the cells the solution leaves free.
+QString ChiaveLengthsProblem(int line, int letters, int freeCells);
+// Letters in the free cells that the chiave would not take as they stand.
+QString ChiaveLettersProblem(int line, const QString &phrase);
+// The versions of a class set (by number) that found no arrangement around the chiave.
+QString VersionsNotMadeText(const QList<int> &versions);
+
 // Opening a saved puzzle.
 QString OpenQuestionText();
 QString NotAPuzzleText(const QString &path, const QString &problem);
