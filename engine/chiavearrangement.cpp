@@ -423,14 +423,47 @@ struct ListFacts
     HiddenPlaces hidden;
 };
 
-// The letters the list lays in cells of their own at most: those of every word, but the words
-// that read inside a longer one, which take none once it is laid.
-int lettersLaid(const ListFacts &list)
+// A place inside a host that a hidden word took.
+struct TakenPlace
+{
+    int host, offset;
+    bool reverse;
+    std::size_t length;
+    friend bool operator==(const TakenPlace &, const TakenPlace &) = default;
+};
+
+// Which words a run that lays every word hides inside another, by place in the placement list:
+// each word that reads inside one laid before it, at a place that no equal word took first.
+// Words laid before it, longer or as long (ARE before ERA), are all laid when every word is.
+std::vector<char> hiddenWhenAllLaid(const ListFacts &list)
+{
+    const int last = std::min(int(list.words.size()) - 1, kMaxPlacedWords);
+    std::vector<char> hidden(list.words.size(), 0);
+    std::vector<TakenPlace> taken;
+    for (int i = 1; i <= last; ++i) {
+        const Word &word = list.words[std::size_t(i)];
+        // A palindrome read either way holds the same cells.
+        const bool palindrome = std::equal(word.begin(), word.end(), word.rbegin());
+        for (const HiddenPlaces::Place &at : list.hidden.of(i)) {
+            const TakenPlace place{at.host, at.offset, at.reverse && !palindrome, word.size()};
+            if (at.host < i && hidden[std::size_t(at.host)] == 0
+                && std::find(taken.begin(), taken.end(), place) == taken.end()) {
+                taken.push_back(place);
+                hidden[std::size_t(i)] = 1;
+                break;
+            }
+        }
+    }
+    return hidden;
+}
+
+// The letters the list lays in cells of their own: those of every word but the hidden ones.
+int lettersLaid(const ListFacts &list, const std::vector<char> &hidden)
 {
     int letters = 0;
     const int last = std::min(int(list.words.size()) - 1, kMaxPlacedWords);
     for (int i = 1; i <= last; ++i) {
-        if (list.hidden.of(i).empty())
+        if (hidden[std::size_t(i)] == 0)
             letters += int(list.words[std::size_t(i)].size());
     }
     return letters;
@@ -442,7 +475,7 @@ FreeCellRange range(int rows, int cols, const ListFacts &list, const PlacementBo
 {
     FreeCellRange range;
     const int cells = rows * cols;
-    range.least = std::max(0, cells - lettersLaid(list));
+    range.least = std::max(0, cells - lettersLaid(list, hiddenWhenAllLaid(list)));
     range.most = range.least;
     // A fixed seed: the same list on the same grid says the same range every time.
     ClockRandom random(0x51A7E);
@@ -487,6 +520,7 @@ ChiaveArrangement ArrangeForChiave(int rows, int cols, const QStringList &sWords
         return result;
     }
     const int target = rows * cols - letters;
+    const std::vector<char> hidden = hiddenWhenAllLaid(list);
     // A run aims at a few cells more than the target: a crowded grid leaves its last words no
     // room but across others, and a word moved later finds a crossing more easily than a
     // place of its own.
@@ -499,7 +533,7 @@ ChiaveArrangement ArrangeForChiave(int rows, int cols, const QStringList &sWords
         std::vector<int> lettersFrom(std::size_t(last) + 2, 0);
         for (int i = last; i >= 1; --i)
             lettersFrom[std::size_t(i)] = lettersFrom[std::size_t(i) + 1]
-                                        + (list.hidden.of(i).empty() ? layout.length(i) : 0);
+                                        + (hidden[std::size_t(i)] == 0 ? layout.length(i) : 0);
         std::vector<int> leftOut;
         for (int i = 1; i <= last; ++i) {
             if (layout.hide(i))

@@ -1,0 +1,357 @@
+// The chiave without a window: the phrase's entry rules, the lengths the sheet gives, and set-ups
+// that leave exactly the phrase's cells free, as fair as any puzzle.
+#include "chiave.h"
+#include "puzzle.h"
+#include "readingcheck.h"
+#include "seeds.h"
+#include "texts.h"
+
+#include <QTest>
+
+#include <random>
+
+using namespace vg;
+
+namespace {
+
+// Short Italian words, some inside others (ORO in TESORO, ERA in PRIMAVERA), some with letters
+// beyond A to Z.
+const QStringList kPool{
+    "ape",     "bue",      "oca",       "oro",      "sole",     "mare",   "casa",   "gatto",
+    "cane",    "topo",     "luna",      "pane",     "vino",     "rana",   "orso",   "leone",
+    "tigre",   "zebra",    "mucca",     "capra",    "asino",    "gallo",  "rosa",   "nave",
+    "treno",   "città",    "caffè",     "virtù",    "l'ape",    "tesoro", "otto",   "ala",
+    "era",     "remo",     "mela",      "pera",     "uva",      "sale",   "olio",   "fiume",
+    "lago",    "bosco",    "primavera", "girasole", "montagna", "stella", "nuvola", "farfalla",
+    "cavallo", "elefante", "pomodoro",  "coniglio", "delfino"};
+
+// Letters drawn as often as they come in Italian.
+const QString kBag = QStringLiteral("AAAAAAAAAAAEEEEEEEEEEEIIIIIIIIIIIOOOOOOOOOOUUURRRRRRRNN"
+                                    "NNNNNLLLLLLTTTTTTTSSSSSCCCCCDDDPPPMMMGGVVBBFZ");
+
+// The letters that the solution's empty cells hold in the finished grid, row by row.
+QString leftOver(const Puzzle &puzzle)
+{
+    QString letters;
+    for (int row = 1; row <= puzzle.grid().rows(); ++row) {
+        for (int col = 1; col <= puzzle.grid().cols(); ++col) {
+            if (puzzle.solution().at(row, col) == kEmptyCell)
+                AppendCell(letters, puzzle.grid().at(row, col));
+        }
+    }
+    return letters;
+}
+
+// Whether the word reads left to right or top to bottom somewhere in the grid.
+bool readsForward(const Grid &grid, const Word &word)
+{
+    const auto n = int(word.size());
+    for (int row = 1; row <= grid.rows(); ++row) {
+        for (int col = 1; col <= grid.cols(); ++col) {
+            for (const auto &[down, across] : {std::pair{0, 1}, std::pair{1, 0}}) {
+                int k = 0;
+                while (k < n && grid.isPuzzleCell(row + k * down, col + k * across)
+                       && grid.at(row + k * down, col + k * across) == word[std::size_t(k)])
+                    ++k;
+                if (k == n)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+int freeCells(const Grid &grid)
+{
+    int free = 0;
+    for (int row = 1; row <= grid.rows(); ++row) {
+        for (int col = 1; col <= grid.cols(); ++col)
+            free += grid.at(row, col) == kEmptyCell ? 1 : 0;
+    }
+    return free;
+}
+
+Puzzle listed(int side, const QStringList &words, bool easy = true)
+{
+    Puzzle puzzle;
+    puzzle.setSize(QString::number(side), QString::number(side));
+    puzzle.setEasy(easy);
+    for (const QString &word : words)
+        puzzle.addWord(word);
+    return puzzle;
+}
+
+} // namespace
+
+class TestChiaveSetUp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void phraseEntry_data();
+    void phraseEntry();
+    void lengths_data();
+    void lengths();
+    void whatTheDialogSays_data();
+    void whatTheDialogSays();
+    void impossibleCountsAreSaid_data();
+    void impossibleCountsAreSaid();
+    void aGridOnShowStaysWhenThePhraseFits();
+    void fairChiavePuzzles_data();
+    void fairChiavePuzzles();
+};
+
+void TestChiaveSetUp::phraseEntry_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<int>("letters");
+    const auto accepted = int(ChiaveEntry::Outcome::Accepted);
+    QTest::newRow("blanks are no chiave") << "   " << int(ChiaveEntry::Outcome::Empty) << "" << 0;
+    QTest::newRow("punctuation alone is none")
+        << " ' , ! " << int(ChiaveEntry::Outcome::Empty) << "" << 0;
+    QTest::newRow("cleaned as a listed word")
+        << "  roma   caput\tmundi " << accepted << "ROMA CAPUT MUNDI" << 14;
+    QTest::newRow("apostrophe and accents take no cell and one")
+        << "l'ora è giunta!" << accepted << "L'ORA È GIUNTA!" << 11;
+    QTest::newRow("an emoji") << "ciao 😀" << int(ChiaveEntry::Outcome::NoCell) << "" << 0;
+    QTest::newRow("a combining mark alone")
+        << "ciao \u0301" << int(ChiaveEntry::Outcome::UnfitCharacter) << "" << 0;
+    QTest::newRow("right to left") << "שלום" << int(ChiaveEntry::Outcome::RightToLeft) << "" << 0;
+    QTest::newRow("one letter more than 10 x 10 cells")
+        << QString(101, u'A') << int(ChiaveEntry::Outcome::TooLong) << "" << 101;
+    QTest::newRow("as many letters as cells")
+        << QString(100, u'a') << accepted << QString(100, u'A') << 100;
+}
+
+void TestChiaveSetUp::phraseEntry()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, outcome);
+    QFETCH(QString, phrase);
+    QFETCH(int, letters);
+    const ChiaveEntry entry = DecideChiave(typed, listed(10, {}).size());
+    QCOMPARE(int(entry.outcome), outcome);
+    QCOMPARE(entry.phrase, phrase);
+    QCOMPARE(entry.letters, letters);
+}
+
+void TestChiaveSetUp::lengths_data()
+{
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<QString>("lengths");
+    QTest::addColumn<QString>("readBack");
+    QTest::newRow("words") << "ROMA CAPUT MUNDI"
+                           << "4, 5, 5"
+                           << "ROMA CAPUT MUNDI";
+    QTest::newRow("an apostrophe joins") << "L'ORA È GIUNTA"
+                                         << "1'3, 1, 6"
+                                         << "L'ORA È GIUNTA";
+    QTest::newRow("other punctuation goes") << "CIAO, MONDO!"
+                                            << "4, 5"
+                                            << "CIAO MONDO";
+    QTest::newRow("a dash alone is no word") << "PRIMA - DOPO"
+                                             << "5, 4"
+                                             << "PRIMA DOPO";
+    QTest::newRow("a closing apostrophe") << "UN PO' DI SALE"
+                                          << "2, 2, 2, 4"
+                                          << "UN PO DI SALE";
+}
+
+void TestChiaveSetUp::lengths()
+{
+    QFETCH(QString, phrase);
+    QFETCH(QString, lengths);
+    QFETCH(QString, readBack);
+    QCOMPARE(ChiaveLengths(phrase), lengths);
+    QCOMPARE(PhraseFromLengths(ChiaveLetters(phrase), lengths), readBack);
+    // Lengths that do not add up to the letters give nothing.
+    Word more = ChiaveLetters(phrase);
+    more.push_back(U'X');
+    QVERIFY(PhraseFromLengths(more, lengths).isEmpty());
+    QVERIFY(PhraseFromLengths(ChiaveLetters(phrase), lengths + QStringLiteral(", x")).isEmpty());
+}
+
+void TestChiaveSetUp::whatTheDialogSays_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("acceptable");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no phrase") << "" << true << false << "";
+    QTest::newRow("fits") << QString(30, u'A') << true << true << ChiaveFitsText(30, 20, 40);
+    QTest::newRow("at the least") << QString(20, u'A') << true << true
+                                  << ChiaveFitsText(20, 20, 40);
+    QTest::newRow("too short") << "ROMA" << true << false << ChiaveTooManyFreeText(20, 4);
+    QTest::newRow("too long for the list")
+        << QString(41, u'A') << true << false << ChiaveTooFewFreeText(40, 41);
+    QTest::newRow("longer than the grid")
+        << QString(101, u'A') << false << false << ChiaveTooLongText(101, 100);
+    QTest::newRow("refused as word entry refuses")
+        << "ciao 😀" << false << false << NoCellText(QStringLiteral("😀"));
+}
+
+void TestChiaveSetUp::whatTheDialogSays()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, acceptable);
+    QFETCH(bool, fits);
+    QFETCH(QString, text);
+    const ChiaveCheck check = CheckChiave(listed(10, {"gatto"}), typed, FreeCellRange{20, 40});
+    QCOMPARE(check.acceptable, acceptable);
+    QCOMPARE(check.fits, fits);
+    QCOMPARE(check.text, text);
+}
+
+void TestChiaveSetUp::impossibleCountsAreSaid_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<int>("letters");
+    QTest::addColumn<bool>("tooManyFree");
+    QTest::newRow("three words on 10 x 10")
+        << 10 << QStringList{"gatto", "cane", "topo"} << 14 << true;
+    QTest::newRow("no crossing leaves a cell")
+        << 10 << QStringList{"gatto", "cane", "topo"} << 86 << true;
+    QTest::newRow("more letters than three words leave")
+        << 10 << QStringList{"gatto", "cane", "topo"} << 100 << false;
+    QTest::newRow("a crowded 15 x 15, a short phrase")
+        << 15 << QStringList{"primavera", "girasole", "montagna", "farfalla", "elefante"} << 3
+        << true;
+}
+
+// Said at once, with the counts that tell the way out: the least free cells are every cell but
+// those of the words' letters.
+void TestChiaveSetUp::impossibleCountsAreSaid()
+{
+    QFETCH(int, side);
+    QFETCH(QStringList, words);
+    QFETCH(int, letters);
+    QFETCH(bool, tooManyFree);
+    Puzzle puzzle = listed(side, words);
+    QVERIFY(puzzle.setChiave({QString(letters, u'Q'), {}}));
+    int least = side * side;
+    for (const QString &word : words)
+        least -= CellCount(word);
+    ClockRandom random(FirstSeed(7));
+    const SetUpDone done = puzzle.setUp(random);
+    QVERIFY(!done.done);
+    QCOMPARE(puzzle.stage(), Stage::Listing);
+    if (tooManyFree) {
+        QCOMPARE(done.chiaveProblem, ChiaveTooManyFreeText(least, letters));
+        QVERIFY(done.chiaveProblem.contains(QString::number(least - letters) + " letter"));
+    } else {
+        // Three words that never cross cover at most all their letters, at least the longest.
+        const FreeCellRange range = puzzle.freeCellRange();
+        QCOMPARE(range.least, least);
+        QVERIFY(range.most < side * side - 5);
+        QCOMPARE(done.chiaveProblem, ChiaveTooFewFreeText(range.most, letters));
+    }
+}
+
+void TestChiaveSetUp::aGridOnShowStaysWhenThePhraseFits()
+{
+    Puzzle sizing = listed(10, {});
+    QVERIFY(!sizing.setChiave({"ROMA", {}}));
+    Puzzle puzzle = listed(10, {"gatto", "cane", "topo", "leone"});
+    ClockRandom random(FirstSeed(11));
+    QVERIFY(puzzle.setUp(random).done);
+    const Grid laid = puzzle.grid();
+    const int revision = puzzle.revision();
+    // Q and Z stand in no listed word: such a phrase never makes one read.
+    QVERIFY(puzzle.setChiave({QString(freeCells(laid), u'Q'), "Lettere rare"}));
+    QCOMPARE(puzzle.stage(), Stage::SetUp);
+    QCOMPARE(puzzle.grid(), laid);
+    QCOMPARE(puzzle.revision(), revision);
+    QCOMPARE(int(puzzle.chiaveCells().size()), freeCells(laid));
+    // Another count: that grid cannot show it. Every letter in a cell of its own leaves 82
+    // cells; one crossing, 83.
+    const int other = freeCells(laid) == 82 ? 83 : 82;
+    QVERIFY(puzzle.setChiave({QString(other, u'Z'), {}}));
+    QCOMPARE(puzzle.stage(), Stage::Listing);
+    QVERIFY(puzzle.setUp(random).done);
+    QCOMPARE(freeCells(puzzle.grid()), other);
+    QVERIFY(puzzle.complete(random));
+    QCOMPARE(leftOver(puzzle), QString(other, u'Z'));
+    QVERIFY(!puzzle.setChiave({}));
+}
+
+void TestChiaveSetUp::fairChiavePuzzles_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("fewest");
+    QTest::addColumn<int>("most");
+    QTest::addColumn<bool>("easy");
+    QTest::addColumn<bool>("forwardOnly");
+    QTest::newRow("10 x 10, easy") << 10 << 8 << 14 << true << false;
+    QTest::newRow("15 x 15, hard") << 15 << 25 << 40 << false << false;
+    QTest::newRow("15 x 15, forward only") << 15 << 15 << 25 << true << true;
+    QTest::newRow("21 x 21, hard") << 21 << 45 << 70 << false << false;
+}
+
+// Over seeded lists whose phrase has as many letters as a real arrangement of them left free
+// (so that an arrangement exists): the letters left over read the phrase, every listed word
+// reads as often as it is listed, in the mode's directions; and a set-up that found none says
+// so. Nearly every one finds one.
+void TestChiaveSetUp::fairChiavePuzzles()
+{
+    QFETCH(int, side);
+    QFETCH(int, fewest);
+    QFETCH(int, most);
+    QFETCH(bool, easy);
+    QFETCH(bool, forwardOnly);
+    const std::uint64_t first
+        = FirstSeed(510000 + std::uint64_t(side) * 100 + (easy ? 1 : 0) + (forwardOnly ? 2 : 0));
+    int made = 0;
+    int found = 0;
+    for (int round = 0; round < 60; ++round) {
+        const std::uint64_t seed = first + std::uint64_t(round);
+        const ReplayOnFailure replay(seed);
+        std::mt19937 make(static_cast<std::mt19937::result_type>(seed));
+        const int count = std::uniform_int_distribution<int>(fewest, most)(make);
+        QStringList words;
+        for (int i = 0; i < count; ++i)
+            words << kPool[std::uniform_int_distribution<qsizetype>(0, kPool.size() - 1)(make)];
+        Puzzle puzzle = listed(side, words, easy);
+        ClockRandom random(seed);
+        if (!puzzle.setUp(random, forwardOnly).unplaced.empty())
+            continue;
+        const int letters = freeCells(puzzle.grid());
+        if (letters == 0)
+            continue;
+        QString phrase;
+        for (int k = 0; k < letters; ++k)
+            phrase += kBag[std::uniform_int_distribution<qsizetype>(0, kBag.size() - 1)(make)];
+        // The phrase drawn may not fit that arrangement: set up anew around it.
+        puzzle.setChiave({phrase, {}});
+        const SetUpDone done = puzzle.setUp(random, forwardOnly);
+        ++made;
+        if (!done.done) {
+            QCOMPARE(done.chiaveProblem, ChiaveNotFoundText(letters));
+            continue;
+        }
+        ++found;
+        QVERIFY(done.unplaced.empty());
+        QVERIFY(puzzle.complete(random));
+        QCOMPARE(leftOver(puzzle), phrase);
+        const QString unfair = UnfairReading(puzzle);
+        QVERIFY2(unfair.isEmpty(), qPrintable(unfair));
+        for (const QString &word : puzzle.words()) {
+            // ERA reads backwards inside MARE, and nowhere else: it cannot read forwards.
+            const Word cells = CellsOf(word);
+            const Word reversed(cells.rbegin(), cells.rend());
+            const bool insideBackwards = std::any_of(
+                puzzle.words().begin(), puzzle.words().end(), [&](const QString &host) {
+                    return CellsOf(host).find(reversed) != Word::npos && reversed != cells;
+                });
+            if (forwardOnly && !insideBackwards)
+                QVERIFY2(readsForward(puzzle.grid(), cells), qPrintable(word));
+        }
+    }
+    QVERIFY(made >= 20);
+    QVERIFY2(found * 10 >= made * 9, qPrintable(QStringLiteral("%1 of %2").arg(found).arg(made)));
+}
+
+QTEST_GUILESS_MAIN(TestChiaveSetUp)
+#include "tst_chiavesetup.moc"
