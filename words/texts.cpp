@@ -229,6 +229,18 @@ QString ChiaveTooLongText(int letters, long long cells)
         .arg(LettersText(letters), QString::number(cells));
 }
 
+// The chiave on screen.
+
+QString ChiaveOnKeyText(const QString &phrase)
+{
+    return kChiaveLineStart + phrase;
+}
+
+QString ChiaveOnBoardText(const QString &phrase)
+{
+    return QStringLiteral("CHIAVE: %1").arg(phrase);
+}
+
 QString WaitingWordsQuestionText(const QString &waiting)
 {
     QStringList lines;
