@@ -172,6 +172,11 @@ void frmMain::createControls()
     txtWord->document()->setDocumentMargin(0);
     SetColours(txtWord, kLightYellow);
     txtWord->hide();
+    // On the frame's top edge, right of its caption, where a long phrase cannot push the grid.
+    lblChiave = d.makeLabel(cornicePuzzle, "lblChiave", QString(), 2700, 0, 3700, 240,
+                            d.verdana(9.75, true), kLightGrey, kDarkRed, Qt::AlignCenter);
+    lblChiave->setWordWrap(false);
+    lblChiave->hide();
     // The answer key, on screen only: in the display's context menu once the grid is completed.
     actShowSolution = new QAction(QStringLiteral("Mostra la soluzione"), this);
     actShowSolution->setObjectName(QStringLiteral("actShowSolution"));
@@ -183,6 +188,11 @@ void frmMain::createControls()
     actPlayBoard->setObjectName(QStringLiteral("actPlayBoard"));
     actPlayBoard->setEnabled(false);
     txtWord->addAction(actPlayBoard);
+    // The phrase that the letters left over spell: until completion, the grid's own business.
+    actChiave = new QAction(kChiaveCommandCaption, this);
+    actChiave->setObjectName(QStringLiteral("actChiave"));
+    actChiave->setEnabled(false);
+    txtWord->addAction(actChiave);
     auto *separator = new QAction(this);
     separator->setSeparator(true);
     txtWord->addAction(separator);
