@@ -93,6 +93,7 @@ private slots:
     void setUpAroundTheChiave_data();
     void setUpAroundTheChiave();
     void undoTakesTheChiaveBack();
+    void theGridMenuOffersItUntilCompletion();
     void theBoardLightsTheChiave_data();
     void theBoardLightsTheChiave();
     void theTeacherShowsItEarly_data();
@@ -358,6 +359,27 @@ void TestChiave::undoTakesTheChiaveBack()
     QCOMPARE(m_window->puzzle().chiave(), vg::Chiave{});
     action("actUndo")->trigger();
     QCOMPARE(m_window->puzzle().chiave().phrase, QStringLiteral("ROMA"));
+}
+
+// While the grid is on show, its own menu opens the dialog too; once completed the chiave is the
+// grid's, and the entry is off.
+void TestChiave::theGridMenuOffersItUntilCompletion()
+{
+    click("cmdStart");
+    const QString entry = vg::kChiaveCommandCaption + QStringLiteral("|1|0");
+    QVERIFY(useMenu().contains(entry));
+    QVERIFY(inMenuDialog<ChiaveDialog>(vg::kChiaveCommandCaption, [&](ChiaveDialog &dialog) {
+        replace(dialog.findChild<QLineEdit *>(QStringLiteral("txtChiavePhrase")),
+                QStringLiteral("roma"));
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("lblChiaveCheck"))->text(),
+                 vg::ChiaveTooManyFreeText(m_window->puzzle().freeCellRange().least, 4));
+        dialog.reject();
+    }));
+    // Annulla leaves everything as it was.
+    QVERIFY(!m_window->puzzle().chiave().isSet());
+    QCOMPARE(m_window->puzzle().stage(), vg::Stage::SetUp);
+    click("cmdFinish");
+    QVERIFY(useMenu().contains(vg::kChiaveCommandCaption + QStringLiteral("|0|0")));
 }
 
 void TestChiave::theBoardLightsTheChiave_data()

@@ -177,6 +177,15 @@ void frmMain::createControls()
                             d.verdana(9.75, true), kLightGrey, kDarkRed, Qt::AlignCenter);
     lblChiave->setWordWrap(false);
     lblChiave->hide();
+    // The phrase that the letters left over spell: the grid's own business until completion, so
+    // first in its menu, before what a completed grid offers.
+    actChiave = new QAction(kChiaveCommandCaption, this);
+    actChiave->setObjectName(QStringLiteral("actChiave"));
+    actChiave->setEnabled(false);
+    txtWord->addAction(actChiave);
+    auto *afterChiave = new QAction(this);
+    afterChiave->setSeparator(true);
+    txtWord->addAction(afterChiave);
     // The answer key, on screen only: in the display's context menu once the grid is completed.
     actShowSolution = new QAction(QStringLiteral("Mostra la soluzione"), this);
     actShowSolution->setObjectName(QStringLiteral("actShowSolution"));
@@ -188,11 +197,6 @@ void frmMain::createControls()
     actPlayBoard->setObjectName(QStringLiteral("actPlayBoard"));
     actPlayBoard->setEnabled(false);
     txtWord->addAction(actPlayBoard);
-    // The phrase that the letters left over spell: until completion, the grid's own business.
-    actChiave = new QAction(kChiaveCommandCaption, this);
-    actChiave->setObjectName(QStringLiteral("actChiave"));
-    actChiave->setEnabled(false);
-    txtWord->addAction(actChiave);
     auto *separator = new QAction(this);
     separator->setSeparator(true);
     txtWord->addAction(separator);
