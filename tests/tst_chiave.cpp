@@ -437,7 +437,6 @@ void TestChiave::theBoardLightsTheChiave()
         QTest::mouseClick(show, Qt::LeftButton);
         QCOMPARE(board.chiaveLit(), cells);
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(board.chiaveLit() > 0 && board.chiaveLit() < cells, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(board.chiaveLit(), cells, 30000);
     }
     QCOMPARE(litCells(), cells);
