@@ -417,6 +417,8 @@ ControlStates ControlsFor(Stage stage, bool roomLeft, bool wordAddedSinceComplet
     states.entry = !listed || roomLeft;
     states.gridShown = laid;
     states.answerKey = stage == Stage::Completed;
+    // As Puzzle::chiaveOpen: a completed grid would have to be set up anew.
+    states.chiave = stage == Stage::Listing || stage == Stage::SetUp;
     return states;
 }
 

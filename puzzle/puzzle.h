@@ -257,6 +257,7 @@ struct ControlStates
     bool entry = false;
     bool gridShown = false;
     bool answerKey = false; // the solution on the grid display
+    bool chiave = false;    // the chiave's dialog
 
     friend bool operator==(const ControlStates &, const ControlStates &) = default;
 };

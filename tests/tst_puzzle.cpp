@@ -293,19 +293,20 @@ void TestPuzzle::controls_data()
     QTest::addColumn<bool>("roomLeft");
     QTest::addColumn<bool>("wordAdded"); // since completion
     // One letter a control, "." where it is off: S set-up, M completion, C clear-all, P
-    // print-and-save, Z the size fields, E word entry, G the grid on show, A the answer key.
+    // print-and-save, Z the size fields, E word entry, G the grid on show, A the answer key, K the
+    // chiave.
     QTest::addColumn<QString>("states");
 
-    QTest::newRow("start-up") << Stage::Sizing << true << false << "....ZE..";
+    QTest::newRow("start-up") << Stage::Sizing << true << false << "....ZE...";
     // The size rule alone never closes entry: on a size of 0 every word is refused as too long.
-    QTest::newRow("start-up, size 0") << Stage::Sizing << false << false << "....ZE..";
-    QTest::newRow("words listed") << Stage::Listing << true << false << "S.C..E..";
-    QTest::newRow("used up") << Stage::Listing << false << false << "S.C.....";
-    QTest::newRow("set up") << Stage::SetUp << true << false << "SMC..EG.";
-    QTest::newRow("set up, used up") << Stage::SetUp << false << false << "SMC...G.";
-    QTest::newRow("completed") << Stage::Completed << true << false << "S.CP.EGA";
+    QTest::newRow("start-up, size 0") << Stage::Sizing << false << false << "....ZE...";
+    QTest::newRow("words listed") << Stage::Listing << true << false << "S.C..E..K";
+    QTest::newRow("used up") << Stage::Listing << false << false << "S.C.....K";
+    QTest::newRow("set up") << Stage::SetUp << true << false << "SMC..EG.K";
+    QTest::newRow("set up, used up") << Stage::SetUp << false << false << "SMC...G.K";
+    QTest::newRow("completed") << Stage::Completed << true << false << "S.CP.EGA.";
     QTest::newRow("a word added after completion")
-        << Stage::Completed << true << true << "S.C..EGA";
+        << Stage::Completed << true << true << "S.C..EGA.";
 }
 
 void TestPuzzle::controls()
@@ -316,9 +317,9 @@ void TestPuzzle::controls()
     QFETCH(QString, states);
 
     const ControlStates c = ControlsFor(stage, roomLeft, wordAdded);
-    const bool flags[] = {c.setUp,      c.complete, c.clearAll,  c.printAndSave,
-                          c.sizeFields, c.entry,    c.gridShown, c.answerKey};
-    const QString letters = QStringLiteral("SMCPZEGA");
+    const bool flags[] = {c.setUp, c.complete,  c.clearAll,  c.printAndSave, c.sizeFields,
+                          c.entry, c.gridShown, c.answerKey, c.chiave};
+    const QString letters = QStringLiteral("SMCPZEGAK");
     QString shown;
     for (qsizetype i = 0; i < letters.size(); ++i)
         shown += flags[i] ? letters[i] : QChar(u'.');

@@ -35,6 +35,10 @@ const QColor kFoundColours[] = {
 };
 const QColor kDragColour(60, 120, 255, 110);
 const QColor kWrongColour(150, 150, 150, 120);
+// The chiave's cells once lit: unlike the found words' colours, and framed, which tells them apart
+// without colour too.
+const QColor kChiaveColour(170, 225, 255);
+const QColor kChiaveFrame(0, 70, 160);
 // The letters' share of a cell: the capitals' height, read from the back of the room, and the
 // widest letter's width, with room left between neighbours.
 constexpr double kCapHeight = 0.72;
@@ -248,7 +252,7 @@ private:
 } // namespace
 
 BoardGrid::BoardGrid(Play &play, const Puzzle &puzzle, QWidget *parent)
-    : QWidget(parent), m_play(play), m_puzzle(puzzle)
+    : QWidget(parent), m_play(play), m_puzzle(puzzle), m_chiaveCells(puzzle.chiaveCells())
 {
     setObjectName(QStringLiteral("boardGrid"));
     setAttribute(Qt::WA_AcceptTouchEvents);
@@ -296,6 +300,12 @@ QFont BoardGrid::letterFont(double cell) const
     return letter;
 }
 
+void BoardGrid::setChiaveLit(int lit)
+{
+    m_chiaveLit = std::clamp(lit, 0, int(m_chiaveCells.size()));
+    update();
+}
+
 void BoardGrid::showRemaining(bool shown)
 {
     m_showRemaining = shown;
@@ -318,6 +328,21 @@ void BoardGrid::paintEvent(QPaintEvent *)
     for (std::size_t k = 0; k < found.size(); ++k)
         drawBand(painter, m_play.targets()[std::size_t(found[k])], cells,
                  kFoundColours[k % std::size(kFoundColours)]);
+    if (m_chiaveLit > 0) {
+        painter.save();
+        painter.setPen(QPen(kChiaveFrame, std::max(2.0, cell * 0.05)));
+        painter.setBrush(kChiaveColour);
+        const double inset = cell * 0.08;
+        for (int k = 0; k < m_chiaveLit; ++k) {
+            const auto [row, col] = m_chiaveCells[std::size_t(k)];
+            const QPointF centre = cellCentre(row, col);
+            painter.drawRoundedRect(QRectF(centre.x() - cell / 2 + inset,
+                                           centre.y() - cell / 2 + inset, cell - 2 * inset,
+                                           cell - 2 * inset),
+                                    cell * 0.15, cell * 0.15);
+        }
+        painter.restore();
+    }
     if (m_fading)
         drawBand(painter, *m_fading, cells, kWrongColour);
     if (m_band)
@@ -626,7 +651,25 @@ BoardView::BoardView(const Puzzle &puzzle, QWidget *parent)
     m_banner->setText(AllFoundText());
     m_banner->setObjectName(QStringLiteral("boardCongratulations"));
 
-    m_buttons = {m_remaining, restart, close};
+    // The chiave's phrase, across the board under the title once its cells are lit.
+    m_chiaveCells = m_puzzle.chiaveCells();
+    m_chiave = new QLabel(this);
+    m_chiave->setObjectName(QStringLiteral("boardChiave"));
+    m_chiave->setTextFormat(Qt::PlainText);
+    m_chiave->setAlignment(Qt::AlignCenter);
+    m_chiave->setWordWrap(true);
+    m_chiave->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    QPalette phrase = m_chiave->palette();
+    phrase.setColor(QPalette::WindowText, kChiaveFrame);
+    m_chiave->setPalette(phrase);
+    m_chiave->hide();
+    m_showChiave = new QPushButton(kShowChiaveCaption, this);
+    m_showChiave->setObjectName(QStringLiteral("cmdShowChiave"));
+    m_showChiave->setVisible(!m_chiaveCells.empty());
+    m_chiaveTimer = new QTimer(this);
+    m_chiaveTimer->setInterval(kChiaveStep);
+
+    m_buttons = {m_remaining, m_showChiave, restart, close};
     for (QPushButton *button : m_buttons) {
         button->setAutoDefault(false);
         button->setFocusPolicy(Qt::NoFocus);
@@ -637,6 +680,7 @@ BoardView::BoardView(const Puzzle &puzzle, QWidget *parent)
     side->addWidget(m_counter);
     side->addWidget(m_list, 1);
     side->addWidget(m_remaining);
+    side->addWidget(m_showChiave);
     side->addWidget(restart);
     side->addWidget(close);
     auto *middle = new QHBoxLayout;
@@ -644,11 +688,17 @@ BoardView::BoardView(const Puzzle &puzzle, QWidget *parent)
     middle->addLayout(side, 1);
     auto *all = new QVBoxLayout(this);
     all->addWidget(m_title);
+    all->addWidget(m_chiave);
     all->addLayout(middle, 1);
 
     connect(m_grid, &BoardGrid::marked, this, &BoardView::marked);
     connect(m_remaining, &QPushButton::toggled, m_grid, &BoardGrid::showRemaining);
     connect(restart, &QPushButton::clicked, this, &BoardView::restartClicked);
+    connect(m_showChiave, &QPushButton::clicked, this, [this] {
+        showChiave();
+        m_grid->setFocus();
+    });
+    connect(m_chiaveTimer, &QTimer::timeout, this, [this] { lightChiave(m_chiaveLit + 1); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     showProgress();
     m_grid->setFocus();
@@ -695,6 +745,10 @@ void BoardView::sizeTexts(int height)
     bannerFont.setPixelSize(unit * 3);
     bannerFont.setBold(true);
     m_banner->setFont(bannerFont);
+    QFont phraseFont = font();
+    phraseFont.setPixelSize(unit * 5 / 2);
+    phraseFont.setBold(true);
+    m_chiave->setFont(phraseFont);
     m_banner->setContentsMargins(unit * 3, unit * 3, unit * 3, unit * 3);
 }
 
@@ -718,6 +772,8 @@ void BoardView::restartClicked()
     }
     m_play.restart();
     m_banner->hide();
+    m_chiaveTimer->stop();
+    lightChiave(0);
     m_remaining->setChecked(false);
     showProgress();
     m_grid->update();
@@ -727,10 +783,56 @@ void BoardView::restartClicked()
 void BoardView::marked(Play::Mark mark)
 {
     showProgress();
-    if (mark.outcome == Play::Outcome::Found && m_play.complete()) {
-        m_banner->setGeometry(rect());
-        m_banner->raise();
-        m_banner->show();
-        m_banner->setFocus();
+    if (mark.outcome != Play::Outcome::Found || !m_play.complete())
+        return;
+    // The leftover letters light up for the class to read before the end is said.
+    if (m_chiaveLit < int(m_chiaveCells.size()))
+        m_chiaveTimer->start();
+    else
+        showBanner();
+}
+
+void BoardView::showBanner()
+{
+    m_banner->setText(m_chiaveCells.empty() ? AllFoundText()
+                                            : AllFoundText() + QLatin1Char('\n') + chiaveText());
+    m_banner->setGeometry(rect());
+    m_banner->raise();
+    m_banner->show();
+    m_banner->setFocus();
+}
+
+QString BoardView::chiaveText() const
+{
+    return m_chiave->isHidden() ? QString() : m_chiave->text();
+}
+
+void BoardView::showChiave()
+{
+    m_chiaveTimer->stop();
+    lightChiave(int(m_chiaveCells.size()));
+}
+
+void BoardView::lightChiave(int lit)
+{
+    m_chiaveLit = std::clamp(lit, 0, int(m_chiaveCells.size()));
+    m_grid->setChiaveLit(m_chiaveLit);
+    const bool all = !m_chiaveCells.empty() && m_chiaveLit == int(m_chiaveCells.size());
+    m_showChiave->setEnabled(!all);
+    if (!all) {
+        m_chiave->hide();
+        return;
     }
+    if (!m_chiave->isHidden())
+        return;
+    m_chiaveTimer->stop();
+    chiaveLitUp();
+}
+
+void BoardView::chiaveLitUp()
+{
+    m_chiave->setText(ChiaveOnBoardText(m_puzzle.chiave().phrase));
+    m_chiave->show();
+    if (m_play.complete())
+        showBanner();
 }

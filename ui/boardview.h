@@ -14,6 +14,7 @@
 
 class QLabel;
 class QPushButton;
+class QTimer;
 class QTouchEvent;
 
 // The grid at the board: large letters, the words found in coloured bands, the band of a drag
@@ -44,6 +45,8 @@ public:
     const std::optional<vg::Reading> &fading() const { return m_fading; }
     // The band of the drag under way; none between drags.
     const std::optional<vg::Reading> &band() const { return m_band; }
+    // The chiave's first cells lit, in reading order.
+    void setChiaveLit(int lit);
 
 signals:
     // A selection was marked: a word found, or none.
@@ -89,6 +92,8 @@ private:
     int m_cursorRow = 1;
     int m_cursorCol = 1;
     bool m_keyboardUsed = false;
+    std::vector<std::pair<int, int>> m_chiaveCells;
+    int m_chiaveLit = 0;
 };
 
 // "Gioca alla lavagna": the finished puzzle full screen, to play with the class. It never changes
@@ -107,6 +112,16 @@ public:
     // The counter as it reads: "Trovate N di M".
     QString counterText() const;
 
+    // The chiave: once every word is found its cells light up one after another, kChiaveStep
+    // apart, in reading order, and then its phrase shows over the board; the teacher may show it
+    // all at once before then. How many of its cells are lit, and the phrase on show (empty while
+    // it is not).
+    static constexpr int kChiaveStep = 120; // milliseconds
+    int chiaveLit() const { return m_chiaveLit; }
+    QString chiaveText() const;
+    // Every cell lit and the phrase shown at once, as "Mostra la chiave" does.
+    void showChiave();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
@@ -116,6 +131,10 @@ private:
     void marked(vg::Play::Mark mark);
     // Back to nothing found, once the teacher says yes when something was.
     void restartClicked();
+    void lightChiave(int lit);
+    // Every cell lit: the phrase shows, and at the end of the game the banner.
+    void chiaveLitUp();
+    void showBanner();
 
     vg::Puzzle m_puzzle;
     vg::Play m_play;
@@ -127,6 +146,11 @@ private:
     QList<QPushButton *> m_buttons;
     // "Bravi!", over the board once every word is found.
     QLabel *m_banner = nullptr;
+    std::vector<std::pair<int, int>> m_chiaveCells;
+    int m_chiaveLit = 0;
+    QTimer *m_chiaveTimer = nullptr;
+    QLabel *m_chiave = nullptr;
+    QPushButton *m_showChiave = nullptr;
     // The unit the texts are sized in: a fortieth of the height.
     int m_unit = 0;
 };

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <qdrawutil.h>
@@ -168,8 +169,27 @@ void GridDisplay::showGridInFrame(const vg::Grid &grid, const QSize &frame,
     showGrid(GridText(grid), lineHeight(grid.rows()));
 }
 
+namespace {
+
+// The chiave's cells on the answer key: a background of their own, unlike the display's yellow,
+// and underlined, which tells them apart without colour too; their letters as dark as the words'.
+const QColor kChiaveBackground(170, 225, 255);
+
+// The grid text's range for a cell: one line a row from the document's first block, a blank after
+// every cell, a cell beyond the BMP two UTF-16 units.
+std::pair<int, int> cellRange(const QTextDocument &document, const vg::Grid &grid, int row, int col)
+{
+    int position = document.findBlockByNumber(row - 1).position();
+    for (int c = 1; c < col; ++c)
+        position += int(vg::FromCell(grid.at(row, c)).size()) + 1;
+    return {position, position + int(vg::FromCell(grid.at(row, col)).size())};
+}
+
+} // namespace
+
 void GridDisplay::showAnswerKey(const vg::Grid &grid, const vg::Grid &solution,
-                                const std::vector<vg::Reading> &outlines, bool shown)
+                                const std::vector<vg::Reading> &outlines, bool shown,
+                                const std::vector<std::pair<int, int>> &chiaveCells)
 {
     // The plain finished grid first; the answer key only changes how its letters look, never
     // the text that is printed and saved.
@@ -178,6 +198,21 @@ void GridDisplay::showAnswerKey(const vg::Grid &grid, const vg::Grid &solution,
         vg::ColourSolution(*document(), 0, grid, solution, vg::kDarkBlue, vg::kFillGrey);
         m_outlines = outlines;
         m_keyGrid = grid;
+        QTextCharFormat chiave;
+        chiave.setBackground(kChiaveBackground);
+        chiave.setForeground(vg::kDarkRed);
+        chiave.setFontUnderline(true);
+        QTextCursor cursor(document());
+        cursor.beginEditBlock();
+        for (const auto &[row, col] : chiaveCells) {
+            if (row < 1 || row > grid.rows() || col < 1 || col > grid.cols())
+                continue;
+            const auto [from, to] = cellRange(*document(), grid, row, col);
+            cursor.setPosition(from);
+            cursor.setPosition(to, QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(chiave);
+        }
+        cursor.endEditBlock();
     }
     viewport()->update();
 }

@@ -85,9 +85,11 @@ public:
     // Takes the size of the grid's cells and shows it plain, centred in the frame below its title.
     void showGridInFrame(const vg::Grid &grid, const QSize &frame, const vg::DesignScale &scale);
     // The grid as shown by showGridInFrame, with its answer key (the placed letters bold in the
-    // placed colour, the fill in its grey, each word outlined) or without.
+    // placed colour, the fill in its grey, each word outlined, the chiave's cells on their own
+    // background and underlined) or without. chiaveCells: (row, column) from 1.
     void showAnswerKey(const vg::Grid &grid, const vg::Grid &solution,
-                       const std::vector<vg::Reading> &outlines, bool shown);
+                       const std::vector<vg::Reading> &outlines, bool shown,
+                       const std::vector<std::pair<int, int>> &chiaveCells = {});
     // The outlines on show: none without the answer key.
     const std::vector<vg::Reading> &outlines() const { return m_outlines; }
 

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "boardview.h"
+#include "chiavedialog.h"
 #include "classsheetdialog.h"
 #include "controls.h"
 #include "design.h"
@@ -73,6 +74,7 @@ void frmMain::connectWorkflow()
             Qt::QueuedConnection);
     connect(actPlayBoard, &QAction::triggered, this, &frmMain::playBoardClicked,
             Qt::QueuedConnection);
+    connect(actChiave, &QAction::triggered, this, &frmMain::chiaveClicked, Qt::QueuedConnection);
     connect(actOpen, &QAction::triggered, this, &frmMain::openClicked);
     connect(TextTitolo, &QLineEdit::textChanged, this,
             [this](const QString &title) { m_document.setTitle(title); });
@@ -125,6 +127,7 @@ void frmMain::showStage()
     for (QAction *answerKey :
          {actShowSolution, actPrintSolution, actExportPdf, actClassSheet, actPlayBoard})
         answerKey->setEnabled(states.answerKey);
+    actChiave->setEnabled(states.chiave);
     showAvailable();
 }
 
@@ -310,6 +313,12 @@ void frmMain::startClicked()
     }
     const SetUpDone setUp
         = m_document.change([this](Puzzle &puzzle) { return puzzle.setUp(*m_random); });
+    // The words found no room around the chiave: nothing was laid, and the user has to change
+    // the list, the size or the phrase.
+    if (!setUp.chiaveProblem.isEmpty()) {
+        ShowMessage(this, setUp.chiaveProblem, QMessageBox::Warning, QMessageBox::Ok);
+        return;
+    }
     // A word that found no place would still be listed on the printout: say so now, while
     // another set-up can still place it.
     if (!setUp.unplacedWords.isEmpty())
@@ -417,6 +426,20 @@ void frmMain::playBoardClicked()
     RunDialog(board);
 }
 
+void frmMain::chiaveClicked()
+{
+    // The entry may have run from a menu shown before the stage moved on.
+    if (!puzzle().chiaveOpen())
+        return;
+    ChiaveDialog dialog(puzzle(), this);
+    if (RunDialog(dialog) != QDialog::Accepted || dialog.chiave() == puzzle().chiave())
+        return;
+    // One step of the list's history: a grid the phrase does not fit goes with it, and comes
+    // back with its undo.
+    m_document.changeList(kChiaveTitle,
+                          [chiave = dialog.chiave()](Puzzle &puzzle) { puzzle.setChiave(chiave); });
+}
+
 // --- Grid display ------------------------------------------------------------------------------
 
 void frmMain::ShowWordOnWordText()
@@ -426,7 +449,25 @@ void frmMain::ShowWordOnWordText()
 
 void frmMain::showSolution(bool shown)
 {
-    txtWord->showAnswerKey(puzzle().grid(), puzzle().solution(), puzzle().answerKey(), shown);
+    txtWord->showAnswerKey(puzzle().grid(), puzzle().solution(), puzzle().answerKey(), shown,
+                           puzzle().chiaveCells());
+    const bool phraseShown = shown && puzzle().chiave().isSet();
+    const QString phrase = phraseShown ? ChiaveOnKeyText(puzzle().chiave().phrase) : QString();
+    // As a second caption over the frame's top edge, as wide as it reads and no wider, so that
+    // the edge stays whole beside it; right of the caption, between the edge's ends. A phrase
+    // longer than the room reads whole in the tooltip.
+    const int right = cornicePuzzle->width() - m_scale.pixels(90);
+    const int room = right - m_scale.pixels(2700);
+    const int pad = m_scale.scaled(4);
+    const QString shownText
+        = lblChiave->fontMetrics().elidedText(phrase, Qt::ElideRight, room - 2 * pad);
+    const int width
+        = std::min(room, lblChiave->fontMetrics().horizontalAdvance(shownText) + 2 * pad);
+    lblChiave->setText(shownText);
+    lblChiave->setGeometry(right - width, 0, width, lblChiave->height());
+    lblChiave->setToolTip(phrase);
+    lblChiave->setVisible(phraseShown);
+    txtWord->setToolTip(phrase);
 }
 
 void frmMain::closeSolution()
@@ -434,4 +475,6 @@ void frmMain::closeSolution()
     // Called before the display is rewritten or hidden, which leaves no trace of the colours.
     const QSignalBlocker blocker(actShowSolution);
     actShowSolution->setChecked(false);
+    lblChiave->hide();
+    txtWord->setToolTip(QString());
 }

@@ -121,6 +121,7 @@ private:
     void exportPdfClicked();
     void classSheetClicked();
     void playBoardClicked();
+    void chiaveClicked();
 
     // Opening a saved puzzle (frmMain_open.cpp)
     void openClicked();
@@ -140,7 +141,8 @@ private:
 
     // The grid display: the grid on show, centred in its frame.
     void ShowWordOnWordText();
-    // The answer key on the display: placed letters bold, the fill grey; or the plain grid.
+    // The answer key on the display: placed letters bold, the fill grey, the chiave's cells marked
+    // and its phrase over the frame; or the plain grid.
     void showSolution(bool shown);
     // Unchecks the answer key, before the display is rewritten or hidden.
     void closeSolution();
@@ -176,6 +178,9 @@ private:
     QAction *actExportPdf = nullptr;
     QAction *actClassSheet = nullptr;
     QAction *actPlayBoard = nullptr;
+    QAction *actChiave = nullptr;
+    // The chiave's phrase beside the frame's caption, while the answer key shows it.
+    QLabel *lblChiave = nullptr;
     QAction *actOpen = nullptr; // Ctrl+O anywhere in the window
     // The menu bar and the entries that have no twin in the grid's menu.
     QMenuBar *menuBar = nullptr;

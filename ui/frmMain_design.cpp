@@ -172,6 +172,20 @@ void frmMain::createControls()
     txtWord->document()->setDocumentMargin(0);
     SetColours(txtWord, kLightYellow);
     txtWord->hide();
+    // On the frame's top edge, right of its caption, where a long phrase cannot push the grid.
+    lblChiave = d.makeLabel(cornicePuzzle, "lblChiave", QString(), 2700, 0, 3700, 240,
+                            d.verdana(9.75, true), kLightGrey, kDarkRed, Qt::AlignCenter);
+    lblChiave->setWordWrap(false);
+    lblChiave->hide();
+    // The phrase that the letters left over spell: the grid's own business until completion, so
+    // first in its menu, before what a completed grid offers.
+    actChiave = new QAction(kChiaveCommandCaption, this);
+    actChiave->setObjectName(QStringLiteral("actChiave"));
+    actChiave->setEnabled(false);
+    txtWord->addAction(actChiave);
+    auto *afterChiave = new QAction(this);
+    afterChiave->setSeparator(true);
+    txtWord->addAction(afterChiave);
     // The answer key, on screen only: in the display's context menu once the grid is completed.
     actShowSolution = new QAction(QStringLiteral("Mostra la soluzione"), this);
     actShowSolution->setObjectName(QStringLiteral("actShowSolution"));

@@ -96,6 +96,7 @@ void frmMain::createMenus()
     QMenu *grid = menuBar->addMenu(QStringLiteral("&Griglia"));
     actSetUp = addEntry(grid, "actSetUp", QStringLiteral("Imposta"));
     actComplete = addEntry(grid, "actComplete", QStringLiteral("Completa"));
+    grid->addAction(actChiave);
     grid->addSeparator();
     grid->addAction(actShowSolution);
     grid->addAction(actPrintSolution);

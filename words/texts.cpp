@@ -279,6 +279,18 @@ QString VersionsNotMadeText(const QList<int> &versions)
         .arg(which);
 }
 
+// The chiave on screen.
+
+QString ChiaveOnKeyText(const QString &phrase)
+{
+    return kChiaveLineStart + phrase;
+}
+
+QString ChiaveOnBoardText(const QString &phrase)
+{
+    return QStringLiteral("CHIAVE: %1").arg(phrase);
+}
+
 QString WaitingWordsQuestionText(const QString &waiting)
 {
     QStringList lines;

@@ -156,6 +156,20 @@ QString ChiaveLettersProblem(int line, const QString &phrase);
 // The versions of a class set (by number) that found no arrangement around the chiave.
 QString VersionsNotMadeText(const QList<int> &versions);
 
+// The chiave on screen.
+// The command that opens its dialog, the dialog's fields, and the board's button.
+inline const QString kChiaveCommandCaption = QStringLiteral("Chiave\u2026");
+inline const QString kChiavePhraseCaption = QStringLiteral("Frase nascosta:");
+inline const QString kChiaveDefinitionCaption = QStringLiteral("Definizione (facoltativa):");
+inline const QString kShowChiaveCaption = QStringLiteral("Mostra la chiave");
+// Under the phrase field while it is empty.
+inline const QString kNoChiaveText
+    = QStringLiteral("Nessuna chiave: le caselle libere avranno lettere a caso.");
+// Beside the answer key on screen: "Chiave: ROMA CAPUT MUNDI".
+QString ChiaveOnKeyText(const QString &phrase);
+// Over the board once its letters are lit: "CHIAVE: ROMA CAPUT MUNDI".
+QString ChiaveOnBoardText(const QString &phrase);
+
 // Opening a saved puzzle.
 QString OpenQuestionText();
 QString NotAPuzzleText(const QString &path, const QString &problem);

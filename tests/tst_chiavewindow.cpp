@@ -1,0 +1,501 @@
+// The chiave as a teacher meets it: the "Chiave…" dialog from the menu bar, what it says as the
+// phrase is typed, set-up around the phrase or the box that says why not, the answer key that
+// shows it, undo; and at the board, its cells lit in reading order once every word is found, or at
+// once when the teacher shows it.
+#include "boardview.h"
+#include "chiavedialog.h"
+#include "messagebox.h"
+#include "seeds.h"
+#include "texts.h"
+#include "windowdriver.h"
+
+#include <QDialogButtonBox>
+#include <QMenuBar>
+#include <QPointingDevice>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <functional>
+
+namespace {
+
+// Letters no listed word holds: a phrase of them reads no word of the list, wherever it lies.
+const QString kFreeLetters = QStringLiteral("QZXJKWY");
+
+const QStringList kWords
+    = {QStringLiteral("cane"),  QStringLiteral("gatto"), QStringLiteral("topo"),
+       QStringLiteral("leone"), QStringLiteral("orso"),  QStringLiteral("pane"),
+       QStringLiteral("luna"),  QStringLiteral("sole"),  QStringLiteral("mare"),
+       QStringLiteral("fiore"), QStringLiteral("libro"), QStringLiteral("porta")};
+
+// A phrase of that many letters drawn from kFreeLetters, in words of five.
+QString phraseOf(int letters)
+{
+    QString phrase;
+    for (int i = 0; i < letters; ++i) {
+        if (i > 0 && i % 5 == 0)
+            phrase += QLatin1Char(' ');
+        phrase += kFreeLetters[i % kFreeLetters.size()];
+    }
+    return phrase;
+}
+
+QString withoutBlanks(QString phrase)
+{
+    return phrase.remove(QLatin1Char(' '));
+}
+
+int freeCells(const vg::Grid &grid)
+{
+    int count = 0;
+    for (int r = 1; r <= grid.rows(); ++r)
+        for (int c = 1; c <= grid.cols(); ++c)
+            count += grid.at(r, c) == vg::kEmptyCell;
+    return count;
+}
+
+// What the puzzle's grid reads in its chiave's cells, in reading order.
+QString chiaveRead(const vg::Puzzle &puzzle)
+{
+    QString read;
+    for (const auto &[row, col] : puzzle.chiaveCells())
+        read += vg::FromCell(puzzle.grid().at(row, col));
+    return read;
+}
+
+// A completed 10 x 10 puzzle of the words whose free cells read a phrase of kFreeLetters.
+vg::Puzzle puzzleWithChiave(std::uint64_t seed, QString *phrase)
+{
+    vg::ClockRandom random(seed);
+    vg::Puzzle puzzle;
+    puzzle.setSize(u"10", u"10");
+    for (const QString &word : kWords)
+        puzzle.addWord(word);
+    puzzle.setUp(random);
+    *phrase = phraseOf(freeCells(puzzle.grid()));
+    puzzle.setChiave({vg::DecideChiave(*phrase, puzzle.size()).phrase, {}});
+    puzzle.complete(random);
+    return puzzle;
+}
+
+} // namespace
+
+class TestChiave : public QObject, public WindowDriver
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void theDialogSaysAsTyped_data();
+    void theDialogSaysAsTyped();
+    void setUpAroundTheChiave_data();
+    void setUpAroundTheChiave();
+    void undoTakesTheChiaveBack();
+    void theGridMenuOffersItUntilCompletion();
+    void theBoardLightsTheChiave_data();
+    void theBoardLightsTheChiave();
+    void theTeacherShowsItEarly_data();
+    void theTeacherShowsItEarly();
+
+private:
+    // Opens "Chiave…" from the menu bar's Griglia menu and runs the steps in the dialog, which
+    // close it; false (and the test failed) when it did not come or did not go.
+    bool inChiaveDialog(const std::function<void(ChiaveDialog &)> &steps);
+    // Types the phrase (and the definition, when given) and presses OK.
+    bool setChiave(const QString &phrase, const QString &definition = {});
+    void replace(QLineEdit *field, const QString &text);
+    // The words found one after another on the board, by mouse.
+    void findAll(BoardView &board);
+
+    std::unique_ptr<QPointingDevice> m_touch;
+};
+
+void TestChiave::initTestCase()
+{
+    m_touch.reset(QTest::createTouchDevice());
+}
+
+void TestChiave::init()
+{
+    QVERIFY(openWithFolder(std::make_unique<vg::ClockRandom>(FirstSeed(4321))));
+    QVERIFY(setSize(QStringLiteral("10")));
+    QVERIFY(enterWords(kWords));
+}
+
+void TestChiave::cleanup()
+{
+    closeWindow();
+}
+
+bool TestChiave::inChiaveDialog(const std::function<void(ChiaveDialog &)> &steps)
+{
+    QAction *chiave = action("actChiave");
+    QMenu *grid = nullptr;
+    for (QAction *menu : control<QMenuBar>("menuBar")->actions())
+        if (menu->text() == QStringLiteral("&Griglia"))
+            grid = menu->menu();
+    bool opened = false;
+    [&] {
+        QVERIFY(grid && grid->actions().contains(chiave));
+        QVERIFY(chiave->isEnabled());
+        QCOMPARE(chiave->text(), vg::kChiaveCommandCaption);
+    }();
+    if (QTest::currentTestFailed())
+        return false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        auto *dialog = qobject_cast<ChiaveDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        opened = true;
+        const auto close = qScopeGuard([dialog] {
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        QCOMPARE(dialog->windowTitle(), vg::kChiaveTitle);
+        steps(*dialog);
+    });
+    poll.start();
+    chiave->trigger();
+    const bool closed
+        = QTest::qWaitFor([&] { return opened && !QApplication::activeModalWidget(); }, 10000);
+    [&] { QVERIFY(opened && closed); }();
+    return !QTest::currentTestFailed();
+}
+
+void TestChiave::replace(QLineEdit *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    type(field, text);
+}
+
+bool TestChiave::setChiave(const QString &phrase, const QString &definition)
+{
+    return inChiaveDialog([&](ChiaveDialog &dialog) {
+        replace(dialog.findChild<QLineEdit *>(QStringLiteral("txtChiavePhrase")), phrase);
+        replace(dialog.findChild<QLineEdit *>(QStringLiteral("txtChiaveDefinition")), definition);
+        QPushButton *ok = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        QVERIFY(ok->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+}
+
+void TestChiave::findAll(BoardView &board)
+{
+    BoardGrid &grid = *board.grid();
+    const auto cellOf = [&](const vg::Reading &reading, int k) {
+        const vg::Step step = vg::DirectionStep(reading.direction);
+        return grid.cellCentre(reading.row + k * step.row, reading.col + k * step.col).toPoint();
+    };
+    for (const vg::Reading &target : board.play().targets()) {
+        QTest::mousePress(&grid, Qt::LeftButton, {}, cellOf(target, 0));
+        QTest::mouseMove(&grid, cellOf(target, target.length - 1));
+        QTest::mouseRelease(&grid, Qt::LeftButton, {}, cellOf(target, target.length - 1));
+    }
+}
+
+void TestChiave::theDialogSaysAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    // "least" and "most": the range of free cells the list leaves, in the text; "cells" the grid's.
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("kept"); // the chiave after OK (or Annulla, when refused)
+
+    QTest::newRow("nothing") << ""
+                             << "none" << true << "";
+    QTest::newRow("a short phrase, lower case") << "roma caput"
+                                                << "too many free" << true << "ROMA CAPUT";
+    QTest::newRow("more letters than the list leaves free")
+        << phraseOf(80) << "too few free" << true << phraseOf(80);
+    QTest::newRow("more letters than the grid has cells")
+        << phraseOf(101) << "too long" << false << "";
+    QTest::newRow("a right-to-left letter")
+        << QStringLiteral("roma \u05e9") << "right to left" << false << "";
+}
+
+// Whatever is typed, the dialog says at once how it stands against the list, and OK takes only a
+// phrase that can be set.
+void TestChiave::theDialogSaysAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, says);
+    QFETCH(bool, accepted);
+    QFETCH(QString, kept);
+    QCOMPARE(m_window->puzzle().stage(), vg::Stage::Listing);
+    const vg::FreeCellRange range = m_window->puzzle().freeCellRange();
+    QVERIFY(range.least > 10 && range.most < 80);
+    const int letters = int(withoutBlanks(typed).size());
+    const std::map<QString, QString> texts = {
+        {QStringLiteral("none"), vg::kNoChiaveText},
+        {QStringLiteral("too many free"), vg::ChiaveTooManyFreeText(range.least, letters)},
+        {QStringLiteral("too few free"), vg::ChiaveTooFewFreeText(range.most, letters)},
+        {QStringLiteral("too long"), vg::ChiaveTooLongText(letters, 100)},
+        {QStringLiteral("right to left"), vg::RightToLeftText()},
+    };
+    QVERIFY(inChiaveDialog([&](ChiaveDialog &dialog) {
+        auto *phrase = dialog.findChild<QLineEdit *>(QStringLiteral("txtChiavePhrase"));
+        auto *check = dialog.findChild<QLabel *>(QStringLiteral("lblChiaveCheck"));
+        QPushButton *ok = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        QVERIFY(phrase->hasFocus());
+        replace(phrase, typed);
+        QCOMPARE(check->text(), texts.at(says));
+        QCOMPARE(ok->isEnabled(), accepted);
+        if (accepted)
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            dialog.reject();
+    }));
+    QCOMPARE(m_window->puzzle().chiave().phrase, kept);
+}
+
+void TestChiave::setUpAroundTheChiave_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("too short: the words leave more cells free") << "too many free";
+    QTest::newRow("too long: the words leave fewer cells free") << "too few free";
+    QTest::newRow("as many letters as a set-up leaves free") << "fits";
+}
+
+// IMPOSTA with a chiave that cannot fit says why in a warning and lays nothing; one that fits is
+// laid around, and completion writes it into the free cells, which the answer key marks.
+void TestChiave::setUpAroundTheChiave()
+{
+    QFETCH(QString, kind);
+    // A set-up without the chiave, for a count of free cells that the words can leave.
+    click("cmdStart");
+    QCOMPARE(m_window->puzzle().stage(), vg::Stage::SetUp);
+    const vg::FreeCellRange range = m_window->puzzle().freeCellRange();
+    const int letters = kind == QLatin1String("too many free") ? range.least - 5
+                      : kind == QLatin1String("too few free")
+                          ? range.most + 5
+                          : freeCells(m_window->puzzle().grid());
+    const QString phrase = phraseOf(letters);
+    QVERIFY(setChiave(phrase, QStringLiteral("Una frase di prova")));
+    QCOMPARE(m_window->puzzle().chiave(),
+             (vg::Chiave{phrase, QStringLiteral("Una frase di prova")}));
+    // The grid on show stays only when the phrase fits its free cells.
+    const bool fits = kind == QLatin1String("fits");
+    QCOMPARE(display()->isVisible(), fits);
+
+    m_boxes.reset();
+    if (!fits)
+        m_boxes.answer({Button::Ok});
+    click("cmdStart");
+    QCOMPARE(m_boxes.pending(), std::size_t(0));
+    if (!fits) {
+        QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+        const MessageBoxAnswerer::Box &box = m_boxes.seen().front();
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.title, QStringLiteral("VerbaGrillo"));
+        QCOMPARE(box.text, kind == QLatin1String("too many free")
+                               ? vg::ChiaveTooManyFreeText(range.least, letters)
+                               : vg::ChiaveTooFewFreeText(range.most, letters));
+        QCOMPARE(m_window->puzzle().stage(), vg::Stage::Listing);
+        QVERIFY(!display()->isVisible());
+        QVERIFY(!button("cmdFinish")->isEnabled());
+        return;
+    }
+    QVERIFY(m_boxes.seen().empty());
+    QCOMPARE(m_window->puzzle().stage(), vg::Stage::SetUp);
+    QCOMPARE(freeCells(m_window->puzzle().grid()), letters);
+    click("cmdFinish");
+    QCOMPARE(m_window->puzzle().stage(), vg::Stage::Completed);
+    QCOMPARE(chiaveRead(m_window->puzzle()), withoutBlanks(phrase));
+    // Completed: the chiave is the grid's own now.
+    QVERIFY(!action("actChiave")->isEnabled());
+
+    // The answer key: the chiave's letters underlined, in reading order, and its phrase beside.
+    action("actShowSolution")->setChecked(true);
+    QString underlined;
+    for (QTextBlock block = display()->document()->begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            if (fragment.fragment().charFormat().fontUnderline())
+                underlined += fragment.fragment().text();
+    QCOMPARE(withoutBlanks(underlined), withoutBlanks(phrase));
+    auto *shown = control<QLabel>("lblChiave");
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->toolTip(), vg::ChiaveOnKeyText(phrase));
+    action("actShowSolution")->setChecked(false);
+    QVERIFY(!shown->isVisible());
+}
+
+// A chiave that sends the grid away is one step of the list's history: undo brings the grid
+// back without it, redo takes it away again. The dialog opens with the chiave there is, and
+// clearing its phrase removes it.
+void TestChiave::undoTakesTheChiaveBack()
+{
+    click("cmdStart");
+    const vg::Grid grid = m_window->puzzle().grid();
+    QVERIFY(setChiave(QStringLiteral("roma"), QStringLiteral("La capitale")));
+    QCOMPARE(m_window->puzzle().stage(), vg::Stage::Listing);
+    QVERIFY(!display()->isVisible());
+
+    action("actUndo")->trigger();
+    QVERIFY(!m_window->puzzle().chiave().isSet());
+    QCOMPARE(m_window->puzzle().stage(), vg::Stage::SetUp);
+    QCOMPARE(m_window->puzzle().grid(), grid);
+    QVERIFY(display()->isVisible());
+    action("actRedo")->trigger();
+    QCOMPARE(m_window->puzzle().chiave(),
+             (vg::Chiave{QStringLiteral("ROMA"), QStringLiteral("La capitale")}));
+    QVERIFY(!display()->isVisible());
+
+    QVERIFY(inChiaveDialog([&](ChiaveDialog &dialog) {
+        auto *phrase = dialog.findChild<QLineEdit *>(QStringLiteral("txtChiavePhrase"));
+        QCOMPARE(phrase->text(), QStringLiteral("ROMA"));
+        QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("txtChiaveDefinition"))->text(),
+                 QStringLiteral("La capitale"));
+        replace(phrase, {});
+        QTest::mouseClick(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    }));
+    QCOMPARE(m_window->puzzle().chiave(), vg::Chiave{});
+    action("actUndo")->trigger();
+    QCOMPARE(m_window->puzzle().chiave().phrase, QStringLiteral("ROMA"));
+}
+
+// While the grid is on show, its own menu opens the dialog too; once completed the chiave is the
+// grid's, and the entry is off.
+void TestChiave::theGridMenuOffersItUntilCompletion()
+{
+    click("cmdStart");
+    const QString entry = vg::kChiaveCommandCaption + QStringLiteral("|1|0");
+    QVERIFY(useMenu().contains(entry));
+    QVERIFY(inMenuDialog<ChiaveDialog>(vg::kChiaveCommandCaption, [&](ChiaveDialog &dialog) {
+        replace(dialog.findChild<QLineEdit *>(QStringLiteral("txtChiavePhrase")),
+                QStringLiteral("roma"));
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("lblChiaveCheck"))->text(),
+                 vg::ChiaveTooManyFreeText(m_window->puzzle().freeCellRange().least, 4));
+        dialog.reject();
+    }));
+    // Annulla leaves everything as it was.
+    QVERIFY(!m_window->puzzle().chiave().isSet());
+    QCOMPARE(m_window->puzzle().stage(), vg::Stage::SetUp);
+    click("cmdFinish");
+    QVERIFY(useMenu().contains(vg::kChiaveCommandCaption + QStringLiteral("|0|0")));
+}
+
+void TestChiave::theBoardLightsTheChiave_data()
+{
+    QTest::addColumn<bool>("shownAtOnce"); // "Mostra la chiave" pressed while the cells light up
+    QTest::newRow("lit one after another") << false;
+    QTest::newRow("shown at once while lighting") << true;
+}
+
+// The last word found lights the chiave's cells in reading order, not all at once; then its phrase
+// shows over the board, and the end of the game is said with it.
+void TestChiave::theBoardLightsTheChiave()
+{
+    QFETCH(bool, shownAtOnce);
+    QString phrase;
+    const vg::Puzzle puzzle = puzzleWithChiave(FirstSeed(77), &phrase);
+    QCOMPARE(puzzle.stage(), vg::Stage::Completed);
+    const int cells = int(puzzle.chiaveCells().size());
+    QVERIFY(cells > 10);
+    BoardView board(puzzle);
+    board.setWindowState(Qt::WindowNoState);
+    board.resize(1280, 800);
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    auto *banner = board.findChild<QLabel *>(QStringLiteral("boardCongratulations"));
+    auto *show = board.findChild<QPushButton *>(QStringLiteral("cmdShowChiave"));
+    QVERIFY(show->isVisible());
+
+    // The cells that show the light blue of a lit chiave cell (no band of a word has it).
+    BoardGrid &grid = *board.grid();
+    const auto litCells = [&] {
+        const QImage image = grid.grab().toImage();
+        const double ratio = image.devicePixelRatio();
+        const double half = grid.cellSize() / 2;
+        int lit = 0;
+        for (const auto &[row, col] : puzzle.chiaveCells()) {
+            const QPointF centre = grid.cellCentre(row, col);
+            bool found = false;
+            for (double y = centre.y() - half; y < centre.y() + half && !found; y += 2)
+                for (double x = centre.x() - half; x < centre.x() + half && !found; x += 2)
+                    found = image.pixelColor(QPointF(x * ratio, y * ratio).toPoint())
+                         == QColor(170, 225, 255);
+            lit += found;
+        }
+        return lit;
+    };
+    QCOMPARE(litCells(), 0);
+
+    findAll(board);
+    QVERIFY(board.play().complete());
+    QVERIFY(board.chiaveLit() < cells);
+    QVERIFY(!banner->isVisible());
+    QVERIFY(board.chiaveText().isEmpty());
+    if (shownAtOnce) {
+        QTest::mouseClick(show, Qt::LeftButton);
+        QCOMPARE(board.chiaveLit(), cells);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(board.chiaveLit(), cells, 30000);
+    }
+    QCOMPARE(litCells(), cells);
+    QCOMPARE(board.chiaveText(), vg::ChiaveOnBoardText(phrase));
+    QVERIFY(board.findChild<QLabel *>(QStringLiteral("boardChiave"))->isVisible());
+    QVERIFY(banner->isVisible());
+    QVERIFY(banner->text().contains(vg::AllFoundText()));
+    QVERIFY(banner->text().contains(vg::ChiaveOnBoardText(phrase)));
+}
+
+void TestChiave::theTeacherShowsItEarly_data()
+{
+    QTest::addColumn<bool>("chiave");
+    QTest::newRow("a puzzle with a chiave") << true;
+    QTest::newRow("a puzzle without") << false;
+}
+
+// Before every word is found the teacher may show the chiave: every cell at once and the phrase,
+// the game going on; Ricomincia hides it again. A puzzle without one offers no such button.
+void TestChiave::theTeacherShowsItEarly()
+{
+    QFETCH(bool, chiave);
+    QString phrase;
+    vg::Puzzle puzzle = puzzleWithChiave(FirstSeed(78), &phrase);
+    if (!chiave) {
+        vg::ClockRandom random(FirstSeed(78));
+        puzzle = vg::Puzzle();
+        puzzle.setSize(u"10", u"10");
+        for (const QString &word : kWords)
+            puzzle.addWord(word);
+        puzzle.setUp(random);
+        puzzle.complete(random);
+    }
+    BoardView board(puzzle);
+    board.setWindowState(Qt::WindowNoState);
+    board.resize(1280, 800);
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    auto *show = board.findChild<QPushButton *>(QStringLiteral("cmdShowChiave"));
+    QCOMPARE(show->isVisible(), chiave);
+    if (!chiave) {
+        findAll(board);
+        QVERIFY(board.findChild<QLabel *>(QStringLiteral("boardCongratulations"))->isVisible());
+        QCOMPARE(board.chiaveLit(), 0);
+        return;
+    }
+    QCOMPARE(show->text(), vg::kShowChiaveCaption);
+    QTest::mouseClick(show, Qt::LeftButton);
+    QCOMPARE(board.chiaveLit(), int(puzzle.chiaveCells().size()));
+    QCOMPARE(board.chiaveText(), vg::ChiaveOnBoardText(phrase));
+    QVERIFY(!show->isEnabled());
+    QVERIFY(!board.findChild<QLabel *>(QStringLiteral("boardCongratulations"))->isVisible());
+    QVERIFY(board.focusWidget() == board.grid());
+
+    QTest::mouseClick(board.findChild<QPushButton *>(QStringLiteral("cmdRestart")), Qt::LeftButton);
+    QCOMPARE(board.chiaveLit(), 0);
+    QVERIFY(board.chiaveText().isEmpty());
+    QVERIFY(show->isEnabled());
+}
+
+QTEST_MAIN(TestChiave)
+#include "tst_chiavewindow.moc"
