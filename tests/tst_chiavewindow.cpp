@@ -80,7 +80,7 @@ vg::Puzzle puzzleWithChiave(std::uint64_t seed, QString *phrase)
 
 } // namespace
 
-class TestChiave : public QObject, public WindowDriver
+class TestChiaveWindow : public QObject, public WindowDriver
 {
     Q_OBJECT
 
@@ -112,24 +112,24 @@ private:
     std::unique_ptr<QPointingDevice> m_touch;
 };
 
-void TestChiave::initTestCase()
+void TestChiaveWindow::initTestCase()
 {
     m_touch.reset(QTest::createTouchDevice());
 }
 
-void TestChiave::init()
+void TestChiaveWindow::init()
 {
     QVERIFY(openWithFolder(std::make_unique<vg::ClockRandom>(FirstSeed(4321))));
     QVERIFY(setSize(QStringLiteral("10")));
     QVERIFY(enterWords(kWords));
 }
 
-void TestChiave::cleanup()
+void TestChiaveWindow::cleanup()
 {
     closeWindow();
 }
 
-bool TestChiave::inChiaveDialog(const std::function<void(ChiaveDialog &)> &steps)
+bool TestChiaveWindow::inChiaveDialog(const std::function<void(ChiaveDialog &)> &steps)
 {
     QAction *chiave = action("actChiave");
     QMenu *grid = nullptr;
@@ -167,7 +167,7 @@ bool TestChiave::inChiaveDialog(const std::function<void(ChiaveDialog &)> &steps
     return !QTest::currentTestFailed();
 }
 
-void TestChiave::replace(QLineEdit *field, const QString &text)
+void TestChiaveWindow::replace(QLineEdit *field, const QString &text)
 {
     field->setFocus();
     field->selectAll();
@@ -175,7 +175,7 @@ void TestChiave::replace(QLineEdit *field, const QString &text)
     type(field, text);
 }
 
-bool TestChiave::setChiave(const QString &phrase, const QString &definition)
+bool TestChiaveWindow::setChiave(const QString &phrase, const QString &definition)
 {
     return inChiaveDialog([&](ChiaveDialog &dialog) {
         replace(dialog.findChild<QLineEdit *>(QStringLiteral("txtChiavePhrase")), phrase);
@@ -186,7 +186,7 @@ bool TestChiave::setChiave(const QString &phrase, const QString &definition)
     });
 }
 
-void TestChiave::findAll(BoardView &board)
+void TestChiaveWindow::findAll(BoardView &board)
 {
     BoardGrid &grid = *board.grid();
     const auto cellOf = [&](const vg::Reading &reading, int k) {
@@ -200,7 +200,7 @@ void TestChiave::findAll(BoardView &board)
     }
 }
 
-void TestChiave::theDialogSaysAsTyped_data()
+void TestChiaveWindow::theDialogSaysAsTyped_data()
 {
     QTest::addColumn<QString>("typed");
     // "least" and "most": the range of free cells the list leaves, in the text; "cells" the grid's.
@@ -222,7 +222,7 @@ void TestChiave::theDialogSaysAsTyped_data()
 
 // Whatever is typed, the dialog says at once how it stands against the list, and OK takes only a
 // phrase that can be set.
-void TestChiave::theDialogSaysAsTyped()
+void TestChiaveWindow::theDialogSaysAsTyped()
 {
     QFETCH(QString, typed);
     QFETCH(QString, says);
@@ -255,7 +255,7 @@ void TestChiave::theDialogSaysAsTyped()
     QCOMPARE(m_window->puzzle().chiave().phrase, kept);
 }
 
-void TestChiave::setUpAroundTheChiave_data()
+void TestChiaveWindow::setUpAroundTheChiave_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("too short: the words leave more cells free") << "too many free";
@@ -265,7 +265,7 @@ void TestChiave::setUpAroundTheChiave_data()
 
 // IMPOSTA with a chiave that cannot fit says why in a warning and lays nothing; one that fits is
 // laid around, and completion writes it into the free cells, which the answer key marks.
-void TestChiave::setUpAroundTheChiave()
+void TestChiaveWindow::setUpAroundTheChiave()
 {
     QFETCH(QString, kind);
     // A set-up without the chiave, for a count of free cells that the words can leave.
@@ -329,7 +329,7 @@ void TestChiave::setUpAroundTheChiave()
 // A chiave that sends the grid away is one step of the list's history: undo brings the grid
 // back without it, redo takes it away again. The dialog opens with the chiave there is, and
 // clearing its phrase removes it.
-void TestChiave::undoTakesTheChiaveBack()
+void TestChiaveWindow::undoTakesTheChiaveBack()
 {
     click("cmdStart");
     const vg::Grid grid = m_window->puzzle().grid();
@@ -363,7 +363,7 @@ void TestChiave::undoTakesTheChiaveBack()
 
 // While the grid is on show, its own menu opens the dialog too; once completed the chiave is the
 // grid's, and the entry is off.
-void TestChiave::theGridMenuOffersItUntilCompletion()
+void TestChiaveWindow::theGridMenuOffersItUntilCompletion()
 {
     click("cmdStart");
     const QString entry = vg::kChiaveCommandCaption + QStringLiteral("|1|0");
@@ -382,7 +382,7 @@ void TestChiave::theGridMenuOffersItUntilCompletion()
     QVERIFY(useMenu().contains(vg::kChiaveCommandCaption + QStringLiteral("|0|0")));
 }
 
-void TestChiave::theBoardLightsTheChiave_data()
+void TestChiaveWindow::theBoardLightsTheChiave_data()
 {
     QTest::addColumn<bool>("shownAtOnce"); // "Mostra la chiave" pressed while the cells light up
     QTest::newRow("lit one after another") << false;
@@ -391,7 +391,7 @@ void TestChiave::theBoardLightsTheChiave_data()
 
 // The last word found lights the chiave's cells in reading order, not all at once; then its phrase
 // shows over the board, and the end of the game is said with it.
-void TestChiave::theBoardLightsTheChiave()
+void TestChiaveWindow::theBoardLightsTheChiave()
 {
     QFETCH(bool, shownAtOnce);
     QString phrase;
@@ -447,7 +447,7 @@ void TestChiave::theBoardLightsTheChiave()
     QVERIFY(banner->text().contains(vg::ChiaveOnBoardText(phrase)));
 }
 
-void TestChiave::theTeacherShowsItEarly_data()
+void TestChiaveWindow::theTeacherShowsItEarly_data()
 {
     QTest::addColumn<bool>("chiave");
     QTest::newRow("a puzzle with a chiave") << true;
@@ -456,7 +456,7 @@ void TestChiave::theTeacherShowsItEarly_data()
 
 // Before every word is found the teacher may show the chiave: every cell at once and the phrase,
 // the game going on; Ricomincia hides it again. A puzzle without one offers no such button.
-void TestChiave::theTeacherShowsItEarly()
+void TestChiaveWindow::theTeacherShowsItEarly()
 {
     QFETCH(bool, chiave);
     QString phrase;
@@ -497,5 +497,5 @@ void TestChiave::theTeacherShowsItEarly()
     QVERIFY(show->isEnabled());
 }
 
-QTEST_MAIN(TestChiave)
+QTEST_MAIN(TestChiaveWindow)
 #include "tst_chiavewindow.moc"
