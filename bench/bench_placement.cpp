@@ -346,27 +346,40 @@ void chiaveSetUp(benchmark::State &state, std::vector<ChiaveCase> cases, int siz
     state.counters["found"] = made ? double(found) / double(made) : 0.0;
 }
 
-// Phrases that cannot fit: far shorter than the cells the list leaves free, and longer than
-// crossings could ever leave.
+// Phrases that cannot fit, each answered from the counts: one letter fewer than the cells the
+// list leaves free at least, or one more than crossings leave at most (change -1 or +1); and
+// one that counts allow but no arrangement gives (one letter on a 15 x 15 whose words cannot
+// cross that much, change 0): the time it takes to give up.
 void chiaveImpossible(benchmark::State &state, std::vector<ChiaveCase> cases, int size, int change)
 {
     ClockRandom random(31);
     const PlacementBounds bounds{double(size), double(size), false};
     std::vector<double> seconds;
+    long answered = 0;
+    long made = 0;
     std::size_t next = 0;
     for (auto _ : state) {
         const ChiaveCase &chiave = cases[next++ % cases.size()];
-        const Word phrase(std::size_t(std::max<int>(1, int(chiave.phrase.size()) + change)), U'A');
+        state.PauseTiming();
+        const FreeCellRange range = FreeCellsFor(size, size, chiave.sWords, bounds);
+        const int letters = change < 0 ? range.least - 1 : change > 0 ? range.most + 1 : 1;
+        state.ResumeTiming();
+        if (letters < 1)
+            continue;
+        const Word phrase(std::size_t(letters), U'A');
         const auto start = std::chrono::steady_clock::now();
         const ChiaveArrangement result
             = ArrangeForChiave(size, size, chiave.sWords, bounds, phrase, random);
         seconds.push_back(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        answered += result.outcome != ChiaveArrangement::Outcome::Found ? 1 : 0;
+        ++made;
         benchmark::DoNotOptimize(result.grid);
     }
     std::sort(seconds.begin(), seconds.end());
     state.counters["median_ms"] = seconds.empty() ? 0.0 : 1e3 * seconds[seconds.size() / 2];
     state.counters["slowest_ms"] = seconds.empty() ? 0.0 : 1e3 * seconds.back();
+    state.counters["not_found"] = made ? double(answered) / double(made) : 0.0;
 }
 
 QStringList readWords(const QString &path)
@@ -446,11 +459,12 @@ int main(int argc, char **argv)
             ->Iterations(200);
         benchmark::RegisterBenchmark("chiave/21x21/hard", chiaveSetUp, large, 21, false)
             ->Iterations(200);
-        benchmark::RegisterBenchmark("chiave/impossible/short", chiaveImpossible, magazine, 15,
-                                     -200)
+        benchmark::RegisterBenchmark("chiave/impossible/short", chiaveImpossible, small, 10, -1)
             ->Iterations(40);
-        benchmark::RegisterBenchmark("chiave/impossible/long", chiaveImpossible, magazine, 15, 150)
+        benchmark::RegisterBenchmark("chiave/impossible/long", chiaveImpossible, large, 21, +1)
             ->Iterations(40);
+        benchmark::RegisterBenchmark("chiave/impossible/giveup", chiaveImpossible, magazine, 15, 0)
+            ->Iterations(20);
         benchmark::RegisterBenchmark("completion/W1/hard", completion, listW1(), 21, false);
         benchmark::RegisterBenchmark("completion/W2/hard", completion, listW2(), 21, false);
         benchmark::RegisterBenchmark("classset/25versions/large", classSet)

@@ -1,11 +1,13 @@
 #include "chiavearrangement.h"
 
+#include "cellmasks.h"
 #include "copycheck.h"
 #include "hiddenwords.h"
 #include "positiondraw.h"
 #include "puzzlelimits.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -54,8 +56,9 @@ QString CompleteWithPhrase(Grid &sGrid, Grid &sGridTemp, WordView phrase)
 
 namespace {
 
-// How much a search may do before it gives up, in cells read: some tens of milliseconds.
-constexpr long kSearchWork = 60'000'000;
+// How much a search may do before it gives up, in cells read and words looked up: within a
+// tenth of a second.
+constexpr long kSearchWork = 30'000'000;
 // The runs that find the most crossings a list allows.
 constexpr int kMostRuns = 4;
 // Moves of one laid word that bring a run to the count, or give the phrase other cells.
@@ -63,8 +66,10 @@ constexpr int kMovesPerRun = 150;
 // The words a run may leave out and lay later, making room for each, and the tries at it.
 constexpr int kMostLeftOut = 4;
 constexpr int kRoomAttempts = 24;
-// Cells more than the target that a run aims to cover, beside a fifth of the phrase's letters.
-constexpr int kMargin = 2;
+// Cells more than the target that a run aims to cover, beside a third of the phrase's letters.
+constexpr int kMargin = 5;
+// The most cells short of the target that moves set out to make up.
+constexpr int kFewestShort = 4;
 
 struct Candidate
 {
@@ -77,10 +82,11 @@ class Layout
 {
 public:
     Layout(int rows, int cols, const std::vector<Word> &words, const ListedWords &listed,
-           const HiddenPlaces &hiddenPlaces, const PlacementBounds &bounds)
+           const HiddenPlaces &hiddenPlaces, const LetterIds &letters,
+           const PlacementBounds &bounds)
         : grid(rows, cols, kEmptyCell), m_words(words), m_listed(listed), m_places(hiddenPlaces),
           m_bounds(bounds), m_hidden(hiddenPlaces), m_cover(cellCount(), 0), m_laid(words.size()),
-          m_hosting(words.size(), 0)
+          m_hosting(words.size(), 0), m_masks(grid, letters)
     { }
 
     Grid grid;
@@ -113,6 +119,7 @@ public:
         std::vector<Candidate> found;
         const Word &word = m_words[std::size_t(i)];
         const int n = length(i);
+        m_masks.prepare(word);
         for (int d = kFirstDirection; d <= kLastDirection; ++d) {
             if (DirectionAllowed(m_bounds, d))
                 candidatesAlong(word, n, d, found);
@@ -120,9 +127,29 @@ public:
         return found;
     }
 
+    // The places along the direction, for a word the masks were prepared for: the masks pick
+    // out the start cells where it fits, and only their letters are read for the overlap.
     void candidatesAlong(const Word &word, int n, int d, std::vector<Candidate> &found)
     {
         const Step step = DirectionStep(d);
+        const std::ptrdiff_t along = std::ptrdiff_t(step.row) * grid.stride() + step.col;
+        if (m_masks.usable()) {
+            m_masks.fits(d, m_fit);
+            work += n * grid.rows();
+            for (int row = 1; row <= grid.rows(); ++row) {
+                for (CellMasks::Mask bits = m_fit[std::size_t(row)]; bits != 0; bits &= bits - 1) {
+                    const int col = std::countr_zero(bits);
+                    const Cell *start = grid.cellPointer(row, col);
+                    int overlap = 0;
+                    for (int k = 0; k < n; ++k)
+                        overlap += start[k * along] == kEmptyCell ? 0 : 1;
+                    work += n;
+                    if (overlap < n)
+                        found.push_back({{row, col, d}, overlap});
+                }
+            }
+            return;
+        }
         const int rowFirst = step.row < 0 ? n : 1;
         const int rowLast = step.row > 0 ? grid.rows() - n + 1 : grid.rows();
         const int colFirst = step.col < 0 ? n : 1;
@@ -184,6 +211,7 @@ public:
         int places[kLastDirection + 1];
         PlacesInEmptyGrid(grid.rows(), grid.cols(), n, places);
         std::vector<Candidate> byDirection[kLastDirection + 1];
+        m_masks.prepare(m_words[std::size_t(i)]);
         for (int d = kFirstDirection; d <= kLastDirection; ++d) {
             if (DirectionAllowed(m_bounds, d))
                 candidatesAlong(m_words[std::size_t(i)], n, d, byDirection[d]);
@@ -230,10 +258,15 @@ public:
     {
         m_laid[std::size_t(i)] = pos;
         run.placed.push_back({i, pos});
-        forCells(pos, length(i), [&](int at) {
-            if (m_cover[std::size_t(at)]++ == 0)
+        const Step step = DirectionStep(pos.iDirection);
+        for (int k = 0; k < length(i); ++k) {
+            const int r = pos.iRow + k * step.row;
+            const int c = pos.iCol + k * step.col;
+            if (m_cover[cellIndex(r, c)]++ == 0) {
                 ++covered;
-        });
+                m_masks.set(r, c, grid.at(r, c));
+            }
+        }
     }
 
     void lift(int i)
@@ -244,6 +277,7 @@ public:
             const int r = pos.iRow + k * step.row;
             const int c = pos.iCol + k * step.col;
             if (--m_cover[cellIndex(r, c)] == 0) {
+                m_masks.clear(r, c, grid.at(r, c));
                 grid.set(r, c, kEmptyCell);
                 --covered;
             }
@@ -401,6 +435,8 @@ private:
     std::vector<int> m_cover;
     std::vector<std::optional<Position>> m_laid;
     std::vector<int> m_hosting;
+    CellMasks m_masks;
+    std::vector<CellMasks::Mask> m_fit;
 };
 
 std::vector<Word> wordsOf(const QStringList &sWords)
@@ -416,11 +452,17 @@ struct ListFacts
 {
     explicit ListFacts(const QStringList &sWords)
         : words(wordsOf(sWords)), listed(sWords), hidden(words)
-    { }
+    {
+        for (const Word &word : words) {
+            for (const Cell letter : word)
+                letters.add(letter);
+        }
+    }
 
     std::vector<Word> words;
     ListedWords listed;
     HiddenPlaces hidden;
+    LetterIds letters;
 };
 
 // A place inside a host that a hidden word took.
@@ -480,7 +522,7 @@ FreeCellRange range(int rows, int cols, const ListFacts &list, const PlacementBo
     // A fixed seed: the same list on the same grid says the same range every time.
     ClockRandom random(0x51A7E);
     for (int r = 0; r < kMostRuns; ++r) {
-        Layout layout(rows, cols, list.words, list.listed, list.hidden, bounds);
+        Layout layout(rows, cols, list.words, list.listed, list.hidden, list.letters, bounds);
         bool whole = true;
         for (int i = 1; i <= layout.last() && whole; ++i)
             whole = layout.hide(i)
@@ -524,10 +566,10 @@ ChiaveArrangement ArrangeForChiave(int rows, int cols, const QStringList &sWords
     // A run aims at a few cells more than the target: a crowded grid leaves its last words no
     // room but across others, and a word moved later finds a crossing more easily than a
     // place of its own.
-    const int margin = kMargin + letters / 5;
+    const int margin = kMargin + letters / 3;
     // The letters each word may lay in cells of its own, from it to the last.
     while (work < kSearchWork) {
-        Layout layout(rows, cols, list.words, list.listed, list.hidden, bounds);
+        Layout layout(rows, cols, list.words, list.listed, list.hidden, list.letters, bounds);
         const int aim = std::min(rows * cols, target + margin);
         const int last = layout.last();
         std::vector<int> lettersFrom(std::size_t(last) + 2, 0);
@@ -558,7 +600,9 @@ ChiaveArrangement ArrangeForChiave(int rows, int cols, const QStringList &sWords
             whole = !list.hidden.holdsOther(i) && layout.makeRoom(i, target, random);
         }
         ++result.runs;
-        if (whole) {
+        // Far short of the count, moves that give up crossings one by one seldom get there: a
+        // run afresh costs less.
+        if (whole && layout.covered >= target - kFewestShort) {
             for (int m = 0; m < kMovesPerRun; ++m) {
                 if (layout.covered != target) {
                     if (!layout.move(target, random))
