@@ -319,12 +319,14 @@ public:
     }
 
     // The laid words that can move: none that hides another, or that another reads inside
-    // (laid again elsewhere, that one would read twice).
+    // (laid again elsewhere, that one would read twice); and none whose every cell other words
+    // cover, which, lifted, would still read where it was.
     std::vector<int> movable() const
     {
         std::vector<int> words;
         for (int i = 1; i <= last(); ++i) {
-            if (m_laid[std::size_t(i)] && m_hosting[std::size_t(i)] == 0 && !m_places.holdsOther(i))
+            if (m_laid[std::size_t(i)] && m_hosting[std::size_t(i)] == 0 && !m_places.holdsOther(i)
+                && shared(i) < length(i))
                 words.push_back(i);
         }
         return words;

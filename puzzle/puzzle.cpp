@@ -374,7 +374,10 @@ ChiaveCheck CheckChiave(const Puzzle &puzzle, QStringView typed, const FreeCellR
     check.entry = DecideChiave(typed, puzzle.size());
     const int letters = check.entry.letters;
     switch (check.entry.outcome) {
-    case ChiaveEntry::Outcome::Empty: check.acceptable = true; return check;
+    case ChiaveEntry::Outcome::Empty:
+        check.acceptable = true;
+        check.text = NoChiaveText(range.least, range.most);
+        return check;
     case ChiaveEntry::Outcome::UnfitCharacter: check.text = UnfitCharacterText(); return check;
     case ChiaveEntry::Outcome::RightToLeft: check.text = RightToLeftText(); return check;
     case ChiaveEntry::Outcome::NoCell: check.text = NoCellText(check.entry.character); return check;

@@ -179,7 +179,7 @@ void TestChiaveSetUp::whatTheDialogSays_data()
     QTest::addColumn<bool>("acceptable");
     QTest::addColumn<bool>("fits");
     QTest::addColumn<QString>("text");
-    QTest::newRow("no phrase") << "" << true << false << "";
+    QTest::newRow("no phrase") << "" << true << false << NoChiaveText(20, 40);
     QTest::newRow("fits") << QString(30, u'A') << true << true << ChiaveFitsText(30, 20, 40);
     QTest::newRow("at the least") << QString(20, u'A') << true << true
                                   << ChiaveFitsText(20, 20, 40);

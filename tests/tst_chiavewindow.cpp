@@ -233,7 +233,7 @@ void TestChiaveWindow::theDialogSaysAsTyped()
     QVERIFY(range.least > 10 && range.most < 80);
     const int letters = int(withoutBlanks(typed).size());
     const std::map<QString, QString> texts = {
-        {QStringLiteral("none"), vg::kNoChiaveText},
+        {QStringLiteral("none"), vg::NoChiaveText(range.least, range.most)},
         {QStringLiteral("too many free"), vg::ChiaveTooManyFreeText(range.least, letters)},
         {QStringLiteral("too few free"), vg::ChiaveTooFewFreeText(range.most, letters)},
         {QStringLiteral("too long"), vg::ChiaveTooLongText(letters, 100)},

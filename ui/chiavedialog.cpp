@@ -57,8 +57,7 @@ ChiaveDialog::ChiaveDialog(const Puzzle &puzzle, QWidget *parent)
 void ChiaveDialog::check()
 {
     m_check = CheckChiave(m_puzzle, txtPhrase->text(), m_range);
-    const bool none = m_check.entry.outcome == ChiaveEntry::Outcome::Empty;
-    lblCheck->setText(none ? kNoChiaveText : m_check.text);
+    lblCheck->setText(m_check.text);
     buttons->button(QDialogButtonBox::Ok)->setEnabled(m_check.acceptable);
 }
 

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -459,6 +460,16 @@ void frmMain::showSolution(bool shown)
     const int right = cornicePuzzle->width() - m_scale.pixels(90);
     const int room = right - m_scale.pixels(2700);
     const int pad = m_scale.scaled(4);
+    // A long phrase first takes a smaller type, down to two thirds of the caption's, before it
+    // is cut.
+    QFont font = m_chiaveFont;
+    const qreal full = font.pointSizeF();
+    for (qreal size = full; size >= full * 2 / 3; size -= 0.5) {
+        font.setPointSizeF(size);
+        if (QFontMetrics(font).horizontalAdvance(phrase) <= room - 2 * pad)
+            break;
+    }
+    lblChiave->setFont(font);
     const QString shownText
         = lblChiave->fontMetrics().elidedText(phrase, Qt::ElideRight, room - 2 * pad);
     const int width

@@ -5,6 +5,7 @@
 #include "puzzledocument.h"
 #include "random.h"
 
+#include <QFont>
 #include <QWidget>
 
 #include <map>
@@ -181,6 +182,8 @@ private:
     QAction *actChiave = nullptr;
     // The chiave's phrase beside the frame's caption, while the answer key shows it.
     QLabel *lblChiave = nullptr;
+    // Its type at the zoom, before a long phrase shrinks it.
+    QFont m_chiaveFont;
     QAction *actOpen = nullptr; // Ctrl+O anywhere in the window
     // The menu bar and the entries that have no twin in the grid's menu.
     QMenuBar *menuBar = nullptr;

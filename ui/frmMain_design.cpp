@@ -177,6 +177,7 @@ void frmMain::createControls()
                             d.verdana(9.75, true), kLightGrey, kDarkRed, Qt::AlignCenter);
     lblChiave->setWordWrap(false);
     lblChiave->hide();
+    m_chiaveFont = lblChiave->font();
     // The phrase that the letters left over spell: the grid's own business until completion, so
     // first in its menu, before what a completed grid offers.
     actChiave = new QAction(kChiaveCommandCaption, this);

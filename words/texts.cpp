@@ -281,6 +281,13 @@ QString VersionsNotMadeText(const QList<int> &versions)
 
 // The chiave on screen.
 
+QString NoChiaveText(int least, int most)
+{
+    return QStringLiteral("Nessuna chiave: le caselle libere avranno lettere a caso. Con queste "
+                          "parole ne restano da %1 a %2.")
+        .arg(QString::number(least), QString::number(most));
+}
+
 QString ChiaveOnKeyText(const QString &phrase)
 {
     return kChiaveLineStart + phrase;

@@ -162,9 +162,8 @@ inline const QString kChiaveCommandCaption = QStringLiteral("Chiave\u2026");
 inline const QString kChiavePhraseCaption = QStringLiteral("Frase nascosta:");
 inline const QString kChiaveDefinitionCaption = QStringLiteral("Definizione (facoltativa):");
 inline const QString kShowChiaveCaption = QStringLiteral("Mostra la chiave");
-// Under the phrase field while it is empty.
-inline const QString kNoChiaveText
-    = QStringLiteral("Nessuna chiave: le caselle libere avranno lettere a caso.");
+// Under the phrase field while it is empty: and how many cells the list leaves free.
+QString NoChiaveText(int least, int most);
 // Beside the answer key on screen: "Chiave: ROMA CAPUT MUNDI".
 QString ChiaveOnKeyText(const QString &phrase);
 // Over the board once its letters are lit: "CHIAVE: ROMA CAPUT MUNDI".
