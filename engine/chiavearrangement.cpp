@@ -559,10 +559,10 @@ ChiaveArrangement ArrangeForChiave(int rows, int cols, const QStringList &sWords
         result.outcome = ChiaveArrangement::Outcome::TooManyFree;
         return result;
     }
-    if (letters > result.range.most) {
-        result.outcome = ChiaveArrangement::Outcome::TooFewFree;
-        return result;
-    }
+    // The most is what a few runs found, not a bound: past it, a shorter search may still find
+    // an arrangement, before the phrase is said too long.
+    const bool pastMost = letters > result.range.most;
+    const long budget = pastMost ? kSearchWork / 4 : kSearchWork;
     const int target = rows * cols - letters;
     const std::vector<char> hidden = hiddenWhenAllLaid(list);
     // A run aims at a few cells more than the target: a crowded grid leaves its last words no
@@ -570,7 +570,7 @@ ChiaveArrangement ArrangeForChiave(int rows, int cols, const QStringList &sWords
     // place of its own.
     const int margin = kMargin + letters / 3;
     // The letters each word may lay in cells of its own, from it to the last.
-    while (work < kSearchWork) {
+    while (work < budget) {
         Layout layout(rows, cols, list.words, list.listed, list.hidden, list.letters, bounds);
         const int aim = std::min(rows * cols, target + margin);
         const int last = layout.last();
@@ -626,7 +626,8 @@ ChiaveArrangement ArrangeForChiave(int rows, int cols, const QStringList &sWords
             return result;
         }
     }
-    result.outcome = ChiaveArrangement::Outcome::NotFound;
+    result.outcome
+        = pastMost ? ChiaveArrangement::Outcome::TooFewFree : ChiaveArrangement::Outcome::NotFound;
     return result;
 }
 

@@ -17,7 +17,8 @@
 namespace vg {
 
 // How many cells a list leaves free on a grid: least when no two of its words cross (every
-// letter in a cell of its own), most as crossings allow, as a search found them.
+// letter in a cell of its own, but the words hidden inside others), most as crossings allow, as
+// a few runs that seek crossings found them: not a bound, as another arrangement may cross more.
 struct FreeCellRange
 {
     int least = 0;
@@ -37,7 +38,7 @@ struct ChiaveArrangement
     enum class Outcome {
         Found,       // every word laid, exactly as many cells free as the phrase has letters
         TooManyFree, // the phrase is shorter than the least the list leaves free
-        TooFewFree,  // longer than the most
+        TooFewFree,  // longer than the most, and no arrangement found in a shorter search
         NotFound,    // within the range, but no arrangement was found in time
     };
     Outcome outcome = Outcome::NotFound;

@@ -263,6 +263,12 @@ std::vector<Puzzle> ClassVersions::versions(int count, bool forwardOnly)
         m_forwardOnly = forwardOnly;
     }
     while (m_versions.size() < std::size_t(count)) {
+        // Once the chiave left a version unmade, the set cannot go out: the versions after it are
+        // not tried, each try being a search that gives up only after a while.
+        if (m_versions.back().stage() != Stage::Completed) {
+            m_versions.push_back(m_versions.back());
+            continue;
+        }
         // Pupils side by side get different grids: an arrangement drawn twice, which a short
         // list on a large grid makes possible, is drawn again.
         Puzzle version = another(forwardOnly);

@@ -99,7 +99,7 @@ const QRegularExpression &chiaveLinePattern()
 {
     static const QRegularExpression pattern(
         QStringLiteral(
-            "^%1([0-9]+(?:'[0-9]+)*(?:, [0-9]+(?:'[0-9]+)*)*)(?: [\\x{2013}\\x{96}-] (.*))?$")
+            "^%1([0-9]+(?:'[0-9]+)*'?(?:, [0-9]+(?:'[0-9]+)*'?)*)(?: [\\x{2013}\\x{96}-] (.*))?$")
             .arg(QRegularExpression::escape(kChiaveLineStart)));
     return pattern;
 }

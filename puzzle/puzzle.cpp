@@ -79,6 +79,7 @@ WordAdded Puzzle::addWord(QStringView typed)
     m_listed.insert(m_listed.begin() + index, Listed{false, m_stage == Stage::Completed});
     if (m_stage == Stage::Sizing)
         m_stage = Stage::Listing;
+    dropGridLaidForChiave();
 
     added.outcome = WordAdded::Outcome::Accepted;
     added.word = entry.word;
@@ -162,6 +163,7 @@ bool Puzzle::removeWord(int index)
     const QString word = m_words.takeAt(index);
     const Listed removed = m_listed[std::size_t(index)];
     m_listed.erase(m_listed.begin() + index);
+    dropGridLaidForChiave();
     // Equal words are one word to the grid: with the one it holds gone, a copy listed since
     // stands for it.
     if (removed.inGrid) {
@@ -178,6 +180,8 @@ bool Puzzle::removeWord(int index)
 
 void Puzzle::clear()
 {
+    // A new puzzle starts without the last one's phrase; undo brings it back with the list.
+    m_chiave = {};
     m_words.clear();
     m_listed.clear();
     m_stage = Stage::Sizing;
@@ -216,13 +220,26 @@ bool Puzzle::setChiave(const Chiave &chiave)
     if (!chiaveOpen())
         return false;
     m_chiave = chiave;
-    // A grid laid for other free cells could not show this phrase.
+    // A grid laid for other free cells could not show this phrase; nor one that left a word
+    // out, whose letters the pupils would find among the phrase's.
+    const bool allLaid = std::none_of(m_listed.begin(), m_listed.end(),
+                                      [](const Listed &word) { return !word.inGrid; });
     if (m_stage == Stage::SetUp && chiave.isSet()
-        && !PhraseFits(sGrid, ChiaveLetters(chiave.phrase), ListedWords(m_words))) {
+        && (!allLaid || !PhraseFits(sGrid, ChiaveLetters(chiave.phrase), ListedWords(m_words)))) {
         m_stage = Stage::Listing;
         ++m_revision;
     }
     return true;
+}
+
+void Puzzle::dropGridLaidForChiave()
+{
+    // The free cells were counted for the list as it was: a word added could read in the
+    // phrase's letters, and one removed would leave its letters among them.
+    if (m_chiave.isSet() && (m_stage == Stage::SetUp || m_stage == Stage::Completed)) {
+        m_stage = Stage::Listing;
+        ++m_revision;
+    }
 }
 
 FreeCellRange Puzzle::freeCellRange() const
@@ -315,11 +332,15 @@ bool Puzzle::complete(RandomSource &random)
 {
     if (m_stage != Stage::SetUp)
         return false;
-    const Word letters = ChiaveLetters(m_chiave.phrase);
-    if (m_chiave.isSet() && FreeCells(sGrid).size() == letters.size())
+    if (m_chiave.isSet()) {
+        // Set-up, setChiave and the list's changes keep a laid grid and its phrase together.
+        const Word letters = ChiaveLetters(m_chiave.phrase);
+        if (!PhraseFits(sGrid, letters, ListedWords(m_words)))
+            return false;
         CompleteWithPhrase(sGrid, sGridTemp, letters);
-    else
+    } else {
         CompleteGrid(sGrid, sGridTemp, random, m_words);
+    }
     m_stage = Stage::Completed;
     ++m_revision;
     return true;

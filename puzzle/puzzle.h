@@ -121,13 +121,14 @@ public:
     // The words in list order: ascending without regard to case, by the collation of the default
     // locale; a word goes after the equal ones already listed.
     const QStringList &words() const { return m_words; }
-    // Enters a word as typed, by the entry rules. The first accepted word fixes the size.
+    // Enters a word as typed, by the entry rules. The first accepted word fixes the size. With a
+    // chiave, a grid laid goes (as on a removal), to be set up anew around the new list.
     WordAdded addWord(QStringView typed);
     // Enters the text of the entry field, line after line.
     TextEntered enterText(const QString &text);
     // Removes the word at that list position; false when there is none. The size stays fixed.
     bool removeWord(int index);
-    // Back to sizing: no word, the size open again. Title, mode and size stay.
+    // Back to sizing: no word and no chiave, the size open again. Title, mode and size stay.
     void clear();
 
     const Chiave &chiave() const { return m_chiave; }
@@ -154,8 +155,8 @@ public:
     SetUpDone setUp(RandomSource &random, bool forwardOnly = false);
     // Fills the empty cells with random characters, keeping the solution; no fill character
     // completes a second reading of a listed word. With a chiave, the phrase's letters fill them
-    // in reading order instead. Only once a grid is set up and not yet
-    // completed; returns whether it ran.
+    // in reading order instead; never where they would make a listed word read. Only once a grid is
+    // set up and not yet completed; returns whether it ran.
     bool complete(RandomSource &random);
     // A completed puzzle as it was saved: its title (without blanks at its ends, which an older
     // version kept), size, words (in list order), finished grid
@@ -205,6 +206,8 @@ public:
 
 private:
     PlacementBounds placementBounds(bool forwardOnly) const;
+    // With a chiave, a change of the list sends a laid grid back to listing.
+    void dropGridLaidForChiave();
 
     QString m_title;
     bool m_easy = true;

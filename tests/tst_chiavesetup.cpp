@@ -97,6 +97,8 @@ private slots:
     void impossibleCountsAreSaid_data();
     void impossibleCountsAreSaid();
     void aGridOnShowStaysWhenThePhraseFits();
+    void aListChangeDropsTheGrid_data();
+    void aListChangeDropsTheGrid();
     void fairChiavePuzzles_data();
     void fairChiavePuzzles();
 };
@@ -113,8 +115,10 @@ void TestChiaveSetUp::phraseEntry_data()
         << " ' , ! " << int(ChiaveEntry::Outcome::Empty) << "" << 0;
     QTest::newRow("cleaned as a listed word")
         << "  roma   caput\tmundi " << accepted << "ROMA CAPUT MUNDI" << 14;
+    QTest::newRow("punctuation the sheet cannot give back goes")
+        << "Chi va piano, va sano!" << accepted << "CHI VA PIANO VA SANO" << 16;
     QTest::newRow("apostrophe and accents take no cell and one")
-        << "l'ora è giunta!" << accepted << "L'ORA È GIUNTA!" << 11;
+        << "l'ora è giunta!" << accepted << "L'ORA È GIUNTA" << 11;
     QTest::newRow("an emoji") << "ciao 😀" << int(ChiaveEntry::Outcome::NoCell) << "" << 0;
     QTest::newRow("a combining mark alone")
         << "ciao \u0301" << int(ChiaveEntry::Outcome::UnfitCharacter) << "" << 0;
@@ -155,8 +159,11 @@ void TestChiaveSetUp::lengths_data()
                                              << "5, 4"
                                              << "PRIMA DOPO";
     QTest::newRow("a closing apostrophe") << "UN PO' DI SALE"
-                                          << "2, 2, 2, 4"
-                                          << "UN PO DI SALE";
+                                          << "2, 2', 2, 4"
+                                          << "UN PO' DI SALE";
+    QTest::newRow("a typographic apostrophe") << "L\u2019ORA"
+                                              << "1'3"
+                                              << "L'ORA";
 }
 
 void TestChiaveSetUp::lengths()
@@ -275,6 +282,42 @@ void TestChiaveSetUp::aGridOnShowStaysWhenThePhraseFits()
     QVERIFY(puzzle.complete(random));
     QCOMPARE(leftOver(puzzle), QString(other, u'Z'));
     QVERIFY(!puzzle.setChiave({}));
+}
+
+void TestChiaveSetUp::aListChangeDropsTheGrid_data()
+{
+    QTest::addColumn<bool>("completed");
+    QTest::addColumn<bool>("add");
+    QTest::newRow("a word added to the grid set up") << false << true;
+    QTest::newRow("a word removed from the grid set up") << false << false;
+    QTest::newRow("a word added to the completed grid") << true << true;
+    QTest::newRow("a word removed from the completed grid") << true << false;
+}
+
+// The free cells were counted for the list as it was: a word added could read in the phrase's
+// letters (SCUOLA in VIVA LA SCUOLA), one removed would leave its letters among them. Clear-all
+// forgets the phrase with the words.
+void TestChiaveSetUp::aListChangeDropsTheGrid()
+{
+    QFETCH(bool, completed);
+    QFETCH(bool, add);
+    Puzzle puzzle = listed(10, {"gatto", "cane", "topo", "leone"});
+    ClockRandom random(FirstSeed(13));
+    QVERIFY(puzzle.setUp(random).done);
+    QVERIFY(puzzle.setChiave({QString(freeCells(puzzle.grid()), u'Q'), {}}));
+    QCOMPARE(puzzle.stage(), Stage::SetUp);
+    if (completed)
+        QVERIFY(puzzle.complete(random));
+    const int revision = puzzle.revision();
+    if (add)
+        QCOMPARE(puzzle.addWord(u"QQQ").outcome, WordAdded::Outcome::Accepted);
+    else
+        QVERIFY(puzzle.removeWord(0));
+    QCOMPARE(puzzle.stage(), Stage::Listing);
+    QVERIFY(puzzle.revision() > revision);
+    QVERIFY(!puzzle.complete(random));
+    puzzle.clear();
+    QVERIFY(!puzzle.chiave().isSet());
 }
 
 void TestChiaveSetUp::fairChiavePuzzles_data()

@@ -157,6 +157,8 @@ bool TestChiaveWindow::inChiaveDialog(const std::function<void(ChiaveDialog &)> 
                 dialog->reject();
         });
         QCOMPARE(dialog->windowTitle(), vg::kChiaveTitle);
+        // Modal at once, but focused only once the window system has made it active.
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
         steps(*dialog);
     });
     poll.start();

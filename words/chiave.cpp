@@ -25,12 +25,13 @@ ChiaveEntry DecideChiave(QStringView typed, const GridSize &size)
 {
     ChiaveEntry entry;
     // One blank between words, as the sheet prints them; a line break pasted in is a blank too.
-    const QString phrase = EntryText(typed).simplified();
-    const auto letters = static_cast<int>(ChiaveLetters(phrase).size());
+    const QString typedPhrase = EntryText(typed).simplified();
+    const Word cells = ChiaveLetters(typedPhrase);
+    const auto letters = static_cast<int>(cells.size());
     if (letters == 0)
         return entry;
     entry.outcome = ChiaveEntry::Outcome::Accepted;
-    switch (CharacterCheck(phrase, &entry.character)) {
+    switch (CharacterCheck(typedPhrase, &entry.character)) {
     case WordEntry::Outcome::UnfitCharacter:
         entry.outcome = ChiaveEntry::Outcome::UnfitCharacter;
         break;
@@ -48,7 +49,9 @@ ChiaveEntry DecideChiave(QStringView typed, const GridSize &size)
         entry.outcome = ChiaveEntry::Outcome::TooLong;
         return entry;
     }
-    entry.phrase = phrase;
+    // Kept as the sheet's lengths and the grid give it back: its words, with the apostrophes
+    // that join or end them, and no other punctuation.
+    entry.phrase = PhraseFromLengths(cells, ChiaveLengths(typedPhrase));
     return entry;
 }
 
@@ -64,11 +67,10 @@ QString ChiaveLengths(QStringView phrase)
     };
     const auto endWord = [&] {
         endRun();
-        // A word of punctuation alone ("-" between two words) has no length to give.
-        if (!word.isEmpty() && word.back() != u'\'')
+        // A word of punctuation alone ("-" between two words) has no length to give; PO' keeps
+        // its apostrophe ("2'").
+        if (!word.isEmpty())
             words << word;
-        else if (!word.isEmpty())
-            words << word.chopped(1);
         word.clear();
     };
     for (const char32_t c : phrase.toString().toUcs4()) {
@@ -98,6 +100,11 @@ QString PhraseFromLengths(WordView letters, QStringView lengths)
             phrase += u' ';
         const QStringList pieces = word.split(u'\'');
         for (qsizetype p = 0; p < pieces.size(); ++p) {
+            // An apostrophe that ends the word (PO').
+            if (p > 0 && p == pieces.size() - 1 && pieces[p].isEmpty()) {
+                phrase += u'\'';
+                continue;
+            }
             bool number = false;
             const int length = pieces[p].toInt(&number);
             if (!number || length <= 0 || pieces[p] != QString::number(length)

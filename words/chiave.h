@@ -31,8 +31,9 @@ struct ChiaveEntry
         Accepted,
     };
     Outcome outcome = Outcome::Empty;
-    // As the puzzle keeps it: format characters removed, composed, blanks at both ends removed,
-    // upper-cased, runs of blanks made one.
+    // As the puzzle keeps it, and as its file gives it back: format characters removed, composed,
+    // upper-cased, its words one blank apart, apostrophes kept where they join or end a word
+    // (L'ORA, PO'), any other punctuation left out.
     QString phrase;
     // The cells it takes.
     int letters = 0;
@@ -42,9 +43,9 @@ struct ChiaveEntry
 // The phrase as word entry would take its characters; size gives the grid's cells.
 ChiaveEntry DecideChiave(QStringView typed, const GridSize &size);
 
-// The lengths of the phrase's words as the sheet gives them: "4, 6" for ROMA CAPUTO, "1'3, 1, 6"
-// for L'ORA È GIUNTA (an apostrophe stays between the lengths of the two pieces it joins; other
-// punctuation is left out).
+// The lengths of the phrase's words as the sheet gives them: "4, 6" for ROMA CAPUT, "1'3, 1, 6"
+// for L'ORA È GIUNTA, "2, 2'" for UN PO' (an apostrophe stays where it joins or ends a word;
+// other punctuation is left out).
 QString ChiaveLengths(QStringView phrase);
 
 // The phrase again from its letters and its lengths as ChiaveLengths gave them: blanks between

@@ -202,15 +202,15 @@ QString ChiaveTooManyFreeText(int least, int letters)
 
 QString ChiaveTooFewFreeText(int most, int letters)
 {
-    return QStringLiteral("Con queste parole restano al massimo %1 caselle libere e la chiave ha "
-                          "%2: togli parole per circa %3, oppure accorcia la chiave.")
+    return QStringLiteral("Con queste parole restano al massimo circa %1 caselle libere e la "
+                          "chiave ha %2: togli parole per circa %3, oppure accorcia la chiave.")
         .arg(QString::number(most), LettersText(letters), LettersText(letters - most));
 }
 
 QString ChiaveFitsText(int letters, int least, int most)
 {
-    return QStringLiteral("La chiave ha %1; con queste parole restano da %2 a %3 caselle libere: "
-                          "la chiave entra.")
+    return QStringLiteral("La chiave ha %1; con queste parole restano da %2 a circa %3 caselle "
+                          "libere: la chiave entra.")
         .arg(LettersText(letters), QString::number(least), QString::number(most));
 }
 
@@ -265,12 +265,15 @@ QString VersionsNotMadeText(const QList<int> &versions)
     QStringList numbers;
     for (const int version : versions)
         numbers << QString::number(version);
+    // Versions one after another, as many a set leaves unmade, read as a range.
+    const bool run
+        = versions.size() > 2 && versions.back() - versions.front() == versions.size() - 1;
     const QString which
-        = versions.size() == 1
-            ? QStringLiteral("la versione %1").arg(numbers.front())
-            : QStringLiteral("le versioni %1 e %2")
-                  .arg(numbers.mid(0, numbers.size() - 1).join(QStringLiteral(", ")),
-                       numbers.back());
+        = versions.size() == 1 ? QStringLiteral("la versione %1").arg(numbers.front())
+        : run ? QStringLiteral("le versioni dalla %1 alla %2").arg(numbers.front(), numbers.back())
+              : QStringLiteral("le versioni %1 e %2")
+                    .arg(numbers.mid(0, numbers.size() - 1).join(QStringLiteral(", ")),
+                         numbers.back());
     return QStringLiteral("Non è stato possibile fare %1 con la chiave: non ho trovato un'altra "
                           "disposizione delle parole che lasci libere esattamente le caselle "
                           "della chiave. Il foglio per la classe non è stato stampato né "
@@ -284,7 +287,7 @@ QString VersionsNotMadeText(const QList<int> &versions)
 QString NoChiaveText(int least, int most)
 {
     return QStringLiteral("Nessuna chiave: le caselle libere avranno lettere a caso. Con queste "
-                          "parole ne restano da %1 a %2.")
+                          "parole ne restano da %1 a circa %2.")
         .arg(QString::number(least), QString::number(most));
 }
 
