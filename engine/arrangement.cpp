@@ -3,6 +3,7 @@
 #include "cellmasks.h"
 #include "copycheck.h"
 #include "hiddenwords.h"
+#include "listfacts.h"
 #include "positiondraw.h"
 #include "readings.h"
 
@@ -39,33 +40,6 @@ struct Laid
     int length;
     int index;    // in the words
     bool hosting; // a word is hidden inside it
-};
-
-std::vector<Word> wordsOf(const QStringList &sWords)
-{
-    std::vector<Word> words;
-    words.reserve(std::size_t(sWords.size()));
-    for (const QString &text : sWords)
-        words.push_back(CellsOf(text));
-    return words;
-}
-
-// What every run over one placement list uses, made once.
-struct ListFacts
-{
-    explicit ListFacts(const QStringList &sWords)
-        : words(wordsOf(sWords)), listed(sWords), hidden(words)
-    {
-        for (const Word &word : words) {
-            for (const Cell letter : word)
-                letters.add(letter);
-        }
-    }
-
-    std::vector<Word> words;
-    ListedWords listed;
-    HiddenPlaces hidden;
-    LetterIds letters;
 };
 
 // One run over the placement list, and the repair of what it left out.

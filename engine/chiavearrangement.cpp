@@ -3,6 +3,7 @@
 #include "cellmasks.h"
 #include "copycheck.h"
 #include "hiddenwords.h"
+#include "listfacts.h"
 #include "positiondraw.h"
 #include "puzzlelimits.h"
 
@@ -441,32 +442,6 @@ private:
     std::vector<CellMasks::Mask> m_fit;
 };
 
-std::vector<Word> wordsOf(const QStringList &sWords)
-{
-    std::vector<Word> words;
-    words.reserve(std::size_t(sWords.size()));
-    for (const QString &text : sWords)
-        words.push_back(CellsOf(text));
-    return words;
-}
-
-struct ListFacts
-{
-    explicit ListFacts(const QStringList &sWords)
-        : words(wordsOf(sWords)), listed(sWords), hidden(words)
-    {
-        for (const Word &word : words) {
-            for (const Cell letter : word)
-                letters.add(letter);
-        }
-    }
-
-    std::vector<Word> words;
-    ListedWords listed;
-    HiddenPlaces hidden;
-    LetterIds letters;
-};
-
 // A place inside a host that a hidden word took.
 struct TakenPlace
 {
@@ -513,7 +488,8 @@ int lettersLaid(const ListFacts &list, const std::vector<char> &hidden)
     return letters;
 }
 
-// The most cells a run leaves free when each word takes the place of most crossings.
+// The least cells the list leaves free, and the most that runs laying each word at its place of
+// most crossings left.
 FreeCellRange range(int rows, int cols, const ListFacts &list, const PlacementBounds &bounds,
                     long &work)
 {
@@ -569,11 +545,11 @@ ChiaveArrangement ArrangeForChiave(int rows, int cols, const QStringList &sWords
     // room but across others, and a word moved later finds a crossing more easily than a
     // place of its own.
     const int margin = kMargin + letters / 3;
-    // The letters each word may lay in cells of its own, from it to the last.
     while (work < budget) {
         Layout layout(rows, cols, list.words, list.listed, list.hidden, list.letters, bounds);
         const int aim = std::min(rows * cols, target + margin);
         const int last = layout.last();
+        // The letters each word may lay in cells of its own, from it to the last.
         std::vector<int> lettersFrom(std::size_t(last) + 2, 0);
         for (int i = last; i >= 1; --i)
             lettersFrom[std::size_t(i)] = lettersFrom[std::size_t(i) + 1]
