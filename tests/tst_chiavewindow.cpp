@@ -136,7 +136,6 @@ bool TestChiaveWindow::inChiaveDialog(const std::function<void(ChiaveDialog &)> 
     for (QAction *menu : control<QMenuBar>("menuBar")->actions())
         if (menu->text() == QStringLiteral("&Griglia"))
             grid = menu->menu();
-    bool opened = false;
     [&] {
         QVERIFY(grid && grid->actions().contains(chiave));
         QVERIFY(chiave->isEnabled());
@@ -144,29 +143,15 @@ bool TestChiaveWindow::inChiaveDialog(const std::function<void(ChiaveDialog &)> 
     }();
     if (QTest::currentTestFailed())
         return false;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-        auto *dialog = qobject_cast<ChiaveDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll.stop();
-        opened = true;
-        const auto close = qScopeGuard([dialog] {
-            if (dialog->isVisible())
-                dialog->reject();
+    return inDialog<ChiaveDialog>(
+        [chiave] {
+            chiave->trigger();
+            return true;
+        },
+        [&](ChiaveDialog &dialog) {
+            QCOMPARE(dialog.windowTitle(), vg::kChiaveTitle);
+            steps(dialog);
         });
-        QCOMPARE(dialog->windowTitle(), vg::kChiaveTitle);
-        // Modal at once, but focused only once the window system has made it active.
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
-        steps(*dialog);
-    });
-    poll.start();
-    chiave->trigger();
-    const bool closed
-        = QTest::qWaitFor([&] { return opened && !QApplication::activeModalWidget(); }, 10000);
-    [&] { QVERIFY(opened && closed); }();
-    return !QTest::currentTestFailed();
 }
 
 void TestChiaveWindow::replace(QLineEdit *field, const QString &text)

@@ -89,6 +89,9 @@ protected:
     // the test failed) when the dialog did not come, or did not go.
     template<typename Dialog>
     bool inMenuDialog(const QString &entry, const std::function<void(Dialog &)> &steps);
+    // The same for a dialog that open() brings up, once the window system has made it active.
+    template<typename Dialog>
+    bool inDialog(const std::function<bool()> &open, const std::function<void(Dialog &)> &steps);
 
     std::unique_ptr<frmMain> m_window;
     MessageBoxAnswerer m_boxes;
@@ -249,6 +252,13 @@ inline QStringList WindowDriver::useMenu(const QString &choose)
 template<typename Dialog>
 bool WindowDriver::inMenuDialog(const QString &entry, const std::function<void(Dialog &)> &steps)
 {
+    return inDialog<Dialog>([&] { return !useMenu(entry).isEmpty(); }, steps);
+}
+
+template<typename Dialog>
+bool WindowDriver::inDialog(const std::function<bool()> &open,
+                            const std::function<void(Dialog &)> &steps)
+{
     bool opened = false;
     QTimer poll;
     poll.setInterval(5);
@@ -262,10 +272,12 @@ bool WindowDriver::inMenuDialog(const QString &entry, const std::function<void(D
             if (dialog->isVisible())
                 dialog->reject();
         });
+        // Modal at once, but focused only once the window system has made it active.
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
         steps(*dialog);
     });
     poll.start();
-    if (useMenu(entry).isEmpty())
+    if (!open())
         return false;
     const bool closed
         = QTest::qWaitFor([&] { return opened && !QApplication::activeModalWidget(); }, 10000);
