@@ -27,14 +27,25 @@ std::vector<std::pair<int, int>> FreeCells(const Grid &grid)
     return cells;
 }
 
+namespace {
+
+// The grid with the phrase's letters in its free cells (as many as the letters).
+Grid withPhrase(const Grid &grid, const std::vector<std::pair<int, int>> &cells, WordView phrase)
+{
+    Grid written = grid;
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        written.set(cells[k].first, cells[k].second, phrase[k]);
+    return written;
+}
+
+} // namespace
+
 bool PhraseFits(const Grid &grid, WordView phrase, const ListedWords &listed)
 {
     const std::vector<std::pair<int, int>> cells = FreeCells(grid);
     if (cells.size() != phrase.size())
         return false;
-    Grid written = grid;
-    for (std::size_t k = 0; k < cells.size(); ++k)
-        written.set(cells[k].first, cells[k].second, phrase[k]);
+    const Grid written = withPhrase(grid, cells, phrase);
     // No word was laid across a free cell, so any reading through one is a copy.
     return std::none_of(cells.begin(), cells.end(), [&](const std::pair<int, int> &cell) {
         return listed.readingsThrough(written, cell.first, cell.second,
@@ -390,9 +401,7 @@ public:
         std::vector<int> found;
         if (cells.size() != phrase.size())
             return found;
-        Grid written = grid;
-        for (std::size_t k = 0; k < cells.size(); ++k)
-            written.set(cells[k].first, cells[k].second, phrase[k]);
+        const Grid written = withPhrase(grid, cells, phrase);
         for (const auto &[row, col] : cells) {
             m_listed.readingsThrough(written, row, col, [&](const Reading &reading) {
                 const Step step = DirectionStep(reading.direction);

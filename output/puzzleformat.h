@@ -78,8 +78,8 @@ std::optional<QString> DecodePuzzleText(const QByteArray &bytes);
 // (", " between them, "." after the last; the line empty for none), a line of one blank,
 // "Soluzione:" and R solution rows, every solution cell "." or the grid's character. Every word
 // is one that word entry would list as it stands. A puzzle with a chiave has 2R + 11 lines: after
-// the words an empty line and "Chiave: " with the lengths ("4, 6", "1'3, 1, 6"), then " – " (or,
-// typed by hand, " - ") and the definition when there is one; the lengths add up to the solution's
+// the words an empty line and "Chiave: " with the lengths ("4, 6", "1'3, 1, 6"), then " - " (or,
+// from an editor that made it a dash, " – ") and the definition when there is one; the lengths add up to the solution's
 // "." cells, whose grid letters spell the phrase.
 ReadOutcome ReadPuzzleFile(const QByteArray &bytes);
 

@@ -322,7 +322,7 @@ void TestReader::chiaveOnTheSheet_data()
 
     QTest::newRow("no definition") << QString() << QString();
     QTest::newRow("a definition") << QStringLiteral("Motto latino")
-                                  << QStringLiteral(" \u2013 Motto latino");
+                                  << QStringLiteral(" - Motto latino");
 }
 
 // The pupil's sheet gives the chiave's lengths under the list, never the phrase; the answer key
@@ -367,7 +367,7 @@ void TestReader::chiaveRoundTrip_data()
     QTest::newRow("in the Windows code page")
         << QStringLiteral("Motto latino, già") << QString() << true;
     QTest::newRow("lines ended by LF") << QStringLiteral("Motto") << QStringLiteral("LF") << false;
-    QTest::newRow("a hyphen typed by hand")
+    QTest::newRow("a dash made by an editor")
         << QStringLiteral("Motto") << QStringLiteral("hyphen") << false;
 }
 
@@ -385,7 +385,7 @@ void TestReader::chiaveRoundTrip()
     if (edit == QLatin1String("LF"))
         read.replace(kCrLf, QStringLiteral("\n"));
     else if (edit == QLatin1String("hyphen"))
-        read.replace(QStringLiteral(" \u2013 "), QStringLiteral(" - "));
+        read.replace(QStringLiteral(" - Motto"), QStringLiteral(" \u2013 Motto"));
     const ReadOutcome outcome = ReadPuzzleFile(windows ? windowsCodePage(read) : encoded(read));
     QVERIFY2(outcome.puzzle, qPrintable(outcome.problem));
     const SavedPuzzle &saved = *outcome.puzzle;

@@ -130,9 +130,10 @@ QString ClassSetExportedText(const QString &path);
 
 // The chiave: the phrase the letters left over spell.
 inline const QString kChiaveTitle = QStringLiteral("Chiave");
-// The sheet's line: "Chiave: 4, 6", then " – " and the definition when there is one.
+// The sheet's line: "Chiave: 4, 6", then " - " and the definition when there is one: a plain
+// hyphen, as after the key's title, which every code page's file holds.
 inline const QString kChiaveLineStart = QStringLiteral("Chiave: ");
-inline const QString kChiaveDefinitionSeparator = QStringLiteral(" \u2013 ");
+inline const QString kChiaveDefinitionSeparator = QStringLiteral(" - ");
 QString ChiaveLineText(const QString &lengths, const QString &definition);
 // "1 lettera", "14 lettere".
 QString LettersText(int letters);
@@ -145,7 +146,7 @@ QString ChiaveNotFoundText(int letters);
 QString ChiaveTooLongText(int letters, long long cells);
 
 // The chiave on paper.
-// The answer key's line: "Chiave: " and the phrase itself, then " – " and the definition.
+// The answer key's line: "Chiave: " and the phrase itself, then " - " and the definition.
 QString ChiaveSolutionLineText(const QString &phrase, const QString &definition);
 // A saved puzzle's chiave line that is not "Chiave: ", the lengths and maybe the definition.
 QString ChiaveLineProblem(int line);
