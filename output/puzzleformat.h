@@ -79,8 +79,8 @@ std::optional<QString> DecodePuzzleText(const QByteArray &bytes);
 // "Soluzione:" and R solution rows, every solution cell "." or the grid's character. Every word
 // is one that word entry would list as it stands. A puzzle with a chiave has 2R + 11 lines: after
 // the words an empty line and "Chiave: " with the lengths ("4, 6", "1'3, 1, 6"), then " - " (or,
-// from an editor that made it a dash, " – ") and the definition when there is one; the lengths add up to the solution's
-// "." cells, whose grid letters spell the phrase.
+// from an editor that made it a dash, " – ") and the definition when there is one; the lengths add
+// up to the solution's "." cells, whose grid letters spell the phrase.
 ReadOutcome ReadPuzzleFile(const QByteArray &bytes);
 
 // The largest puzzle file: a saved 21 x 21 puzzle with a full list is a few kilobytes.
