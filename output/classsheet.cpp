@@ -62,6 +62,7 @@ struct SheetLayout
     // Under the list: the chiave's lengths on a sheet, its phrase on a key; empty without one.
     QString chiaveText;
     QRectF chiave;
+    QStringList words;
 };
 
 SheetLayout layOut(const Puzzle &puzzle, const ClassSheetOptions &options, int version, bool key,
@@ -106,7 +107,9 @@ SheetLayout layOut(const Puzzle &puzzle, const ClassSheetOptions &options, int v
     y += titleBounds.height() + gap;
 
     const Grid &grid = puzzle.grid();
-    const QStringList &words = puzzle.words();
+    // The key numbers its list as its outlines.
+    sheet.words = key ? NumberedWords(puzzle.words()) : puzzle.words();
+    const QStringList &words = sheet.words;
     const double framed = 2 * kFramePadding;
     // As wide as the page allows in large print; in normal print a cell a child can circle in.
     const double wanted
@@ -227,7 +230,7 @@ void drawSheet(QPainter &painter, const Puzzle &puzzle, const SheetLayout &sheet
         }
     }
     if (key) {
-        DrawOutlines(painter, puzzle.answerKey(),
+        DrawOutlines(painter, KeyOutlines(puzzle.solution(), puzzle.words()),
                      CellPlaces::regular(grid.rows(), grid.cols(),
                                          sheet.grid.topLeft() + QPointF(cell / 2, cell / 2), cell));
     }
@@ -236,7 +239,7 @@ void drawSheet(QPainter &painter, const Puzzle &puzzle, const SheetLayout &sheet
     painter.setFont(sheet.headingFont);
     painter.drawText(sheet.heading, Qt::AlignLeft | Qt::AlignVCenter, kWordListHeading);
     painter.setFont(sheet.listFont);
-    const QStringList &words = puzzle.words();
+    const QStringList &words = sheet.words;
     const double ascent = QFontMetricsF(sheet.listFont, painter.device()).ascent();
     for (int i = 0; i < words.size(); ++i) {
         const int column = i / std::max(sheet.rowsPerColumn, 1);

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
+#include <QFont>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -10,6 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <numbers>
 
 namespace vg {
 
@@ -92,22 +96,264 @@ QPainterPath OutlinePath(const Reading &reading, const CellPlaces &cells)
     return placed.map(band);
 }
 
-void DrawOutlines(QPainter &painter, const std::vector<Reading> &readings, const CellPlaces &cells)
+namespace {
+
+// Colours told apart by the colour-blind too (Okabe and Ito), without the yellow, which a thin
+// line on white hides; each prints as a grey of its own.
+const QColor kPalette[kOutlineColours] = {
+    QColor(0, 114, 178), QColor(213, 94, 0),   QColor(0, 158, 115), QColor(204, 121, 167),
+    QColor(230, 159, 0), QColor(86, 180, 233), QColor(0, 0, 0),
+};
+
+std::vector<std::pair<int, int>> cellsOf(const Reading &reading)
 {
-    // Dark enough to read on white and to print as a dark grey in black and white.
-    static const QColor colours[] = {
-        QColor(0, 70, 170),   QColor(180, 20, 30), QColor(0, 120, 50),
-        QColor(120, 40, 150), QColor(160, 80, 0),  QColor(0, 110, 130),
+    const Step step = DirectionStep(reading.direction);
+    std::vector<std::pair<int, int>> cells;
+    for (int k = 0; k < reading.length; ++k)
+        cells.emplace_back(reading.row + k * step.row, reading.col + k * step.col);
+    return cells;
+}
+
+// Kinds for the outlines (below count) such that touching outlines differ: a search that takes
+// the most constrained outline first and goes back on a dead end, within a bounded number of
+// steps, so that a crowded key takes no noticeable time. Empty when it found none.
+std::vector<int> kindsApartExactly(const std::vector<std::vector<std::size_t>> &touching, int count)
+{
+    const std::size_t n = touching.size();
+    std::vector<int> kind(n, -1);
+    long steps = 0;
+    constexpr long kMaxSteps = 20000;
+    const auto takenBy = [&](std::size_t i) {
+        std::vector<bool> taken(std::size_t(count), false);
+        for (const std::size_t j : touching[i]) {
+            if (kind[j] >= 0)
+                taken[std::size_t(kind[j])] = true;
+        }
+        return taken;
     };
+    const std::function<bool(std::size_t)> place = [&](std::size_t placed) {
+        if (placed == n)
+            return true;
+        std::size_t next = n;
+        int nextTaken = -1;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (kind[i] >= 0)
+                continue;
+            const std::vector<bool> taken = takenBy(i);
+            const auto distinct = int(std::count(taken.begin(), taken.end(), true));
+            if (distinct > nextTaken
+                || (distinct == nextTaken && touching[i].size() > touching[next].size())) {
+                next = i;
+                nextTaken = distinct;
+            }
+        }
+        const std::vector<bool> taken = takenBy(next);
+        for (int k = 0; k < count; ++k) {
+            if (taken[std::size_t(k)] || ++steps > kMaxSteps)
+                continue;
+            kind[next] = k;
+            if (place(placed + 1))
+                return true;
+        }
+        kind[next] = -1;
+        return false;
+    };
+    return place(0) ? kind : std::vector<int>{};
+}
+
+// The same where no such kinds were found: each outline, most constrained first, takes the kind
+// fewest of its neighbours have.
+std::vector<int> kindsApart(const std::vector<std::vector<std::size_t>> &touching, int count)
+{
+    if (std::vector<int> exact = kindsApartExactly(touching, count); !exact.empty())
+        return exact;
+    const std::size_t n = touching.size();
+    std::vector<int> kind(n, -1);
+    for (std::size_t turn = 0; turn < n; ++turn) {
+        std::size_t next = n;
+        int nextTaken = -1;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (kind[i] >= 0)
+                continue;
+            std::vector<bool> taken(std::size_t(count), false);
+            for (const std::size_t j : touching[i]) {
+                if (kind[j] >= 0)
+                    taken[std::size_t(kind[j])] = true;
+            }
+            const auto distinct = int(std::count(taken.begin(), taken.end(), true));
+            if (distinct > nextTaken
+                || (distinct == nextTaken && touching[i].size() > touching[next].size())) {
+                next = i;
+                nextTaken = distinct;
+            }
+        }
+        std::vector<int> uses(std::size_t(count), 0);
+        for (const std::size_t j : touching[next]) {
+            if (kind[j] >= 0)
+                ++uses[std::size_t(kind[j])];
+        }
+        kind[next] = int(std::min_element(uses.begin(), uses.end()) - uses.begin());
+    }
+    return kind;
+}
+
+} // namespace
+
+std::vector<KeyOutline> KeyOutlines(const Grid &solution, const QStringList &words)
+{
+    std::vector<KeyOutline> outlines;
+    std::vector<Word> seen;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const Word word = CellsOf(words[i]);
+        if (std::find(seen.begin(), seen.end(), word) != seen.end())
+            continue;
+        seen.push_back(word);
+        std::vector<int> numbers;
+        for (qsizetype j = i; j < words.size(); ++j) {
+            if (CellsOf(words[j]) == word)
+                numbers.push_back(int(j) + 1);
+        }
+        const std::vector<Reading> readings = KeyReadings(solution, {words[i]});
+        for (std::size_t k = 0; k < readings.size(); ++k)
+            outlines.push_back({readings[k], numbers[std::min(k, numbers.size() - 1)]});
+    }
+    std::vector<std::vector<std::size_t>> touching(outlines.size());
+    for (std::size_t a = 0; a < outlines.size(); ++a) {
+        for (std::size_t b = a + 1; b < outlines.size(); ++b) {
+            if (OutlinesTouch(outlines[a].reading, outlines[b].reading)) {
+                touching[a].push_back(b);
+                touching[b].push_back(a);
+            }
+        }
+    }
+    const std::vector<int> styles = kindsApart(touching, kOutlineStyles);
+    const std::vector<int> colours = kindsApart(touching, kOutlineColours);
+    for (std::size_t i = 0; i < outlines.size(); ++i) {
+        outlines[i].style = styles[i];
+        outlines[i].colour = colours[i];
+    }
+    return outlines;
+}
+
+bool OutlinesTouch(const Reading &a, const Reading &b)
+{
+    const Step along = DirectionStep(a.direction);
+    const Step other = DirectionStep(b.direction);
+    // Bands that meet at an angle are told apart by their directions, once they do not cross.
+    const bool parallel = (along.row == other.row && along.col == other.col)
+                       || (along.row == -other.row && along.col == -other.col);
+    const int reach = parallel ? 1 : 0;
+    const auto inA = cellsOf(a);
+    const auto inB = cellsOf(b);
+    return std::any_of(inA.begin(), inA.end(), [&](const std::pair<int, int> &x) {
+        return std::any_of(inB.begin(), inB.end(), [&](const std::pair<int, int> &y) {
+            return std::abs(x.first - y.first) <= reach && std::abs(x.second - y.second) <= reach;
+        });
+    });
+}
+
+QPen OutlinePen(int style, int colour, double pitch)
+{
+    QPen pen(kPalette[std::clamp(colour, 0, kOutlineColours - 1)]);
+    pen.setWidthF(std::max(pitch * 0.06, 0.5));
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    // In widths of the line; a dot is a round cap on a dash of no length.
+    constexpr double dot = 0.01;
+    switch (std::clamp(style, 0, kOutlineStyles - 1)) {
+    case 0: break;
+    case 1: pen.setDashPattern({4, 3}); break;
+    case 2:
+        // Dots show only a little thicker than the other lines.
+        pen.setWidthF(pen.widthF() * 1.4);
+        pen.setDashPattern({dot, 2});
+        break;
+    case 3: pen.setDashPattern({6, 2.5, dot, 2.5}); break;
+    case 4: pen.setDashPattern({6, 2.5, dot, 2.5, dot, 2.5}); break;
+    case 5: pen.setDashPattern({12, 3}); break;
+    }
+    return pen;
+}
+
+double NumberRadius(double pitch)
+{
+    return 0.21 * pitch;
+}
+
+std::vector<QPointF> NumberPlaces(const std::vector<KeyOutline> &outlines, const CellPlaces &cells)
+{
+    std::vector<QPointF> places;
+    if (cells.isEmpty())
+        return places;
+    const double pitch = cells.pitch();
+    const double radius = NumberRadius(pitch);
+    // The cells' own area: a disc centred in it keeps within the grid's frame.
+    const QRectF area
+        = QRectF(cells.centre(1, 1), cells.centre(cells.rows(), cells.cols()))
+              .normalized()
+              .adjusted(-pitch / 2 - 0.01, -pitch / 2 - 0.01, pitch / 2 + 0.01, pitch / 2 + 0.01);
+    for (const KeyOutline &outline : outlines) {
+        const Reading &reading = outline.reading;
+        const Step step = DirectionStep(reading.direction);
+        const QPointF first = cells.centre(reading.row, reading.col);
+        const double back = std::atan2(-step.row, -step.col);
+        // Just before the first letter, then turned aside step by step, either way.
+        std::vector<QPointF> candidates;
+        for (const int turn : {0, 1, -1, 2, -2, 3, -3}) {
+            const double angle = back + turn * std::numbers::pi / 4;
+            const bool slanted = (std::lround(angle / (std::numbers::pi / 4)) % 2) != 0;
+            const double distance = pitch * (slanted ? 0.62 : 0.5);
+            candidates.push_back(first + distance * QPointF(std::cos(angle), std::sin(angle)));
+        }
+        const auto free = [&](const QPointF &at) {
+            return std::none_of(places.begin(), places.end(), [&](const QPointF &other) {
+                return std::hypot(at.x() - other.x(), at.y() - other.y()) < 2.1 * radius;
+            });
+        };
+        auto chosen = std::find_if(candidates.begin(), candidates.end(), [&](const QPointF &at) {
+            return free(at) && area.contains(at);
+        });
+        if (chosen == candidates.end())
+            chosen = std::find_if(candidates.begin(), candidates.end(), free);
+        places.push_back(chosen == candidates.end() ? candidates.front() : *chosen);
+    }
+    return places;
+}
+
+void DrawOutlines(QPainter &painter, const std::vector<KeyOutline> &outlines,
+                  const CellPlaces &cells)
+{
+    if (cells.isEmpty())
+        return;
+    const double pitch = cells.pitch();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    std::size_t turn = 0;
-    for (const Reading &reading : readings) {
-        QPen pen(colours[turn++ % std::size(colours)]);
-        pen.setWidthF(std::max(cells.pitch() * 0.06, 0.5));
-        painter.setPen(pen);
-        painter.drawPath(OutlinePath(reading, cells));
+    for (const KeyOutline &outline : outlines) {
+        painter.setPen(OutlinePen(outline.style, outline.colour, pitch));
+        painter.drawPath(OutlinePath(outline.reading, cells));
+    }
+    // The numbers over every line, so that none is crossed out.
+    const double radius = NumberRadius(pitch);
+    const std::vector<QPointF> places = NumberPlaces(outlines, cells);
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Liberation Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    for (std::size_t i = 0; i < outlines.size(); ++i) {
+        const QString number = QString::number(outlines[i].number);
+        QPen ring = OutlinePen(0, outlines[i].colour, pitch);
+        ring.setWidthF(ring.widthF() * 0.7);
+        painter.setPen(ring);
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(places[i], radius, radius);
+        font.setPixelSize(std::max(1, int(radius * (number.size() > 2 ? 1.0 : 1.35))));
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(
+            QRectF(places[i] - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)),
+            Qt::AlignCenter, number);
     }
     painter.restore();
 }

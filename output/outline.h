@@ -7,7 +7,9 @@
 #include "readings.h"
 
 #include <QPainterPath>
+#include <QPen>
 #include <QPointF>
+#include <QStringList>
 
 #include <vector>
 
@@ -48,8 +50,41 @@ private:
 // neighbouring lines stand closer), so that side by side words keep apart.
 QPainterPath OutlinePath(const Reading &reading, const CellPlaces &cells);
 
-// Draws every outline as a thin line, in colours that take turns, so that crossing outlines can
-// be followed each on its own; the letters inside stay as they are.
-void DrawOutlines(QPainter &painter, const std::vector<Reading> &readings, const CellPlaces &cells);
+// A hidden word on the answer key: where it reads, its number in the key's list (its place in the
+// list, from 1), and the look of its outline. Outlines that cross or run side by side get
+// different line styles, and where they can, different colours: a key printed in black and white,
+// or seen by a colour-blind teacher, still tells the words apart.
+struct KeyOutline
+{
+    Reading reading;
+    int number = 0;
+    int style = 0;  // below kOutlineStyles
+    int colour = 0; // below kOutlineColours
+
+    friend bool operator==(const KeyOutline &, const KeyOutline &) = default;
+};
+
+inline constexpr int kOutlineStyles = 6;
+inline constexpr int kOutlineColours = 7;
+
+// The outlines of the listed words in the solution, numbered by the list. A word listed twice
+// takes the numbers of its places in the list in turn.
+std::vector<KeyOutline> KeyOutlines(const Grid &solution, const QStringList &words);
+// Whether the two readings' outlines cross (they share a cell) or run side by side or end to end
+// (parallel, in neighbouring cells): where the eye can follow the wrong one.
+bool OutlinesTouch(const Reading &a, const Reading &b);
+// The line of the style, in the colour, for cells of the pitch.
+QPen OutlinePen(int style, int colour, double pitch);
+
+// Where each outline's number stands (the centre of a small disc): just before its first letter,
+// along the word, or turned aside from there when another number took the place.
+std::vector<QPointF> NumberPlaces(const std::vector<KeyOutline> &outlines, const CellPlaces &cells);
+// The disc's radius for cells of the pitch.
+double NumberRadius(double pitch);
+
+// Draws every outline in its style, and its number in a disc at its first letter; the letters
+// inside stay as they are.
+void DrawOutlines(QPainter &painter, const std::vector<KeyOutline> &outlines,
+                  const CellPlaces &cells);
 
 } // namespace vg

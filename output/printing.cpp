@@ -29,7 +29,8 @@ Printed PrintedKey::printed() const
 
 PrintedKey MakePrintedKey(const Puzzle &puzzle)
 {
-    return {MakeSolutionDocument(puzzle), puzzle.answerKey(), puzzle.grid()};
+    return {MakeSolutionDocument(puzzle), KeyOutlines(puzzle.solution(), puzzle.words()),
+            puzzle.grid()};
 }
 
 bool DrawDocuments(const std::vector<Printed> &documents, QPagedPaintDevice &device, int resolution)

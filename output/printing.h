@@ -1,5 +1,6 @@
 #pragma once
 
+#include "outline.h"
 #include "puzzle.h"
 
 #include <memory>
@@ -29,7 +30,7 @@ struct Printed
 struct PrintedKey
 {
     std::unique_ptr<QTextDocument> document;
-    std::vector<Reading> outlines;
+    std::vector<KeyOutline> outlines;
     Grid grid;
 
     Printed printed() const;

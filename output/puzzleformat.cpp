@@ -22,10 +22,11 @@ QString WordListLine(const QStringList &words)
 
 namespace {
 
-QString sheetText(const Puzzle &puzzle, const QString &firstLine, const QString &chiaveLine)
+QString sheetText(const Puzzle &puzzle, const QString &firstLine, const QString &chiaveLine,
+                  const QStringList &listed)
 {
     QString text = firstLine + kCrLf + kMakerAddress + kCrLf + kCrLf + GridText(puzzle.grid())
-                 + kCrLf + kWordListHeading + kCrLf + kCrLf + WordListLine(puzzle.words());
+                 + kCrLf + kWordListHeading + kCrLf + kCrLf + WordListLine(listed);
     if (!chiaveLine.isEmpty())
         text += kCrLf + kCrLf + chiaveLine;
     return text;
@@ -35,7 +36,15 @@ QString sheetText(const Puzzle &puzzle, const QString &firstLine, const QString 
 
 QString SheetText(const Puzzle &puzzle, const QString &firstLine)
 {
-    return sheetText(puzzle, firstLine, ChiaveLine(puzzle.chiave()));
+    return sheetText(puzzle, firstLine, ChiaveLine(puzzle.chiave()), puzzle.words());
+}
+
+QStringList NumberedWords(const QStringList &words)
+{
+    QStringList numbered;
+    for (qsizetype i = 0; i < words.size(); ++i)
+        numbered << NumberedWordText(int(i) + 1, words[i]);
+    return numbered;
 }
 
 QString PrintDocumentText(const Puzzle &puzzle)
@@ -51,7 +60,7 @@ QString ChiaveSolutionLine(const Chiave &chiave)
 QString SolutionSheetText(const Puzzle &puzzle)
 {
     return sheetText(puzzle, puzzle.title() + kSolutionTitleEnd,
-                     ChiaveSolutionLine(puzzle.chiave()));
+                     ChiaveSolutionLine(puzzle.chiave()), NumberedWords(puzzle.words()));
 }
 
 QString PuzzleFileText(const Puzzle &puzzle)

@@ -35,8 +35,11 @@ QString SheetText(const Puzzle &puzzle, const QString &firstLine);
 QString PrintDocumentText(const Puzzle &puzzle);
 // The answer key's chiave line: the phrase itself, and the definition; empty without a chiave.
 QString ChiaveSolutionLine(const Chiave &chiave);
-// The answer key's text: the sheet under the title and " - Soluzione", its chiave line giving
-// the phrase.
+// The words as the answer key lists them, each with the number that marks it in the grid: its
+// place in the list, from 1.
+QStringList NumberedWords(const QStringList &words);
+// The answer key's text: the sheet under the title and " - Soluzione", its list numbered, its
+// chiave line giving the phrase.
 QString SolutionSheetText(const Puzzle &puzzle);
 // The sheet's line number (from 0) of the grid's first row.
 inline constexpr int kSheetGridFirstLine = 3;

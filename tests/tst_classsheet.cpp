@@ -9,6 +9,7 @@
 #include "puzzledocument.h"
 #include "puzzleformat.h"
 #include "readingcheck.h"
+#include "seeds.h"
 #include "texts.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -23,7 +24,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <QPainterPathStroker>
+
 #include <cmath>
+#include <random>
 
 using namespace vg;
 
@@ -82,6 +86,24 @@ QString spelled(const Grid &grid, const Reading &reading)
     return text;
 }
 
+// A crowded list: words of letters drawn about as often as they come in Italian.
+QStringList crowdedList(std::uint64_t seed, int count, int shortest, int longest)
+{
+    static const QString bag
+        = QStringLiteral("AAAAAAAAAAAEEEEEEEEEEEIIIIIIIIIIIOOOOOOOOOOUUURRRRRRRNN"
+                         "NNNNNLLLLLLTTTTTTTSSSSSCCCCCDDDPPPMMMGGVVBBFZHQ");
+    std::mt19937_64 draw(seed);
+    QStringList words;
+    for (int i = 0; i < count; ++i) {
+        QString word;
+        const int length = std::uniform_int_distribution<int>(shortest, longest)(draw);
+        for (int k = 0; k < length; ++k)
+            word += bag.at(std::uniform_int_distribution<qsizetype>(0, bag.size() - 1)(draw));
+        words << word;
+    }
+    return words;
+}
+
 } // namespace
 
 class TestClassSheet : public QObject
@@ -94,6 +116,9 @@ private slots:
     void outlineFollowsTheCells_data();
     void outlineFollowsTheCells();
     void printedKeyOutlinesItsBoldLetters();
+    void keyNumbersFollowTheList();
+    void outlinesStandApartInGrey_data();
+    void outlinesStandApartInGrey();
     void versionsAreDifferentAndFair_data();
     void versionsAreDifferentAndFair();
     void versionsStayWhileTheChoiceStands();
@@ -227,32 +252,117 @@ void TestClassSheet::printedKeyOutlinesItsBoldLetters()
                      qPrintable(QStringLiteral("cell %1,%2").arg(r).arg(c)));
         }
     }
-    // One outline for each listed word, along the letters it spells, drawn in colour: its round
-    // end just before its first letter, and never over a letter's middle.
+    // One outline for each listed word, along the letters it spells, drawn along its whole band,
+    // its number in a ring just before its first letter; never over a letter's middle.
     QCOMPARE(key.outlines.size(), std::size_t(kAnimals.size()));
-    const auto colourNear = [&](QPointF at, int reach) {
+    const auto inkNear = [&](QPointF at, int reach) {
         for (int y = int(at.y()) - reach; y <= int(at.y()) + reach; ++y) {
             for (int x = int(at.x()) - reach; x <= int(at.x()) + reach; ++x) {
-                const QColor pixel = overlay.valid(x, y) ? overlay.pixelColor(x, y) : Qt::white;
-                if (pixel.saturation() > 80 && pixel.value() < 230)
+                if (overlay.valid(x, y) && overlay.pixel(x, y) != qRgb(255, 255, 255))
                     return true;
             }
         }
         return false;
     };
-    for (const Reading &reading : key.outlines) {
-        QVERIFY(puzzle.words().contains(spelled(puzzle.grid(), reading)));
-        const Step step = DirectionStep(reading.direction);
+    const std::vector<QPointF> numbers = NumberPlaces(key.outlines, cells);
+    for (std::size_t i = 0; i < key.outlines.size(); ++i) {
+        const KeyOutline &outline = key.outlines[i];
+        const Reading &reading = outline.reading;
+        QCOMPARE(spelled(puzzle.grid(), reading), puzzle.words().at(outline.number - 1));
+        const QPainterPath band = OutlinePath(reading, cells);
+        int inked = 0;
+        for (int k = 0; k < 40; ++k)
+            inked += inkNear(band.pointAtPercent(k / 40.0), 2) ? 1 : 0;
+        QVERIFY2(inked >= 20, qPrintable(describe(reading)));
         const QPointF first = cells.centre(reading.row, reading.col);
-        const QPointF along = cells.centre(reading.row + step.row, reading.col + step.col) - first;
-        const double half = (step.row != 0 && step.col != 0) ? 0.34 : 0.42;
-        const double pitch = std::hypot(along.x(), along.y());
-        QVERIFY2(colourNear(first - along / pitch * half * cells.pitch(), 3),
+        QVERIFY2(QLineF(numbers[i], first).length() < 0.7 * cells.pitch(),
                  qPrintable(describe(reading)));
+        QVERIFY(inkNear(numbers[i] + QPointF(NumberRadius(cells.pitch()), 0), 2));
     }
     for (int r = 1; r <= 15; ++r) {
         for (int c = 1; c <= 15; ++c)
-            QVERIFY(!colourNear(cells.centre(r, c), 1));
+            QVERIFY(!inkNear(cells.centre(r, c), 1));
+    }
+}
+
+// The key's numbers are the words' places in its list: a word listed twice takes both.
+void TestClassSheet::keyNumbersFollowTheList()
+{
+    const Grid solution = GridFromRows(QStringLiteral("RE...\nCANE.\n..E..\n...R.\n....."));
+    const std::vector<KeyOutline> outlines = KeyOutlines(
+        solution, {QStringLiteral("CANE"), QStringLiteral("RE"), QStringLiteral("RE")});
+    QCOMPARE(outlines.size(), std::size_t(3));
+    QCOMPARE(outlines[0].reading, (Reading{2, 1, 1, 4}));
+    QCOMPARE(outlines[0].number, 1);
+    QCOMPARE(outlines[1].number, 2);
+    QCOMPARE(outlines[2].number, 3);
+    QCOMPARE(NumberedWords({QStringLiteral("CANE"), QStringLiteral("RE")}),
+             (QStringList{QStringLiteral("1.\u00A0CANE"), QStringLiteral("2.\u00A0RE")}));
+}
+
+void TestClassSheet::outlinesStandApartInGrey_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("easy");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("shortest");
+    QTest::addColumn<int>("longest");
+    QTest::newRow("crowded 15x15 hard") << 15 << false << 40 << 4 << 9;
+    QTest::newRow("crowded 21x21 hard") << 21 << false << 60 << 5 << 12;
+    QTest::newRow("long words 21x21 hard") << 21 << false << 30 << 10 << 16;
+    QTest::newRow("crowded 12x12 easy") << 12 << true << 30 << 3 << 7;
+}
+
+// On a key in black and white the outlines are told apart by their lines and their numbers: two
+// bands that cross, or run side by side or end to end along one direction, differ in line style;
+// every number stands by its own word's first letter, clear of every other number.
+void TestClassSheet::outlinesStandApartInGrey()
+{
+    QFETCH(int, side);
+    QFETCH(bool, easy);
+    QFETCH(int, count);
+    QFETCH(int, shortest);
+    QFETCH(int, longest);
+    const CellPlaces cells = CellPlaces::regular(side, side, QPointF(10, 10), 20);
+    const double radius = NumberRadius(cells.pitch());
+    const std::uint64_t first = FirstSeed(500);
+    for (std::uint64_t seed = first; seed < first + 25; ++seed) {
+        const ReplayOnFailure replay(seed);
+        const Puzzle puzzle
+            = completedPuzzle(crowdedList(seed, count, shortest, longest), side, easy, seed);
+        const std::vector<KeyOutline> outlines = KeyOutlines(puzzle.solution(), puzzle.words());
+        const std::vector<QPointF> numbers = NumberPlaces(outlines, cells);
+        QCOMPARE(numbers.size(), outlines.size());
+        for (std::size_t a = 0; a < outlines.size(); ++a) {
+            const Reading &one = outlines[a].reading;
+            QCOMPARE(spelled(puzzle.grid(), one), puzzle.words().at(outlines[a].number - 1));
+            QVERIFY(QLineF(numbers[a], cells.centre(one.row, one.col)).length()
+                    < 0.7 * cells.pitch());
+            // The bands as drawn, widened by a fifth of a cell: side by side bands meet then.
+            QPainterPathStroker widen;
+            widen.setWidth(0.2 * cells.pitch());
+            const QPainterPath band = OutlinePath(one, cells);
+            const QPainterPath near = band + widen.createStroke(band);
+            const Step along = DirectionStep(one.direction);
+            for (std::size_t b = a + 1; b < outlines.size(); ++b) {
+                const Reading &other = outlines[b].reading;
+                const Step step = DirectionStep(other.direction);
+                const bool parallel = step.row * along.col == step.col * along.row;
+                const QPainterPath otherBand = OutlinePath(other, cells);
+                const bool crossing = [&] {
+                    for (int k = 0; k < other.length; ++k) {
+                        if (band.contains(
+                                cells.centre(other.row + k * step.row, other.col + k * step.col)))
+                            return true;
+                    }
+                    return false;
+                }();
+                if (crossing || (parallel && near.intersects(otherBand)))
+                    QVERIFY2(outlines[a].style != outlines[b].style,
+                             qPrintable(describe(one) + QStringLiteral(" / ") + describe(other)));
+                QVERIFY(QLineF(numbers[a], numbers[b]).length() >= 2 * radius);
+            }
+        }
     }
 }
 

@@ -4,7 +4,9 @@
 #include "document.h"
 #include "filedialog.h"
 #include "messagebox.h"
+#include "outline.h"
 #include "privatecups.h"
+#include "puzzleformat.h"
 #include "readonlyfolder.h"
 #include "texts.h"
 #include "windowdriver.h"
@@ -19,6 +21,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -39,31 +44,120 @@ QString runTool(const QString &program, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The text lines of a PDF page by page (or of one page), with their boxes (points, from the page's
-// top left).
-QList<PrintedLine> printedLines(const QString &pdf, int page = 0)
+// A word of a PDF page as pdftotext finds it, with its box (points, from the page's top left); or
+// the number of a key's outline, which pdftotext may have joined to a grid's letter beside it.
+struct PrintedWord
 {
-    QList<PrintedLine> lines;
+    QString text;
+    QRectF box;
+    bool outlineNumber = false;
+};
+
+// The text lines of a PDF page by page (or of one page), each with its words. The numbers of a
+// key's outlines are digits alone, in a print far smaller than the grid's letters, or digits
+// joined to a letter.
+QList<QList<PrintedWord>> printedWordLines(const QString &pdf, int page = 0)
+{
+    QList<QList<PrintedWord>> lines;
     QStringList arguments{QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")};
     if (page > 0)
         arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
                   << QString::number(page);
     QXmlStreamReader xml(runTool(QStringLiteral("pdftotext"), arguments));
+    static const QRegularExpression runs(QStringLiteral("[0-9]+(?![0-9.])|[^0-9]+|[0-9]+\\.?"));
+    std::vector<double> heights;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
             continue;
+        const auto at = [&xml](const char *name) {
+            return xml.attributes().value(QLatin1String(name)).toDouble();
+        };
         if (xml.name() == QLatin1String("line")) {
-            const auto at = [&xml](const char *name) {
-                return xml.attributes().value(QLatin1String(name)).toDouble();
-            };
-            lines.append({QString(), at("xMin"), at("xMax"), at("yMin")});
+            lines.append(QList<PrintedWord>{});
         } else if (xml.name() == QLatin1String("word") && !lines.isEmpty()) {
-            QString &text = lines.last().text;
-            text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + xml.readElementText();
+            const QRectF box(QPointF(at("xMin"), at("yMin")), QPointF(at("xMax"), at("yMax")));
+            const QString text = xml.readElementText();
+            heights.push_back(box.height());
+            // Each run of digits or of other characters on its own, its share of the box.
+            QStringList parts;
+            for (auto match = runs.globalMatch(text); match.hasNext();)
+                parts << match.next().captured();
+            const double each = box.width() / std::max<qsizetype>(text.size(), 1);
+            // Digits between a grid's letters; not in a title such as "3/A".
+            const bool joined = parts.size() > 1
+                             && std::all_of(text.begin(), text.end(),
+                                            [](QChar c) { return c.isDigit() || c.isLetter(); });
+            double left = box.left();
+            for (const QString &part : parts) {
+                const bool digits
+                    = std::all_of(part.begin(), part.end(), [](QChar c) { return c.isDigit(); });
+                lines.last().append({part,
+                                     QRectF(left, box.top(), each * part.size(), box.height()),
+                                     digits && joined});
+                left += each * part.size();
+            }
+        }
+    }
+    if (heights.empty())
+        return lines;
+    std::nth_element(heights.begin(), heights.begin() + qsizetype(heights.size() / 2),
+                     heights.end());
+    const double letter = heights[heights.size() / 2];
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    for (QList<PrintedWord> &line : lines) {
+        for (PrintedWord &word : line) {
+            word.outlineNumber
+                = word.outlineNumber
+               || (digits.match(word.text).hasMatch() && word.box.height() < 0.7 * letter);
         }
     }
     return lines;
+}
+
+// The outlines' numbers of a page, where they stand.
+QList<PrintedWord> outlineNumbers(const QString &pdf, int page)
+{
+    QList<PrintedWord> numbers;
+    for (const QList<PrintedWord> &line : printedWordLines(pdf, page)) {
+        for (const PrintedWord &word : line) {
+            if (word.outlineNumber)
+                numbers << word;
+        }
+    }
+    return numbers;
+}
+
+// The text lines of a PDF page by page (or of one page), with their boxes (points, from the page's
+// top left); the numbers of a key's outlines left out.
+QList<PrintedLine> printedLines(const QString &pdf, int page = 0)
+{
+    QList<PrintedLine> printed;
+    for (const QList<PrintedWord> &line : printedWordLines(pdf, page)) {
+        PrintedLine kept;
+        QRectF box;
+        bool joined = false;
+        for (const PrintedWord &word : line) {
+            if (word.outlineNumber) {
+                joined = false;
+                continue;
+            }
+            // A word that pdftotext found whole reads after a blank; the rest of a word split
+            // around a number goes on it.
+            const bool after
+                = !kept.text.isEmpty() && !(joined && word.box.left() <= box.right() + 0.01);
+            kept.text += (after ? QStringLiteral(" ") : QString()) + word.text;
+            box = box.isNull() ? word.box : box.united(word.box);
+            joined = true;
+        }
+        if (kept.text.isEmpty())
+            continue;
+        kept.left = box.left();
+        kept.right = box.right();
+        kept.top = box.top();
+        printed << kept;
+    }
+    return printed;
 }
 
 QStringList textsOf(const QList<PrintedLine> &lines)
@@ -101,20 +195,90 @@ QStringList shownLines(const QString &text)
     return lines;
 }
 
-// A page's lines as pdftotext lays them out, runs of blanks made one: letters set apart in a grid
+// The answer key's lines as pdftotext gives them: its text's, the list's numbers bound to their
+// words by a blank that reads as one.
+QStringList keyLines(const vg::Puzzle &puzzle)
+{
+    return shownLines(vg::SolutionSheetText(puzzle)
+                          .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                          .replace(QChar(0xA0), QLatin1Char(' ')));
+}
+
+// A page's words row by row as they read across it, each row left to right: words side by side,
+// however far apart, make one row; the numbers of a key's outlines left out.
+QList<QList<PrintedWord>> wordRows(const QString &pdf, int page)
+{
+    QList<PrintedWord> words;
+    for (const QList<PrintedWord> &line : printedWordLines(pdf, page)) {
+        for (const PrintedWord &word : line) {
+            if (!word.outlineNumber)
+                words << word;
+        }
+    }
+    std::stable_sort(words.begin(), words.end(), [](const PrintedWord &a, const PrintedWord &b) {
+        return a.box.center().y() < b.box.center().y();
+    });
+    QList<QList<PrintedWord>> rows;
+    for (const PrintedWord &word : words) {
+        if (rows.isEmpty() || word.box.center().y() > rows.last().first().box.bottom())
+            rows.append(QList<PrintedWord>{});
+        rows.last() << word;
+    }
+    for (QList<PrintedWord> &row : rows) {
+        std::sort(row.begin(), row.end(), [](const PrintedWord &a, const PrintedWord &b) {
+            return a.box.left() < b.box.left();
+        });
+    }
+    return rows;
+}
+
+// A page's lines as they read across it, runs of blanks made one: letters set apart in a grid
 // row read as one line, and texts side by side as one.
 QStringList laidOutLines(const QString &pdf, int page)
 {
-    QStringList lines;
-    const QString text
-        = runTool(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
-                   QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
-    for (const QString &line : text.split(QLatin1Char('\n'))) {
-        if (!line.simplified().isEmpty())
-            lines << line.simplified();
+    QStringList texts;
+    for (const QList<PrintedWord> &row : wordRows(pdf, page)) {
+        QStringList parts;
+        for (const PrintedWord &word : row)
+            parts << word.text;
+        texts << parts.join(u' ');
     }
-    return lines;
+    return texts;
+}
+
+// Why the key on the page does not show every outline's number, as text, by its word's first
+// letter (the grid's rows being the page's rows from firstRow); empty when it does.
+QString unnumberedOutline(const QString &pdf, int page, const vg::Puzzle &puzzle, int firstRow)
+{
+    const QList<QList<PrintedWord>> letters = wordRows(pdf, page);
+    const QList<PrintedWord> numbers = outlineNumbers(pdf, page);
+    const int side = puzzle.grid().rows();
+    if (letters.size() < firstRow + side || letters[firstRow].size() < 2)
+        return QStringLiteral("no grid on page %1").arg(page);
+    const double pitch
+        = letters[firstRow][1].box.center().x() - letters[firstRow][0].box.center().x();
+    const std::vector<vg::KeyOutline> outlines = vg::KeyOutlines(puzzle.solution(), puzzle.words());
+    if (numbers.size() != qsizetype(outlines.size()))
+        return QStringLiteral("%1 numbers for %2 outlines")
+            .arg(numbers.size())
+            .arg(outlines.size());
+    for (const vg::KeyOutline &outline : outlines) {
+        const QList<PrintedWord> &row = letters[firstRow + outline.reading.row - 1];
+        if (row.size() != side)
+            return QStringLiteral("row %1 reads %2 letters")
+                .arg(outline.reading.row)
+                .arg(row.size());
+        const QPointF first = row[outline.reading.col - 1].box.center();
+        const bool found = std::any_of(numbers.begin(), numbers.end(), [&](const PrintedWord &n) {
+            return n.text == QString::number(outline.number)
+                && QLineF(n.box.center(), first).length() < 0.8 * pitch;
+        });
+        if (!found)
+            return QStringLiteral("no %1 by %2")
+                .arg(outline.number)
+                .arg(puzzle.words().at(outline.number - 1));
+    }
+    return {};
 }
 
 // How many pixels of a page, drawn at 72 dots an inch, are in colour: the outlines of an answer
@@ -365,14 +529,16 @@ void TestPrint::printsTheAnswerKey()
     QVERIFY2(m_cups.waitForCompletedJobs(60000, jobs + 1), qPrintable(m_cups.errorLog()));
 
     const QString pdf = m_cups.outputPath();
-    QStringList expected = shownLines(vg::PrintDocumentText(m_window->puzzle())
-                                          .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    expected[0] += QStringLiteral(" - Soluzione");
-    QCOMPARE(textsOf(printedLines(pdf)), expected);
+    QCOMPARE(textsOf(printedLines(pdf)), keyLines(m_window->puzzle()));
+    const QString unnumbered = unnumberedOutline(pdf, 1, m_window->puzzle(), 2);
+    QVERIFY2(unnumbered.isEmpty(), qPrintable(unnumbered));
     QVERIFY(runTool(QStringLiteral("pdfinfo"), {pdf})
                 .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
     const QStringList fonts = fontsOf(pdf, 1);
-    QVERIFY2(fonts.filter(QStringLiteral("Bold")).size() == 1, qPrintable(fonts.join(u' ')));
+    QVERIFY2(
+        fonts.filter(QRegularExpression(QStringLiteral("(CourierNew|LiberationMono).*Bold"))).size()
+            == 1,
+        qPrintable(fonts.join(u' ')));
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{});
     m_window.reset();
 }
@@ -407,11 +573,14 @@ void TestPrint::exportsThePuzzleAsPdf()
         = shownLines(vg::PrintDocumentText(m_window->puzzle())
                          .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QCOMPARE(textsOf(printedLines(path, 1)), printed);
-    QStringList key = printed;
-    key[0] += QStringLiteral(" - Soluzione");
-    QCOMPARE(textsOf(printedLines(path, 2)), key);
+    QCOMPARE(textsOf(printedLines(path, 2)), keyLines(m_window->puzzle()));
+    const QString unnumbered = unnumberedOutline(path, 2, m_window->puzzle(), 2);
+    QVERIFY2(unnumbered.isEmpty(), qPrintable(unnumbered));
     QCOMPARE(fontsOf(path, 1).filter(QStringLiteral("Bold")), QStringList{});
-    QCOMPARE(fontsOf(path, 2).filter(QStringLiteral("Bold")).size(), 1);
+    QCOMPARE(fontsOf(path, 2)
+                 .filter(QRegularExpression(QStringLiteral("(CourierNew|LiberationMono).*Bold")))
+                 .size(),
+             1);
     // Embedded: the page reads the same on a machine without the fonts.
     QVERIFY(!runTool(QStringLiteral("pdffonts"), {path})
                  .contains(QRegularExpression(QStringLiteral(" no +no +no "))));
@@ -551,9 +720,22 @@ void TestPrint::classSetOnPaperAndInPdf()
         // The keys' words outlined in colour; the pupils' sheets in black alone.
         const int coloured = colouredPixels(pdf, page);
         QVERIFY2(key ? coloured > 100 : coloured == 0, qPrintable(QString::number(coloured)));
-        QStringList listed = texts.mid(title + 2 + side).join(u' ').split(u' ');
-        listed.sort();
-        QCOMPARE(listed, shown.words());
+        // The keys' lists numbered as their outlines, each number as text by its word's first
+        // letter.
+        const auto tokens = [](const QStringList &lines) {
+            QStringList all
+                = lines.join(u' ').replace(QChar(0xA0), u' ').split(u' ', Qt::SkipEmptyParts);
+            all.sort();
+            return all;
+        };
+        QCOMPARE(tokens(texts.mid(title + 2 + side)),
+                 tokens(key ? vg::NumberedWords(shown.words()) : shown.words()));
+        if (key && version == 1) {
+            const QString unnumbered = unnumberedOutline(pdf, page, shown, title + 1);
+            QVERIFY2(unnumbered.isEmpty(), qPrintable(unnumbered));
+        }
+        if (!key)
+            QVERIFY(outlineNumbers(pdf, page).isEmpty());
     }
     QCOMPARE(QDir(folder).entryList(QDir::Files),
              print ? QStringList{} : QStringList{QStringLiteral("ANIMALI - classe.pdf")});

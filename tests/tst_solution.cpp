@@ -189,7 +189,10 @@ void TestSolution::placedLettersBoldFillGrey()
     // Each word outlined along its row.
     const auto *grid = qobject_cast<GridDisplay *>(display());
     QVERIFY(grid);
-    QCOMPARE(grid->outlines(), (std::vector<vg::Reading>{{1, 1, 1, 5}, {4, 1, 1, 5}}));
+    std::vector<vg::Reading> outlined;
+    for (const vg::KeyOutline &outline : grid->outlines())
+        outlined.push_back(outline.reading);
+    QCOMPARE(outlined, (std::vector<vg::Reading>{{1, 1, 1, 5}, {4, 1, 1, 5}}));
 
     QVERIFY(!useMenu(kShowSolution).isEmpty());
     QVERIFY(grid->outlines().empty());
@@ -273,8 +276,9 @@ void TestSolution::aClickOnTheGridLeavesNoColourBehind()
     QVERIFY(!cellLooks().contains(u'B') && !cellLooks().contains(u'g'));
 }
 
-// The answer key as it is printed: the printout with " - Soluzione" after the title, and in the
-// grid the placed letters bold black, the fill light grey, as the screen shows them.
+// The answer key as it is printed: the printout with " - Soluzione" after the title and its list
+// numbered, and in the grid the placed letters bold black, the fill light grey, as the screen
+// shows them.
 void TestSolution::answerKeyDocument()
 {
     QVERIFY(makePuzzle());
@@ -282,6 +286,8 @@ void TestSolution::answerKeyDocument()
     const std::unique_ptr<QTextDocument> key = vg::MakeSolutionDocument(m_window->puzzle());
     QStringList expected = vg::PrintDocumentText(m_window->puzzle()).split(vg::kCrLf);
     expected[0] = QStringLiteral("ZOO - Soluzione");
+    // (The plain text gives the blank that binds a number to its word as any blank.)
+    expected.last() = QStringLiteral("1. GATT\U00010400, 2. LEONE.");
     QCOMPARE(key->toPlainText().split(QLatin1Char('\n')), expected);
     QCOMPARE(key->defaultFont().family(), QStringLiteral("Courier New"));
 

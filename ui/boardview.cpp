@@ -62,13 +62,20 @@ bool fromTouch(const QMouseEvent &event)
 }
 
 // The word list at the board: the words to find in black, those found struck through in grey,
-// those the grid lacks in italics. The play and the puzzle must outlive it.
+// those the grid lacks in italics; while the remaining words are outlined, each of those with the
+// number of its outline. The play and the puzzle must outlive it.
 class BoardWordList : public QWidget
 {
 public:
     BoardWordList(const Play &play, const Puzzle &puzzle, QWidget *parent)
         : QWidget(parent), m_play(play), m_puzzle(puzzle)
     { }
+
+    void setNumbered(bool numbered)
+    {
+        m_numbered = numbered;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -91,8 +98,10 @@ protected:
         std::vector<Entry> entries;
         for (int i = 0; i < words.size(); ++i) {
             const Play::WordState state = states[std::size_t(i)];
-            entries.push_back({words.at(i), state == Play::WordState::Found,
-                               state == Play::WordState::NotInGrid});
+            const bool toFind = state == Play::WordState::ToFind;
+            entries.push_back(
+                {m_numbered && toFind ? NumberedWordText(i + 1, words.at(i)) : words.at(i),
+                 state == Play::WordState::Found, state == Play::WordState::NotInGrid});
             if (entries.back().notInGrid)
                 entries.back().text += kNotInGridNote;
         }
@@ -132,6 +141,7 @@ protected:
 private:
     const Play &m_play;
     const Puzzle &m_puzzle;
+    bool m_numbered = false;
 };
 
 // The puzzle's title over the board: at most two lines of the width the board gives it, the rest
@@ -252,7 +262,9 @@ private:
 } // namespace
 
 BoardGrid::BoardGrid(Play &play, const Puzzle &puzzle, QWidget *parent)
-    : QWidget(parent), m_play(play), m_puzzle(puzzle), m_chiaveCells(puzzle.chiaveCells())
+    : QWidget(parent), m_play(play), m_puzzle(puzzle),
+      m_outlines(KeyOutlines(puzzle.solution(), puzzle.words())),
+      m_chiaveCells(puzzle.chiaveCells())
 {
     setObjectName(QStringLiteral("boardGrid"));
     setAttribute(Qt::WA_AcceptTouchEvents);
@@ -350,14 +362,15 @@ void BoardGrid::paintEvent(QPaintEvent *)
     if (m_anchor)
         drawBand(painter, *m_anchor, cells, kDragColour);
     if (m_showRemaining) {
-        painter.save();
-        for (const Reading &reading : m_play.remaining()) {
-            QPen pen(QColor(200, 0, 0), cell * 0.07, Qt::DashLine);
-            painter.setPen(pen);
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPath(OutlinePath(reading, cells));
-        }
-        painter.restore();
+        // As on the printed key, numbered as the list numbers them while they show.
+        const std::vector<Reading> remaining = m_play.remaining();
+        std::vector<KeyOutline> outlined;
+        std::copy_if(m_outlines.begin(), m_outlines.end(), std::back_inserter(outlined),
+                     [&](const KeyOutline &outline) {
+                         return std::find(remaining.begin(), remaining.end(), outline.reading)
+                             != remaining.end();
+                     });
+        DrawOutlines(painter, outlined, cells);
     }
 
     const QFont letter = letterFont(cell);
@@ -636,7 +649,8 @@ BoardView::BoardView(const Puzzle &puzzle, QWidget *parent)
     m_grid = new BoardGrid(m_play, m_puzzle, this);
     m_counter = new QLabel(this);
     m_counter->setObjectName(QStringLiteral("boardCounter"));
-    m_list = new BoardWordList(m_play, m_puzzle, this);
+    auto *list = new BoardWordList(m_play, m_puzzle, this);
+    m_list = list;
     m_list->setObjectName(QStringLiteral("boardList"));
 
     m_remaining = new QPushButton(kShowRemainingCaption, this);
@@ -693,6 +707,8 @@ BoardView::BoardView(const Puzzle &puzzle, QWidget *parent)
 
     connect(m_grid, &BoardGrid::marked, this, &BoardView::marked);
     connect(m_remaining, &QPushButton::toggled, m_grid, &BoardGrid::showRemaining);
+    connect(m_remaining, &QPushButton::toggled, list,
+            [list](bool shown) { list->setNumbered(shown); });
     connect(restart, &QPushButton::clicked, this, &BoardView::restartClicked);
     connect(m_showChiave, &QPushButton::clicked, this, [this] {
         showChiave();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "outline.h"
 #include "play.h"
 #include "puzzle.h"
 
@@ -78,6 +79,8 @@ private:
     vg::Play &m_play;
     const vg::Puzzle &m_puzzle;
     bool m_showRemaining = false;
+    // Every hidden word's outline, as the answer key draws it.
+    std::vector<vg::KeyOutline> m_outlines;
     // A drag under way: where it began, and what it selects now.
     std::optional<QPointF> m_from;
     std::optional<vg::Reading> m_band;

@@ -188,7 +188,7 @@ std::pair<int, int> cellRange(const QTextDocument &document, const vg::Grid &gri
 } // namespace
 
 void GridDisplay::showAnswerKey(const vg::Grid &grid, const vg::Grid &solution,
-                                const std::vector<vg::Reading> &outlines, bool shown,
+                                const std::vector<vg::KeyOutline> &outlines, bool shown,
                                 const std::vector<std::pair<int, int>> &chiaveCells)
 {
     // The plain finished grid first; the answer key only changes how its letters look, never

@@ -5,6 +5,7 @@
 
 #include "design.h"
 #include "grid.h"
+#include "outline.h"
 #include "readings.h"
 
 #include <QGroupBox>
@@ -88,10 +89,10 @@ public:
     // placed colour, the fill in its grey, each word outlined, the chiave's cells on their own
     // background and underlined) or without. chiaveCells: (row, column) from 1.
     void showAnswerKey(const vg::Grid &grid, const vg::Grid &solution,
-                       const std::vector<vg::Reading> &outlines, bool shown,
+                       const std::vector<vg::KeyOutline> &outlines, bool shown,
                        const std::vector<std::pair<int, int>> &chiaveCells = {});
     // The outlines on show: none without the answer key.
-    const std::vector<vg::Reading> &outlines() const { return m_outlines; }
+    const std::vector<vg::KeyOutline> &outlines() const { return m_outlines; }
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -104,7 +105,7 @@ private:
     // Each row of the grid shown exactly as high as the box gives it.
     double lineHeight(int rows) const;
 
-    std::vector<vg::Reading> m_outlines;
+    std::vector<vg::KeyOutline> m_outlines;
     vg::Grid m_keyGrid;
 };
 

@@ -450,7 +450,8 @@ void frmMain::ShowWordOnWordText()
 
 void frmMain::showSolution(bool shown)
 {
-    txtWord->showAnswerKey(puzzle().grid(), puzzle().solution(), puzzle().answerKey(), shown,
+    txtWord->showAnswerKey(puzzle().grid(), puzzle().solution(),
+                           vg::KeyOutlines(puzzle().solution(), puzzle().words()), shown,
                            puzzle().chiaveCells());
     const bool phraseShown = shown && puzzle().chiave().isSet();
     const QString phrase = phraseShown ? ChiaveOnKeyText(puzzle().chiave().phrase) : QString();

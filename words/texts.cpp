@@ -657,4 +657,10 @@ BoxText ShortForBox(const QString &message)
     return box;
 }
 
+QString NumberedWordText(int number, const QString &word)
+{
+    // Bound to its word: a list that wraps never leaves a number at the end of a line.
+    return QString::number(number) + QStringLiteral(".\u00A0") + word;
+}
+
 } // namespace vg

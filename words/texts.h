@@ -218,6 +218,10 @@ QString AllFoundText();
 // Before the board starts again, when some words are found.
 QString RestartQuestionText();
 
+// Keys without colour.
+// A word of the answer key's list with the number that marks it in the grid: "3. GATTO".
+QString NumberedWordText(int number, const QString &word);
+
 // The guide: its window's title, the hint in its search field, and the notes beside that field.
 inline const QString kGuideTitle = QStringLiteral("Guida di VerbaGrillo");
 inline const QString kGuideSearchHint = QStringLiteral("Cerca nella guida e premi INVIO");
