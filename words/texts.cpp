@@ -657,4 +657,27 @@ BoxText ShortForBox(const QString &message)
     return box;
 }
 
+// Pictures of the sheet.
+
+QString PictureMissingWordsQuestionText(const QStringList &words, bool copy)
+{
+    return QStringLiteral("Queste parole della lista non sono nella griglia:%1%1%2%1%1%3")
+        .arg(kCrLf, words.join(QStringLiteral(", ")),
+             copy ? QStringLiteral("Vuoi copiare l'immagine lo stesso?")
+                  : QStringLiteral("Vuoi esportare l'immagine lo stesso?"));
+}
+
+QString ExportedPictureText(const QString &path, bool key)
+{
+    return (key ? QStringLiteral("La soluzione del VerbaGrillo è stata esportata come immagine:")
+                : QStringLiteral("Il VerbaGrillo è stato esportato come immagine:"))
+         + kCrLf + kCrLf + path;
+}
+
+QString ExportPictureFailedText(const QString &cause)
+{
+    return withCause(
+        QStringLiteral("Non è stato possibile esportare l'immagine di questo VerbaGrillo."), cause);
+}
+
 } // namespace vg
