@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -57,6 +58,7 @@ struct SheetLayout
     QRectF heading;
     QPointF listOrigin;
     double columnWidth = 0;
+    double listWidth = 0; // of the columns the words fill
     double lineHeight = 0;
     int rowsPerColumn = 0;
     // Under the list: the chiave's lengths on a sheet, its phrase on a key; empty without one.
@@ -134,8 +136,8 @@ SheetLayout layOut(const Puzzle &puzzle, const ClassSheetOptions &options, int v
             = sheet.rowsPerColumn > 0 ? (count + sheet.rowsPerColumn - 1) / sheet.rowsPerColumn : 1;
         sheet.columnWidth = widest + between;
         sheet.lineHeight = list.lineSpacing();
-        const double listWidth = columns * sheet.columnWidth - between;
-        const double left = std::max(0.0, (page.width() - listWidth) / 2);
+        sheet.listWidth = columns * sheet.columnWidth - between;
+        const double left = std::max(0.0, (page.width() - sheet.listWidth) / 2);
         const double headingHeight = QFontMetricsF(sheet.headingFont, &device).lineSpacing();
         // A long definition wraps, in as many lines as it takes, from the list's left.
         const double chiaveHeight
@@ -250,6 +252,63 @@ void drawSheet(QPainter &painter, const Puzzle &puzzle, const SheetLayout &sheet
     }
     if (!sheet.chiaveText.isEmpty())
         painter.drawText(sheet.chiave, kChiaveFlags, sheet.chiaveText);
+}
+
+// What the sheet shows, in the device's pixels: the texts as wide as they read, the grid with its
+// frame.
+QRectF drawnBounds(const SheetLayout &sheet, const QPaintDevice &device)
+{
+    const auto textBox = [&](const QFont &font, const QRectF &box, int flags, const QString &text) {
+        return text.isEmpty() ? QRectF()
+                              : QFontMetricsF(font, &device).boundingRect(box, flags, text);
+    };
+    const double padding = kFramePadding * sheet.cell;
+    const double pen = std::max(sheet.cell * 0.03, 1.0);
+    QRectF bounds
+        = sheet.grid.adjusted(-padding - pen, -padding - pen, padding + pen, padding + pen);
+    bounds |= textBox(sheet.titleFont, sheet.title, sheet.titleFlags, sheet.titleText);
+    bounds |= textBox(sheet.headingFont, sheet.heading, Qt::AlignLeft | Qt::AlignVCenter,
+                      kWordListHeading);
+    bounds |= QRectF(sheet.listOrigin, QSizeF(std::max(sheet.listWidth, 0.0),
+                                              sheet.rowsPerColumn * sheet.lineHeight));
+    bounds |= textBox(sheet.listFont, sheet.chiave, kChiaveFlags, sheet.chiaveText);
+    return bounds;
+}
+
+// A sheet alone, as a picture shows it: one version, no name line.
+struct PictureLayout
+{
+    SheetLayout sheet;
+    QRectF shown; // what the picture holds of the page, the margin included
+};
+
+PictureLayout pictureLayout(const Puzzle &puzzle, bool key, QPaintDevice &device, int resolution,
+                            const QPageLayout &page)
+{
+    ClassSheetOptions options;
+    options.nameLine = false;
+    const double pixelsPerMm = resolution / 25.4;
+    PictureLayout picture;
+    picture.sheet
+        = layOut(puzzle, options, 1, key, device,
+                 page.paintRect(QPageLayout::Millimeter).size() * pixelsPerMm, pixelsPerMm);
+    const double margin = kPictureMarginMm * pixelsPerMm;
+    const QRectF bounds = drawnBounds(picture.sheet, device);
+    // Whole pixels, so that the picture's size and its drawing agree.
+    picture.shown
+        = QRectF(std::floor(bounds.left() - margin), std::floor(bounds.top() - margin),
+                 std::ceil(bounds.width() + 2 * margin), std::ceil(bounds.height() + 2 * margin));
+    return picture;
+}
+
+// A device without pixels of its own, at the resolution: what the picture's texts measure there.
+QImage measuringDevice(int resolution)
+{
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    const int dotsPerMetre = qRound(resolution / 0.0254);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    return image;
 }
 
 } // namespace
@@ -407,13 +466,74 @@ QByteArray ClassSetPdf(const std::vector<Puzzle> &versions, const ClassSheetOpti
     return pdf;
 }
 
+QSize SheetPictureSize(const Puzzle &puzzle, bool key, int resolution, const QPageLayout &page)
+{
+    QImage device = measuringDevice(resolution);
+    return pictureLayout(puzzle, key, device, resolution, page).shown.size().toSize();
+}
+
+bool DrawSheetPicture(const Puzzle &puzzle, bool key, QPaintDevice &device, int resolution,
+                      const QPageLayout &page)
+{
+    // Laid out where its size was measured, so that it fills the picture that size made.
+    QImage measuring = measuringDevice(resolution);
+    const PictureLayout picture = pictureLayout(puzzle, key, measuring, resolution, page);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    // White, not clear: a picture pasted on a coloured slide reads as the sheet does on paper.
+    painter.fillRect(QRectF(QPointF(0, 0), picture.shown.size()), Qt::white);
+    painter.translate(-picture.shown.topLeft());
+    drawSheet(painter, puzzle, picture.sheet, key);
+    return painter.end();
+}
+
+QPageSize LocalePaper(const QLocale &locale)
+{
+    // The countries whose offices buy Letter, as the C library's paper settings have them.
+    static const QLocale::Territory letter[] = {
+        QLocale::UnitedStates,
+        QLocale::Canada,
+        QLocale::Mexico,
+        QLocale::Chile,
+        QLocale::Colombia,
+        QLocale::CostaRica,
+        QLocale::ElSalvador,
+        QLocale::Guatemala,
+        QLocale::Panama,
+        QLocale::PuertoRico,
+        QLocale::Philippines,
+        QLocale::Venezuela,
+        QLocale::DominicanRepublic,
+    };
+    const bool usesLetter
+        = locale.measurementSystem() == QLocale::ImperialUSSystem
+       || std::find(std::begin(letter), std::end(letter), locale.territory()) != std::end(letter);
+    return QPageSize(usesLetter ? QPageSize::Letter : QPageSize::A4);
+}
+
+QPageLayout PageLayoutFor(const std::optional<QPageSize> &printerPaper,
+                          const QMarginsF &printerMargins, const QLocale &locale)
+{
+    if (printerPaper && printerPaper->isValid())
+        return QPageLayout(*printerPaper, QPageLayout::Portrait, printerMargins,
+                           QPageLayout::Millimeter);
+    return QPageLayout(LocalePaper(locale), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Millimeter);
+}
+
 QPageLayout DefaultPageLayout()
 {
-    // The margins too, where a printer gives them.
-    if (const QPrinterInfo info = QPrinterInfo::defaultPrinter(); !info.isNull())
-        return QPrinter(info, QPrinter::HighResolution).pageLayout();
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                       QPageLayout::Millimeter);
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return PageLayoutFor(std::nullopt, {}, QLocale::system());
+    // The printer's own paper, and what it cannot print at the edges of that paper: a printer
+    // keeps the paper it was last given, not the one its queue sets out.
+    const QPageSize paper = info.defaultPageSize();
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setPageSize(paper);
+    return PageLayoutFor(paper, printer.pageLayout().margins(QPageLayout::Millimeter),
+                         QLocale::system());
 }
 
 } // namespace vg

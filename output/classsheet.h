@@ -9,11 +9,16 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QLocale>
 #include <QPageLayout>
+#include <QPageSize>
+#include <QSize>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
+class QPaintDevice;
 class QPagedPaintDevice;
 
 namespace vg {
@@ -83,7 +88,24 @@ bool DrawClassSet(const std::vector<Puzzle> &versions, const ClassSheetOptions &
 QByteArray ClassSetPdf(const std::vector<Puzzle> &versions, const ClassSheetOptions &options,
                        const QPageLayout &page);
 
-// The page the program prints on: the default printer's, A4 without one.
+// The paper that the country of the locale buys: Letter in the Americas that use it, A4 elsewhere.
+QPageSize LocalePaper(const QLocale &locale);
+// The page the program prints and exports on, every sheet and every set alike: the default
+// printer's own paper with its margins (millimetres) when there is one; without, the locale's
+// paper with margins of 10 mm.
+QPageLayout PageLayoutFor(const std::optional<QPageSize> &printerPaper,
+                          const QMarginsF &printerMargins, const QLocale &locale);
+// PageLayoutFor the system's default printer and locale.
 QPageLayout DefaultPageLayout();
+
+// One sheet of the puzzle, or its key, as a picture for a worksheet made elsewhere: drawn as on a
+// class sheet of one version without the name line, on the page, cropped to what it shows with a
+// white margin of kPictureMarginMm. Its size in pixels at the resolution (dots an inch), and the
+// drawing on a device of that resolution, from its top left corner.
+inline constexpr double kPictureMarginMm = 3;
+QSize SheetPictureSize(const Puzzle &puzzle, bool key, int resolution,
+                       const QPageLayout &page = DefaultPageLayout());
+bool DrawSheetPicture(const Puzzle &puzzle, bool key, QPaintDevice &device, int resolution,
+                      const QPageLayout &page = DefaultPageLayout());
 
 } // namespace vg

@@ -80,6 +80,9 @@ PrintOutcome PrintOnDefaultPrinter(const Printed &document, const QString &jobNa
     if (!printer.isValid())
         return PrintOutcome::Failed;
     printer.setDocName(jobName);
+    // A printer starts on a paper of its own choosing, not always its queue's: the page of every
+    // other sheet.
+    printer.setPageLayout(DefaultPageLayout());
     return PrintDocument(document, printer) ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 

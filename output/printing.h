@@ -60,8 +60,8 @@ PrintOutcome PrintOnDefaultPrinter(const Printed &document, const QString &jobNa
 bool AnyPrinter();
 
 // The puzzle as one PDF: the print document, then from a new page the answer key (a page each for
-// any list the program takes); on the paper of the default printer (A4 without one), with the
-// title as the document's title and its fonts embedded. Empty when it cannot be drawn.
+// any list the program takes); on the DefaultPageLayout() page, with the title as the document's
+// title and its fonts embedded. Empty when it cannot be drawn.
 QByteArray PuzzlePdf(const Puzzle &puzzle);
 
 } // namespace vg

@@ -1,6 +1,7 @@
 #include "puzzledocument.h"
 
 #include "document.h"
+#include "picture.h"
 #include "printing.h"
 #include "puzzleformat.h"
 
@@ -245,7 +246,22 @@ std::optional<Report> PuzzleDocument::open(const QString &path)
 
 Report PuzzleDocument::exportPdf(const QString &path) const
 {
-    return writtenPdf(path, PuzzlePdf(m_puzzle), ExportedPdfText(QDir::toNativeSeparators(path)));
+    return writtenExport(path, PuzzlePdf(m_puzzle),
+                         ExportedPdfText(QDir::toNativeSeparators(path)));
+}
+
+QStringList PuzzleDocument::questionsBeforePicture(bool copy) const
+{
+    const QStringList missing = missingWords();
+    return missing.isEmpty() ? QStringList{}
+                             : QStringList{PictureMissingWordsQuestionText(missing, copy)};
+}
+
+Report PuzzleDocument::exportPicture(const QString &path, bool key) const
+{
+    return writtenExport(path, SheetPictureBytes(m_puzzle, key, PictureFormatOf(path)),
+                         ExportedPictureText(QDir::toNativeSeparators(path), key),
+                         ExportPictureFailedText);
 }
 
 QStringList PuzzleDocument::questionsBeforeClassSet(const std::vector<Puzzle> &versions,
@@ -284,18 +300,18 @@ Report PuzzleDocument::exportClassSet(const QString &path, const std::vector<Puz
 {
     if (std::optional<Report> problem = classSetProblem(versions))
         return *problem;
-    return writtenPdf(path, ClassSetPdf(versions, options, DefaultPageLayout()),
-                      ClassSetExportedText(QDir::toNativeSeparators(path)));
+    return writtenExport(path, ClassSetPdf(versions, options, DefaultPageLayout()),
+                         ClassSetExportedText(QDir::toNativeSeparators(path)));
 }
 
-Report PuzzleDocument::writtenPdf(const QString &path, const QByteArray &pdf,
-                                  const QString &done) const
+Report PuzzleDocument::writtenExport(const QString &path, const QByteArray &bytes,
+                                     const QString &done,
+                                     QString (*failed)(const QString &cause)) const
 {
-    const SaveOutcome written
-        = pdf.isEmpty() ? SaveOutcome{SaveOutcome::Failure::Other, {}, {}} : WriteFile(path, pdf);
+    const SaveOutcome written = bytes.isEmpty() ? SaveOutcome{SaveOutcome::Failure::Other, {}, {}}
+                                                : WriteFile(path, bytes);
     if (!written.saved())
-        return failure(
-            ExportFailedText(causeOf(written.failure, written.message, QFileInfo(path).path())));
+        return failure(failed(causeOf(written.failure, written.message, QFileInfo(path).path())));
     return {done};
 }
 

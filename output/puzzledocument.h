@@ -110,6 +110,13 @@ public:
     // The puzzle and its answer key as one PDF at the path.
     Report exportPdf(const QString &path) const;
 
+    // Before a picture of the sheet is exported, or copied: the question (No by default) when the
+    // list asks for words the grid lacks.
+    QStringList questionsBeforePicture(bool copy) const;
+    // The sheet, or with key its answer key, as a picture at the path: SVG where its name ends
+    // with ".svg", PNG otherwise (PictureFormatOf).
+    Report exportPicture(const QString &path, bool key) const;
+
     // Before a class set of the versions is printed or exported: the words the puzzle on show
     // (version 1) lacks, then the questions about the versions (VersionQuestions).
     QStringList questionsBeforeClassSet(const std::vector<Puzzle> &versions,
@@ -120,7 +127,7 @@ public:
     // version is refused (classSetProblem), as is its export.
     std::optional<Report> printClassSet(const std::vector<Puzzle> &versions,
                                         const ClassSheetOptions &options, QPrinter &printer) const;
-    // The class set as one PDF at the path, on the page of the default printer.
+    // The class set as one PDF at the path, on the DefaultPageLayout() page.
     Report exportClassSet(const QString &path, const std::vector<Puzzle> &versions,
                           const ClassSheetOptions &options) const;
 
@@ -147,8 +154,10 @@ private:
 
     // The listed words the grid on show lacks.
     QStringList missingWords() const;
-    // Writes a PDF made (empty when it could not be), and says so: done, or why not.
-    Report writtenPdf(const QString &path, const QByteArray &pdf, const QString &done) const;
+    // Writes a file made for export (empty when it could not be made), and says so: done, or why
+    // not, as the failure goes on.
+    Report writtenExport(const QString &path, const QByteArray &bytes, const QString &done,
+                         QString (*failed)(const QString &cause) = ExportFailedText) const;
 
     Puzzle m_puzzle;
     QUndoStack m_history;

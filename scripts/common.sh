@@ -1,12 +1,12 @@
 # Shared by run.sh and test.sh: installs what the build needs and configures/builds a tree.
 # Sourced, not run.
 
-# Packages every build needs: compiler, CMake, Ninja, Qt 6, Fontconfig's header (the program has it
-# read its configuration early) and the fonts the window asks for (Liberation Mono stands in for
-# Courier New, DejaVu Sans for Verdana).
+# Packages every build needs: compiler, CMake, Ninja, Qt 6 with its Svg module (pictures of the
+# sheet in SVG), Fontconfig's header (the program has it read its configuration early) and the
+# fonts the window asks for (Liberation Mono stands in for Courier New, DejaVu Sans for Verdana).
 VG_BASE_PACKAGES=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-translations-l10n libxcb1-dev libfontconfig-dev
+    qt6-base-dev qt6-svg-dev qt6-translations-l10n libxcb1-dev libfontconfig-dev
     fonts-liberation fonts-dejavu-core
 )
 

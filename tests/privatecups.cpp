@@ -126,6 +126,12 @@ bool PrivateCups::start()
     return true;
 }
 
+bool PrivateCups::setDefaultPaper(const QString &pageSize)
+{
+    return run(tool(QStringLiteral("lpadmin")), {QStringLiteral("-p"), kQueue, QStringLiteral("-o"),
+                                                 QStringLiteral("PageSize=") + pageSize});
+}
+
 bool PrivateCups::run(const QString &program, const QStringList &arguments, QString *output)
 {
     QProcess process;

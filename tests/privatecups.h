@@ -20,6 +20,10 @@ public:
     bool start();
     QString error() const { return m_error; }
 
+    // Sets the queue's own default paper (a PPD page size: "Letter", "A4"), which a printer that
+    // is not told otherwise prints on.
+    bool setDefaultPaper(const QString &pageSize);
+
     // For CUPS_SERVER.
     QString socketPath() const { return m_dir.filePath(QStringLiteral("cups.sock")); }
     // Where the queue's device writes each job.

@@ -31,6 +31,8 @@
 
 using namespace vg;
 
+Q_DECLARE_METATYPE(std::optional<QPageSize>)
+
 namespace {
 
 const QStringList kAnimals{
@@ -132,6 +134,8 @@ private slots:
     void versionsKeepTheChiave();
     void unmadeVersionsStopTheSet();
     void chiaveStaysOnThePage();
+    void paperOfThePrinterOrTheLocale_data();
+    void paperOfThePrinterOrTheLocale();
 };
 
 void TestClassSheet::keyReadings_data()
@@ -663,6 +667,43 @@ void TestClassSheet::chiaveStaysOnThePage()
         document->setPageSize(page.paintRectPixels(writer.resolution()).size());
         QCOMPARE(document->pageCount(), 1);
     }
+}
+
+void TestClassSheet::paperOfThePrinterOrTheLocale_data()
+{
+    QTest::addColumn<std::optional<QPageSize>>("printerPaper");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<QMarginsF>("margins");
+    const QMarginsF printer(6.35, 12.7, 6.35, 12.7);
+    const QMarginsF own(10, 10, 10, 10);
+    QTest::newRow("queue on Letter, in Italy")
+        << std::optional(QPageSize(QPageSize::Letter)) << "it_IT" << QPageSize::Letter << printer;
+    QTest::newRow("queue on A4, in the US")
+        << std::optional(QPageSize(QPageSize::A4)) << "en_US" << QPageSize::A4 << printer;
+    QTest::newRow("no printer, in Italy")
+        << std::optional<QPageSize>() << "it_IT" << QPageSize::A4 << own;
+    QTest::newRow("no printer, in the US")
+        << std::optional<QPageSize>() << "en_US" << QPageSize::Letter << own;
+    QTest::newRow("no printer, in Mexico")
+        << std::optional<QPageSize>() << "es_MX" << QPageSize::Letter << own;
+    QTest::newRow("no printer, in Britain")
+        << std::optional<QPageSize>() << "en_GB" << QPageSize::A4 << own;
+}
+
+// Every sheet goes on one paper: the default printer's own, with its margins; without a printer,
+// the paper that the country buys.
+void TestClassSheet::paperOfThePrinterOrTheLocale()
+{
+    QFETCH(std::optional<QPageSize>, printerPaper);
+    QFETCH(QString, locale);
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(QMarginsF, margins);
+    const QPageLayout page
+        = PageLayoutFor(printerPaper, QMarginsF(6.35, 12.7, 6.35, 12.7), QLocale(locale));
+    QCOMPARE(page.pageSize().id(), paper);
+    QCOMPARE(page.orientation(), QPageLayout::Portrait);
+    QCOMPARE(page.margins(QPageLayout::Millimeter), margins);
 }
 
 QTEST_MAIN(TestClassSheet)

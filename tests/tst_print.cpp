@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -300,6 +301,23 @@ int colouredPixels(const QString &pdf, int page)
     return image.isNull() ? -1 : coloured;
 }
 
+// The size of a PDF's first page, in points.
+QSizeF pageSize(const QString &pdf)
+{
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)"))
+              .match(runTool(QStringLiteral("pdfinfo"), {pdf}));
+    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble())
+                            : QSizeF();
+}
+
+bool onPaper(const QString &pdf, QPageSize::PageSizeId paper)
+{
+    const QSizeF size = pageSize(pdf);
+    const QSizeF expected = QPageSize(paper).sizePoints();
+    return qAbs(size.width() - expected.width()) < 1 && qAbs(size.height() - expected.height()) < 1;
+}
+
 double pageWidth(const QString &pdf)
 {
     const QRegularExpressionMatch match
@@ -324,6 +342,8 @@ private slots:
     void aFailedExportKeepsTheOlderPdf();
     void classSetOnPaperAndInPdf_data();
     void classSetOnPaperAndInPdf();
+    void sheetsOnTheQueuePaper_data();
+    void sheetsOnTheQueuePaper();
 
 private:
     // A finished 21 x 21 puzzle titled ANIMALI in a window that saves into folder.
@@ -625,20 +645,26 @@ void TestPrint::classSetOnPaperAndInPdf_data()
 {
     QTest::addColumn<int>("versions");
     QTest::addColumn<bool>("print");
-    QTest::newRow("one version, exported") << 1 << false;
-    QTest::newRow("three versions, exported") << 3 << false;
-    QTest::newRow("three versions, through the print dialog") << 3 << true;
+    QTest::addColumn<QPageSize::PageSizeId>("paper"); // the queue's own
+    QTest::newRow("one version, exported") << 1 << false << QPageSize::A4;
+    QTest::newRow("three versions, exported") << 3 << false << QPageSize::A4;
+    QTest::newRow("three versions, through the print dialog") << 3 << true << QPageSize::A4;
+    QTest::newRow("exported, the queue on Letter") << 1 << false << QPageSize::Letter;
+    QTest::newRow("through the print dialog, the queue on Letter")
+        << 1 << true << QPageSize::Letter;
 }
 
 // A class set from "Foglio per la classe": through the system's print dialog to the printer it
 // offers (the private queue), or exported. Each version's sheet, then each one's key: the name
 // line on the sheets, the version's number where there are several, the grid of the puzzle on
 // show as version 1, every key over the grid of its sheet, every word in the list, the fonts
-// embedded.
+// embedded; on the queue's own paper either way.
 void TestPrint::classSetOnPaperAndInPdf()
 {
     QFETCH(int, versions);
     QFETCH(bool, print);
+    QFETCH(QPageSize::PageSizeId, paper);
+    QVERIFY(m_cups.setDefaultPaper(QPageSize(paper).key()));
     ClassSheetDialog::settings()->clear();
     QTemporaryDir root;
     const QString folder = root.path() + QStringLiteral("/VerbaGrillo/");
@@ -689,6 +715,7 @@ void TestPrint::classSetOnPaperAndInPdf()
                 .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(2 * versions))));
     QVERIFY(!runTool(QStringLiteral("pdffonts"), {pdf})
                  .contains(QRegularExpression(QStringLiteral(" no +no +no "))));
+    QVERIFY2(onPaper(pdf, paper), qPrintable(runTool(QStringLiteral("pdfinfo"), {pdf})));
 
     const vg::Puzzle &shown = m_window->puzzle();
     QStringList rows;
@@ -739,6 +766,37 @@ void TestPrint::classSetOnPaperAndInPdf()
     }
     QCOMPARE(QDir(folder).entryList(QDir::Files),
              print ? QStringList{} : QStringList{QStringLiteral("ANIMALI - classe.pdf")});
+    m_window.reset();
+}
+
+void TestPrint::sheetsOnTheQueuePaper_data()
+{
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::newRow("Letter") << QPageSize::Letter;
+    QTest::newRow("A4") << QPageSize::A4;
+}
+
+// The sheet's PDF and the answer key on paper take the queue's own paper, as the class set does.
+void TestPrint::sheetsOnTheQueuePaper()
+{
+    QFETCH(QPageSize::PageSizeId, paper);
+    QVERIFY(m_cups.setDefaultPaper(QPageSize(paper).key()));
+    QCOMPARE(QPrinterInfo::defaultPrinter().defaultPageSize().id(), paper);
+    QTemporaryDir root;
+    const QString folder = root.path() + QStringLiteral("/VerbaGrillo/");
+    QVERIFY(openFinishedPuzzle(folder));
+    const QString path = folder + QStringLiteral("ANIMALI.pdf");
+    FileDialogAnswerer dialog(path);
+    m_boxes.reset();
+    m_boxes.answer({Button::Ok});
+    QVERIFY(!useMenu(QStringLiteral("Esporta in PDF\u2026")).isEmpty());
+    QVERIFY2(onPaper(path, paper), qPrintable(runTool(QStringLiteral("pdfinfo"), {path})));
+
+    const int jobs = m_cups.jobCount();
+    QVERIFY(!useMenu(QStringLiteral("Stampa la soluzione")).isEmpty());
+    QVERIFY2(m_cups.waitForCompletedJobs(60000, jobs + 1), qPrintable(m_cups.errorLog()));
+    QVERIFY2(onPaper(m_cups.outputPath(), paper),
+             qPrintable(runTool(QStringLiteral("pdfinfo"), {m_cups.outputPath()})));
     m_window.reset();
 }
 

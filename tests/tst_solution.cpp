@@ -4,16 +4,21 @@
 #include "document.h"
 #include "filedialog.h"
 #include "messagebox.h"
+#include "picture.h"
 #include "random.h"
 #include "scriptedrandom.h"
 #include "texts.h"
 #include "windowdriver.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QMenu>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -79,6 +84,9 @@ private slots:
     void everySheetAsksForMissingWords();
     void menuDialogsOpenOnceTheMenuIsGone_data();
     void menuDialogsOpenOnceTheMenuIsGone();
+    void exportsThePicture_data();
+    void exportsThePicture();
+    void copiesThePicture();
 
 private:
     // A 10 x 10 puzzle of the word and LEONE, set up and completed.
@@ -463,6 +471,71 @@ void TestSolution::menuDialogsOpenOnceTheMenuIsGone()
             QCOMPARE(m_boxes.seen()[0].text, box);
     }
     QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{});
+}
+
+void TestSolution::exportsThePicture_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("extension"); // of the file chosen
+    QTest::newRow("the sheet, PNG") << "actExportPicture"
+                                    << "png";
+    QTest::newRow("the key, SVG") << "actExportKeyPicture"
+                                  << "svg";
+}
+
+// Once the grid is complete, the sheet or its key goes into a picture where the save dialog says,
+// as it proposes it: PNG or SVG as the name ends.
+void TestSolution::exportsThePicture()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, extension);
+    if (extension == QLatin1String("svg") && !vg::SvgPictures())
+        QSKIP("built without Qt's Svg module");
+    QVERIFY(!action(qPrintable(entry))->isEnabled());
+    QVERIFY(makePuzzle());
+    QVERIFY(action(qPrintable(entry))->isEnabled());
+    const bool key = entry == QLatin1String("actExportKeyPicture");
+    const QString title = m_window->puzzle().title();
+    const QString proposed = folder() + vg::PictureFileName(title, key);
+    const QString path = QFileInfo(proposed).path() + u'/' + QFileInfo(proposed).completeBaseName()
+                       + u'.' + extension;
+    FileDialogAnswerer dialog(path);
+    m_boxes.reset();
+    m_boxes.answer({Button::Ok});
+    action(qPrintable(entry))->trigger();
+    QTRY_VERIFY(dialog.seen);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(dialog.title, key ? vg::kExportKeyPictureTitle : vg::kExportPictureTitle);
+    QCOMPARE(dialog.filters, vg::PictureFilters());
+    QCOMPARE(dialog.proposed, QDir(folder()).absoluteFilePath(vg::PictureFileName(title, key)));
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen()[0].text, vg::ExportedPictureText(QDir::toNativeSeparators(path), key));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    if (extension == QLatin1String("png")) {
+        QImage image;
+        QVERIFY(image.loadFromData(bytes, "PNG"));
+        QCOMPARE(image.size(),
+                 vg::SheetPictureSize(m_window->puzzle(), key, vg::kPictureResolution));
+    } else {
+        QVERIFY(bytes.contains("<svg"));
+        QVERIFY(bytes.contains((title + vg::kSolutionTitleEnd).toUtf8()));
+    }
+}
+
+// Copied from the Modifica menu, the sheet is on the clipboard, as an image and as PNG.
+void TestSolution::copiesThePicture()
+{
+    QVERIFY(makePuzzle());
+    QGuiApplication::clipboard()->clear();
+    action("actCopyPicture")->trigger();
+    QTRY_VERIFY(
+        QGuiApplication::clipboard()->mimeData()
+        && QGuiApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("image/png")));
+    QCOMPARE(QGuiApplication::clipboard()->image().size(),
+             vg::SheetPictureSize(m_window->puzzle(), false, vg::kPictureResolution));
+    QVERIFY(m_boxes.seen().empty());
 }
 
 QTEST_MAIN(TestSolution)

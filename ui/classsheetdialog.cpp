@@ -197,6 +197,8 @@ void ClassSheetDialog::printClicked()
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
+    // The paper of every other sheet, which the dialog shows first; the user may change it there.
+    printer.setPageLayout(DefaultPageLayout());
     printer.setDocName(m_document.puzzle().title());
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Stampa"));

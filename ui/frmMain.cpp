@@ -6,20 +6,24 @@
 #include "controls.h"
 #include "design.h"
 #include "messagebox.h"
+#include "picture.h"
 #include "programicon.h"
 #include "sizefields.h"
 #include "taskbar.h"
 #include "texts.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -411,6 +415,32 @@ void frmMain::exportPdfClicked()
     if (const std::optional<QString> path = AskPdfPath(
             this, m_document.folder(), FileNameOf(puzzle().title()) + QStringLiteral(".pdf")))
         tell(m_document.exportPdf(*path));
+}
+
+bool frmMain::readyForPicture(bool copy)
+{
+    if (const std::optional<Report> problem = m_document.titleProblem()) {
+        tell(problem);
+        return false;
+    }
+    return askAll(m_document.questionsBeforePicture(copy));
+}
+
+void frmMain::exportPictureClicked(bool key)
+{
+    if (!readyForPicture(false))
+        return;
+    if (const std::optional<QString> path = AskPicturePath(
+            this, key ? kExportKeyPictureTitle : kExportPictureTitle, m_document.folder(),
+            PictureFileName(puzzle().title(), key), PictureFilters()))
+        tell(m_document.exportPicture(*path, key));
+}
+
+void frmMain::copyPictureClicked()
+{
+    if (!readyForPicture(true))
+        return;
+    QGuiApplication::clipboard()->setMimeData(SheetPictureMimeData(puzzle()).release());
 }
 
 void frmMain::classSheetClicked()

@@ -120,6 +120,9 @@ private:
     void exportClicked();
     void printSolutionClicked();
     void exportPdfClicked();
+    // The sheet, or its answer key, as a picture in a file; the sheet on the clipboard.
+    void exportPictureClicked(bool key);
+    void copyPictureClicked();
     void classSheetClicked();
     void playBoardClicked();
     void chiaveClicked();
@@ -139,6 +142,8 @@ private:
     // Before the answer key or the PDF: the title is there, and the user says yes to a sheet
     // that asks for words the grid lacks.
     bool readyForSheet(vg::SheetAction action);
+    // The same before a picture is exported, or copied.
+    bool readyForPicture(bool copy);
 
     // The grid display: the grid on show, centred in its frame.
     void ShowWordOnWordText();
@@ -192,6 +197,9 @@ private:
     QMenu *mnuRecent = nullptr;
     QAction *actPrintAndSave = nullptr;
     QAction *actQuit = nullptr;
+    QAction *actExportPicture = nullptr;
+    QAction *actExportKeyPicture = nullptr;
+    QAction *actCopyPicture = nullptr;
     QAction *actUndo = nullptr;
     QAction *actRedo = nullptr;
     QAction *actSetUp = nullptr;

@@ -85,6 +85,8 @@ void frmMain::createMenus()
     actPrintAndSave
         = addEntry(file, "actPrintAndSave", QStringLiteral("Stampa e salva"), QKeySequence::Print);
     file->addAction(actExportPdf);
+    actExportPicture = addEntry(file, "actExportPicture", kExportPictureCaption);
+    actExportKeyPicture = addEntry(file, "actExportKeyPicture", kExportKeyPictureCaption);
     file->addSeparator();
     // Ctrl+Q on every system: Windows has no standard key of its own besides Alt+F4.
     actQuit = addEntry(file, "actQuit", QStringLiteral("Esci"), QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -92,6 +94,10 @@ void frmMain::createMenus()
     QMenu *edit = menuBar->addMenu(QStringLiteral("&Modifica"));
     actUndo = addEntry(edit, "actUndo", QStringLiteral("Annulla"), QKeySequence::Undo);
     actRedo = addEntry(edit, "actRedo", QStringLiteral("Ripeti"), QKeySequence::Redo);
+    edit->addSeparator();
+    // Ctrl+C alone belongs to the fields' text.
+    actCopyPicture = addEntry(edit, "actCopyPicture", kCopyPictureCaption,
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
 
     QMenu *grid = menuBar->addMenu(QStringLiteral("&Griglia"));
     actSetUp = addEntry(grid, "actSetUp", QStringLiteral("Imposta"));
@@ -118,6 +124,15 @@ void frmMain::createMenus()
     connect(actComplete, &QAction::triggered, this, &frmMain::finishClicked);
     connect(actUndo, &QAction::triggered, this, [this] { takeBack(&PuzzleDocument::undo); });
     connect(actRedo, &QAction::triggered, this, [this] { takeBack(&PuzzleDocument::redo); });
+    // Queued, as every entry that opens a box or a dialog.
+    connect(
+        actExportPicture, &QAction::triggered, this, [this] { exportPictureClicked(false); },
+        Qt::QueuedConnection);
+    connect(
+        actExportKeyPicture, &QAction::triggered, this, [this] { exportPictureClicked(true); },
+        Qt::QueuedConnection);
+    connect(actCopyPicture, &QAction::triggered, this, &frmMain::copyPictureClicked,
+            Qt::QueuedConnection);
     connect(actGuide, &QAction::triggered, this, &frmMain::guideClicked);
     connect(actAbout, &QAction::triggered, this, &frmMain::aboutClicked);
 }
@@ -128,6 +143,9 @@ void frmMain::showMenus(const ControlStates &states)
     actPrintAndSave->setEnabled(states.printAndSave);
     actSetUp->setEnabled(states.setUp);
     actComplete->setEnabled(states.complete);
+    // A picture of a finished grid only, as the PDF.
+    for (QAction *picture : {actExportPicture, actExportKeyPicture, actCopyPicture})
+        picture->setEnabled(states.answerKey);
     actUndo->setEnabled(m_document.canUndo());
     actRedo->setEnabled(m_document.canRedo());
 }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -106,6 +107,30 @@ std::optional<QString> AskPdfPath(QWidget *parent, const QString &folder,
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(proposedName);
+    return chosenPath(dialog);
+}
+
+std::optional<QString> AskPicturePath(QWidget *parent, const QString &title, const QString &folder,
+                                      const QString &proposedName, const QStringList &filters)
+{
+    QFileDialog dialog(parent, title, folder);
+    dialog.setNameFilters(filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The extension of the filter: "Immagine PNG (*.png)" gives "png".
+    const auto extensionOf = [](const QString &filter) {
+        return filter.section(QStringLiteral("*."), 1).section(u')', 0, 0);
+    };
+    dialog.setDefaultSuffix(extensionOf(filters.value(0)));
+    dialog.selectFile(proposedName);
+    // The format goes by the file's extension: the filter chosen changes the one proposed.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
+        const QString extension = extensionOf(filter);
+        dialog.setDefaultSuffix(extension);
+        const QString chosen = dialog.selectedFiles().value(0);
+        if (!chosen.isEmpty())
+            dialog.selectFile(QFileInfo(chosen).completeBaseName() + u'.' + extension);
+    });
     return chosenPath(dialog);
 }
 

@@ -33,6 +33,12 @@ bool AskAll(QWidget *parent, const QStringList &questions);
 std::optional<QString> AskPdfPath(QWidget *parent, const QString &folder,
                                   const QString &proposedName);
 
+// Asks where to write a picture, in the save dialog so titled opened on the folder with the file
+// name proposed, offering the filters ("Name (*.ext)", the first chosen). Choosing another filter
+// gives the name its extension. Nothing when cancelled.
+std::optional<QString> AskPicturePath(QWidget *parent, const QString &title, const QString &folder,
+                                      const QString &proposedName, const QStringList &filters);
+
 // Runs a modal dialog, then hands the keyboard back to the window that opened it. Returns what
 // exec() returns.
 int RunDialog(QDialog &dialog);

@@ -663,4 +663,27 @@ QString NumberedWordText(int number, const QString &word)
     return QString::number(number) + QStringLiteral(".\u00A0") + word;
 }
 
+// Pictures of the sheet.
+
+QString PictureMissingWordsQuestionText(const QStringList &words, bool copy)
+{
+    return QStringLiteral("Queste parole della lista non sono nella griglia:%1%1%2%1%1%3")
+        .arg(kCrLf, words.join(QStringLiteral(", ")),
+             copy ? QStringLiteral("Vuoi copiare l'immagine lo stesso?")
+                  : QStringLiteral("Vuoi esportare l'immagine lo stesso?"));
+}
+
+QString ExportedPictureText(const QString &path, bool key)
+{
+    return (key ? QStringLiteral("La soluzione del VerbaGrillo è stata esportata come immagine:")
+                : QStringLiteral("Il VerbaGrillo è stato esportato come immagine:"))
+         + kCrLf + kCrLf + path;
+}
+
+QString ExportPictureFailedText(const QString &cause)
+{
+    return withCause(
+        QStringLiteral("Non è stato possibile esportare l'immagine di questo VerbaGrillo."), cause);
+}
+
 } // namespace vg

@@ -229,4 +229,21 @@ inline const QString kGuideSearchHint = QStringLiteral("Cerca nella guida e prem
 inline const QString kGuideWrappedNote = QStringLiteral("Ricominciato dall'inizio della guida.");
 QString GuideNotFoundText(const QString &searched);
 
+// Pictures of the sheet.
+// The entries of the menus, and the titles of the save dialogs they open.
+inline const QString kExportPictureCaption = QStringLiteral("Esporta immagine\u2026");
+inline const QString kExportKeyPictureCaption
+    = QStringLiteral("Esporta immagine della soluzione\u2026");
+inline const QString kCopyPictureCaption = QStringLiteral("Copia immagine");
+inline const QString kExportPictureTitle = QStringLiteral("Esporta immagine");
+inline const QString kExportKeyPictureTitle = QStringLiteral("Esporta immagine della soluzione");
+inline const QString kPngPictureFilter = QStringLiteral("Immagine PNG (*.png)");
+inline const QString kSvgPictureFilter = QStringLiteral("Immagine SVG (*.svg)");
+// After the title, in the name proposed for the key's picture.
+inline const QString kKeyPictureNameEnd = QStringLiteral(" - soluzione");
+// The listed words that the grid lacks: export, or copy, the picture all the same?
+QString PictureMissingWordsQuestionText(const QStringList &words, bool copy);
+QString ExportedPictureText(const QString &path, bool key);
+QString ExportPictureFailedText(const QString &cause = {});
+
 } // namespace vg
