@@ -1,6 +1,7 @@
 // Pictures of a sheet without a window: the PNG at print resolution, cropped to the sheet; the
 // SVG with its texts and outlines; both on the clipboard.
 #include "chiavepuzzle.h"
+#include "outline.h"
 #include "picture.h"
 #include "puzzleformat.h"
 #include "texts.h"
@@ -165,9 +166,15 @@ void TestPicture::svgHoldsTheTextsAndTheOutlines()
     const SvgContent svg = readSvg(SheetPictureSvg(shown, key, kA4));
     QVERIFY2(svg.error.isEmpty(), qPrintable(svg.error));
     QCOMPARE(svg.texts.value(0), key ? shown.title() + kSolutionTitleEnd : shown.title());
+    // The key's outlines carry their numbers as texts of their own.
     QString letters;
+    QList<int> numbers;
     for (const QString &text : svg.texts) {
-        if (text.size() == 1)
+        bool number = false;
+        const int value = text.toInt(&number);
+        if (number)
+            numbers << value;
+        else if (text.size() == 1)
             letters += text;
     }
     QString grid;
@@ -177,9 +184,18 @@ void TestPicture::svgHoldsTheTextsAndTheOutlines()
     }
     QCOMPARE(letters, grid);
     QVERIFY(svg.texts.contains(kWordListHeading));
-    for (const QString &word : shown.words())
+    for (const QString &word : key ? NumberedWords(shown.words()) : shown.words())
         QVERIFY2(svg.texts.contains(word), qPrintable(word));
-    QCOMPARE(svg.colouredPaths, key ? int(shown.answerKey().size()) : 0);
+    const std::vector<KeyOutline> outlines = KeyOutlines(shown.solution(), shown.words());
+    QList<int> outlined;
+    for (const KeyOutline &outline : outlines)
+        outlined << outline.number;
+    std::sort(numbers.begin(), numbers.end());
+    std::sort(outlined.begin(), outlined.end());
+    QCOMPARE(numbers, key ? outlined : QList<int>{});
+    // Each outline and the ring of its number, in colour but for those drawn in black.
+    QVERIFY2(key ? svg.colouredPaths >= int(outlines.size()) : svg.colouredPaths == 0,
+             qPrintable(QString::number(svg.colouredPaths)));
 }
 
 // Copied, the sheet is on the clipboard as an image and as PNG, and as SVG where the build has it.
