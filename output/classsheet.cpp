@@ -54,6 +54,9 @@ struct SheetLayout
     QRectF title;
     QRectF grid; // the cells, without the frame
     double cell = 0;
+    // "Lista delle parole:", or on a pupil's sheet without the list how many words to find.
+    QString headingText;
+    QStringList listed; // empty without the list
     QRectF heading;
     QPointF listOrigin;
     double columnWidth = 0;
@@ -106,7 +109,17 @@ SheetLayout layOut(const Puzzle &puzzle, const ClassSheetOptions &options, int v
     y += titleBounds.height() + gap;
 
     const Grid &grid = puzzle.grid();
-    const QStringList &words = puzzle.words();
+    const bool countOnly = options.wordCountOnly && !key;
+    if (countOnly) {
+        int toFind = 0;
+        for (int i = 0; i < puzzle.words().size(); ++i)
+            toFind += puzzle.notInGrid(i) ? 0 : 1;
+        sheet.headingText = WordsToFindText(toFind);
+    } else {
+        sheet.headingText = kWordListHeading;
+        sheet.listed = puzzle.words();
+    }
+    const QStringList &words = sheet.listed;
     const double framed = 2 * kFramePadding;
     // As wide as the page allows in large print; in normal print a cell a child can circle in.
     const double wanted
@@ -118,7 +131,11 @@ SheetLayout layOut(const Puzzle &puzzle, const ClassSheetOptions &options, int v
         sheet.listFont = sheetFont(size);
         sheet.headingFont = sheetFont(size, true);
         const QFontMetricsF list(sheet.listFont, &device);
-        double widest = 0;
+        // Without the list, its one line stands in the middle.
+        double widest
+            = countOnly
+                ? QFontMetricsF(sheet.headingFont, &device).horizontalAdvance(sheet.headingText)
+                : 0;
         for (const QString &word : words)
             widest = std::max(widest, list.horizontalAdvance(word));
         const double between = 2 * list.height();
@@ -234,9 +251,9 @@ void drawSheet(QPainter &painter, const Puzzle &puzzle, const SheetLayout &sheet
 
     painter.setPen(Qt::black);
     painter.setFont(sheet.headingFont);
-    painter.drawText(sheet.heading, Qt::AlignLeft | Qt::AlignVCenter, kWordListHeading);
+    painter.drawText(sheet.heading, Qt::AlignLeft | Qt::AlignVCenter, sheet.headingText);
     painter.setFont(sheet.listFont);
-    const QStringList &words = puzzle.words();
+    const QStringList &words = sheet.listed;
     const double ascent = QFontMetricsF(sheet.listFont, painter.device()).ascent();
     for (int i = 0; i < words.size(); ++i) {
         const int column = i / std::max(sheet.rowsPerColumn, 1);
@@ -252,15 +269,16 @@ void drawSheet(QPainter &painter, const Puzzle &puzzle, const SheetLayout &sheet
 } // namespace
 
 ClassVersions::ClassVersions(const Puzzle &shown, RandomSource &random)
-    : m_random(random), m_versions{shown}
+    : m_shown(shown), m_random(random)
 { }
 
 std::vector<Puzzle> ClassVersions::versions(int count, bool forwardOnly)
 {
     count = std::clamp(count, 1, kMaxVersions);
-    if (forwardOnly != m_forwardOnly) {
-        m_versions.resize(1);
+    if (forwardOnly != m_forwardOnly || m_versions.empty()) {
+        m_versions.clear();
         m_forwardOnly = forwardOnly;
+        m_versions.push_back(first(forwardOnly));
     }
     while (m_versions.size() < std::size_t(count)) {
         // Once the chiave left a version unmade, the set cannot go out: the versions after it are
@@ -285,20 +303,67 @@ std::vector<Puzzle> ClassVersions::versions(int count, bool forwardOnly)
     std::vector<Puzzle> chosen(m_versions.begin(), m_versions.begin() + count);
     // A version the chiave left unmade is not kept: asked for again, it is drawn anew.
     m_versions.erase(
-        std::find_if(m_versions.begin() + 1, m_versions.end(),
+        std::find_if(m_versions.begin(), m_versions.end(),
                      [](const Puzzle &made) { return made.stage() != Stage::Completed; }),
         m_versions.end());
     return chosen;
+}
+
+Puzzle ClassVersions::first(bool forwardOnly)
+{
+    if (!forwardOnly || ReadsForwardOnly(m_shown))
+        return m_shown;
+    return another(forwardOnly);
 }
 
 Puzzle ClassVersions::another(bool forwardOnly)
 {
     // With a chiave a draw may find no arrangement that leaves the phrase's cells free, where
     // another draw does.
-    Puzzle version = m_versions.front().anotherVersion(m_random, forwardOnly);
+    Puzzle version = m_shown.anotherVersion(m_random, forwardOnly);
     for (int again = 1; again < kVersionTries && version.stage() != Stage::Completed; ++again)
-        version = m_versions.front().anotherVersion(m_random, forwardOnly);
+        version = m_shown.anotherVersion(m_random, forwardOnly);
     return version;
+}
+
+namespace {
+
+// A single letter reads the same every way.
+bool readsForward(const Reading &reading)
+{
+    return reading.direction == 1 || reading.direction == 3 || reading.length < 2;
+}
+
+// Whether the reading lies within the cells of another reading of the key that goes forwards.
+bool insideForwardWord(const Reading &reading, const std::vector<Reading> &key)
+{
+    const Step step = DirectionStep(reading.direction);
+    const int endRow = reading.row + (reading.length - 1) * step.row;
+    const int endCol = reading.col + (reading.length - 1) * step.col;
+    return std::any_of(key.begin(), key.end(), [&](const Reading &host) {
+        if (host == reading || !readsForward(host))
+            return false;
+        const Step along = DirectionStep(host.direction);
+        const auto onHost = [&](int row, int col) {
+            for (int k = 0; k < host.length; ++k) {
+                if (host.row + k * along.row == row && host.col + k * along.col == col)
+                    return true;
+            }
+            return false;
+        };
+        // Both ends on the host's straight line: the cells between them too.
+        return onHost(reading.row, reading.col) && onHost(endRow, endCol);
+    });
+}
+
+} // namespace
+
+bool ReadsForwardOnly(const Puzzle &puzzle)
+{
+    const std::vector<Reading> key = puzzle.answerKey();
+    return std::all_of(key.begin(), key.end(), [&](const Reading &reading) {
+        return readsForward(reading) || insideForwardWord(reading, key);
+    });
 }
 
 QList<int> UnmadeVersions(const std::vector<Puzzle> &versions)
@@ -311,12 +376,12 @@ QList<int> UnmadeVersions(const std::vector<Puzzle> &versions)
     return unmade;
 }
 
-QStringList VersionQuestions(const std::vector<Puzzle> &versions, bool forwardOnly)
+QStringList VersionQuestions(const std::vector<Puzzle> &versions, bool forwardOnly,
+                             bool firstIsShown)
 {
     QStringList questions;
     QStringList lines;
-    // Version 1 is the puzzle on show, asked about as every sheet of it is.
-    for (std::size_t v = 1; v < versions.size(); ++v) {
+    for (std::size_t v = firstIsShown ? 1 : 0; v < versions.size(); ++v) {
         const Puzzle &version = versions[v];
         QStringList missing;
         for (int i = 0; i < version.words().size(); ++i) {
@@ -331,22 +396,29 @@ QStringList VersionQuestions(const std::vector<Puzzle> &versions, bool forwardOn
     if (!forwardOnly)
         return questions;
     lines.clear();
+    // Read backwards inside another word, a word stays so in every version that lays the other:
+    // the teacher hears of it once.
+    QStringList inside;
     for (std::size_t v = 0; v < versions.size(); ++v) {
         const Puzzle &version = versions[v];
+        const std::vector<Reading> key = version.answerKey();
         QStringList other;
-        for (const Reading &reading : version.answerKey()) {
-            if (reading.direction == 1 || reading.direction == 3)
+        for (const Reading &reading : key) {
+            if (readsForward(reading))
                 continue;
             const Word cells = CellsAlong(version.grid(), reading);
             const QString word = QString::fromUcs4(cells.data(), qsizetype(cells.size()));
-            if (!other.contains(word))
-                other << word;
+            QStringList &named = insideForwardWord(reading, key) ? inside : other;
+            if (!named.contains(word))
+                named << word;
         }
         if (!other.isEmpty())
             lines << VersionText(int(v) + 1) + QStringLiteral(": ") + other.join(kWordSeparator);
     }
     if (!lines.isEmpty())
         questions << NotForwardQuestionText(lines);
+    if (!inside.isEmpty())
+        questions << BackwardsInsideQuestionText(inside);
     return questions;
 }
 
