@@ -15,6 +15,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 
 namespace vg {
 
@@ -181,6 +184,36 @@ SheetLayout layOut(const Puzzle &puzzle, const ClassSheetOptions &options, int v
     return sheet;
 }
 
+// A cell's letter, and where it starts from its box's centre so as to stand in the middle.
+struct Glyph
+{
+    QString text;
+    QPointF offset;
+};
+
+// The letters of a grid in one font, each measured once.
+class CellGlyphs
+{
+public:
+    CellGlyphs(const QFont &font, QPaintDevice *device) : m_metrics(font, device) { }
+
+    const Glyph &of(Cell cell)
+    {
+        auto found = m_glyphs.find(cell);
+        if (found == m_glyphs.end()) {
+            const QString text = FromCell(cell);
+            const QPointF offset(-m_metrics.horizontalAdvance(text) / 2,
+                                 (m_metrics.ascent() - m_metrics.descent()) / 2);
+            found = m_glyphs.emplace(cell, Glyph{text, offset}).first;
+        }
+        return found->second;
+    }
+
+private:
+    QFontMetricsF m_metrics;
+    std::unordered_map<Cell, Glyph> m_glyphs;
+};
+
 void drawSheet(QPainter &painter, const Puzzle &puzzle, const SheetLayout &sheet, bool key)
 {
     painter.setPen(Qt::black);
@@ -207,6 +240,8 @@ void drawSheet(QPainter &painter, const Puzzle &puzzle, const SheetLayout &sheet
     letter.setPixelSize(std::max(1, int(cell * 0.56)));
     QFont placed = letter;
     placed.setBold(true);
+    CellGlyphs glyphs[2]
+        = {CellGlyphs(letter, painter.device()), CellGlyphs(placed, painter.device())};
     const auto boxAt = [&](int r, int c) {
         return QRectF(sheet.grid.left() + (c - 1) * cell, sheet.grid.top() + (r - 1) * cell, cell,
                       cell);
@@ -234,13 +269,17 @@ void drawSheet(QPainter &painter, const Puzzle &puzzle, const SheetLayout &sheet
             const Cell answer = solution.at(r, c);
             const bool inWord = answer != kEmptyCell && answer != kNoCell;
             const bool inChiave = !chiaveCells.empty() && answer == kEmptyCell;
+            const bool bold = key && inWord;
             if (key) {
-                painter.setFont(inWord ? placed : letter);
+                painter.setFont(bold ? placed : letter);
                 painter.setPen(inWord || inChiave ? QColor(Qt::black) : kFillGrey);
             } else {
                 painter.setFont(letter);
             }
-            painter.drawText(box, Qt::AlignCenter, FromCell(grid.at(r, c)));
+            // Centred in its box as a centred text would be, without laying out a text box for
+            // each of the page's hundreds of letters.
+            const Glyph &glyph = glyphs[bold ? 1 : 0].of(grid.at(r, c));
+            painter.drawText(box.center() + glyph.offset, glyph.text);
         }
     }
     if (key) {
@@ -435,6 +474,25 @@ double ClassSheetCellMillimetres(const Puzzle &puzzle, const ClassSheetOptions &
     return sheet.cell / (resolution / 25.4);
 }
 
+namespace {
+
+// Whether two versions lay out alike on a page: all but the version's number is the same (a
+// sheet without its list says how many words the grid holds, which a version may lack).
+bool laidOutAlike(const Puzzle &one, const Puzzle &other, bool countOnly)
+{
+    const auto inGrid = [](const Puzzle &puzzle) {
+        int words = 0;
+        for (int i = 0; i < puzzle.words().size(); ++i)
+            words += puzzle.notInGrid(i) ? 0 : 1;
+        return words;
+    };
+    return one.title() == other.title() && one.words() == other.words()
+        && one.chiave() == other.chiave() && one.grid().rows() == other.grid().rows()
+        && one.grid().cols() == other.grid().cols() && (!countOnly || inGrid(one) == inGrid(other));
+}
+
+} // namespace
+
 bool DrawClassSet(const std::vector<Puzzle> &versions, const ClassSheetOptions &options,
                   QPagedPaintDevice &device, int resolution, int pageLimit)
 {
@@ -444,15 +502,24 @@ bool DrawClassSet(const std::vector<Puzzle> &versions, const ClassSheetOptions &
     const QSizeF page = device.pageLayout().paintRectPixels(resolution).size();
     const double pixelsPerMm = resolution / 25.4;
     const auto count = static_cast<int>(versions.size());
+    // The versions of a set share their list, title and chiave: the page is laid out once for
+    // the sheets and once for the keys, each a search over print sizes that measures every word.
+    std::optional<std::pair<const Puzzle *, SheetLayout>> laidOut[2];
     for (int i = 0; i < 2 * count && (pageLimit < 0 || i < pageLimit); ++i) {
         if (i > 0 && !device.newPage())
             return false;
         const bool key = i >= count;
         const int version = key ? i - count : i;
         const Puzzle &puzzle = versions[std::size_t(version)];
-        const SheetLayout sheet
-            = layOut(puzzle, options, version + 1, key, device, page, pixelsPerMm);
-        drawSheet(painter, puzzle, sheet, key);
+        auto &kept = laidOut[key ? 1 : 0];
+        if (kept && laidOutAlike(*kept->first, puzzle, options.wordCountOnly && !key)) {
+            if (options.versions > 1)
+                kept->second.versionText = VersionText(version + 1);
+        } else {
+            kept.emplace(&puzzle,
+                         layOut(puzzle, options, version + 1, key, device, page, pixelsPerMm));
+        }
+        drawSheet(painter, puzzle, kept->second, key);
     }
     return painter.end();
 }
