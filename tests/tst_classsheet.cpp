@@ -421,6 +421,9 @@ void TestClassSheet::versionsLackingWordsAreAsked()
     QCOMPARE(VersionQuestions({lacking, whole}, false), QStringList{});
     QCOMPARE(VersionQuestions({whole, whole, lacking}, false),
              QStringList{VersionsMissingWordsQuestionText({QStringLiteral("Versione 3: ZEBRA")})});
+    // Made anew, version 1 is asked about as the others are.
+    QCOMPARE(VersionQuestions({lacking, whole}, false, false),
+             QStringList{VersionsMissingWordsQuestionText({QStringLiteral("Versione 1: ZEBRA")})});
 }
 
 // Forward only asked for, a version whose words do not all read forward is named, with those
