@@ -1,6 +1,7 @@
 // Set-up (grids created, placement order, placement runs until one places every word, at most
 // 100) and completion (the fill, with its check that no fill letter completes a listed word) on a
-// 21x21 grid; a class set of 25 versions as one PDF; one repaint of the board view.
+// 21x21 grid; a class set of 25 versions as one PDF, and of 40 versions of a crowded list as a PDF
+// and on the dialog's preview; one repaint of the board view.
 //
 //   vg_bench [benchmark flags]                           the three built-in lists W1-W3
 //   vg_bench --words=FILE [--size=N] [--mode=easy|hard]  one list, one word a line (UTF-8)
@@ -22,6 +23,8 @@
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
@@ -29,6 +32,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -233,6 +237,78 @@ void classSet(benchmark::State &state)
     }
     state.counters["pdf_bytes"]
         = benchmark::Counter(double(bytes), benchmark::Counter::kAvgIterations);
+}
+
+// The largest class set of a crowded list (W2: 60 words, hard, on 21x21): 40 versions
+// from the command to the PDF's bytes, the versions made within as the dialog's command makes
+// them when the preview has not made them yet.
+Puzzle crowdedShown()
+{
+    Puzzle shown;
+    shown.setSize(u"21", u"21");
+    shown.setEasy(false);
+    shown.setTitle(QStringLiteral("PAROLE LUNGHE"));
+    for (const QString &word : listW2())
+        shown.addWord(word);
+    ClockRandom random(778);
+    shown.setUp(random);
+    shown.complete(random);
+    return shown;
+}
+
+void classSetCrowded(benchmark::State &state)
+{
+    const Puzzle shown = crowdedShown();
+    const ClassSheetOptions options{kMaxVersions, false, true, false};
+    const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                           QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    ClockRandom random(779);
+    long bytes = 0;
+    double versionsSeconds = 0;
+    double pdfSeconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        ClassVersions made(shown, random);
+        const std::vector<Puzzle> versions = made.versions(options.versions, false);
+        const auto made40 = std::chrono::steady_clock::now();
+        const QByteArray pdf = ClassSetPdf(versions, options, page);
+        const auto written = std::chrono::steady_clock::now();
+        versionsSeconds += std::chrono::duration<double>(made40 - start).count();
+        pdfSeconds += std::chrono::duration<double>(written - made40).count();
+        bytes += pdf.size();
+        benchmark::DoNotOptimize(pdf.constData());
+    }
+    using benchmark::Counter;
+    state.counters["pdf_bytes"] = Counter(double(bytes), Counter::kAvgIterations);
+    // The two halves: making the versions, which the dialog's preview has mostly done before the
+    // command, and drawing the PDF.
+    state.counters["versions_ms"] = Counter(1e3 * versionsSeconds, Counter::kAvgIterations);
+    state.counters["pdf_ms"] = Counter(1e3 * pdfSeconds, Counter::kAvgIterations);
+}
+
+// The dialog's preview of that set: from the count of 40 chosen to its pages ready to show (the
+// preview draws every page before it shows the first).
+void classSetPreview(benchmark::State &state)
+{
+    const Puzzle shown = crowdedShown();
+    const ClassSheetOptions options{kMaxVersions, false, true, false};
+    ClockRandom random(780);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(DefaultPageLayout());
+    QPrintPreviewWidget preview(&printer);
+    auto made = std::make_unique<ClassVersions>(shown, random);
+    QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, [&](QPrinter *device) {
+        DrawClassSet(made->versions(options.versions, false), options, *device,
+                     device->resolution());
+    });
+    preview.resize(800, 1000);
+    preview.show();
+    for (auto _ : state) {
+        made = std::make_unique<ClassVersions>(shown, random);
+        preview.updatePreview();
+        benchmark::DoNotOptimize(preview.pageCount());
+    }
+    state.counters["pages"] = preview.pageCount();
 }
 
 // One repaint of the board view at 1920 x 1080 with half of a crowded 21x21 puzzle's words
@@ -468,6 +544,10 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark("completion/W1/hard", completion, listW1(), 21, false);
         benchmark::RegisterBenchmark("completion/W2/hard", completion, listW2(), 21, false);
         benchmark::RegisterBenchmark("classset/25versions/large", classSet)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("classset/40versions/crowded21", classSetCrowded)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("classset/preview/crowded21", classSetPreview)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("board/repaint/1920x1080", boardRepaint)
             ->Unit(benchmark::kMillisecond);

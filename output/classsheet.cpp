@@ -16,6 +16,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 
 namespace vg {
 
@@ -55,6 +58,9 @@ struct SheetLayout
     QRectF title;
     QRectF grid; // the cells, without the frame
     double cell = 0;
+    // "Lista delle parole:", or on a pupil's sheet without the list how many words to find.
+    QString headingText;
+    QStringList listed; // empty without the list
     QRectF heading;
     QPointF listOrigin;
     double columnWidth = 0;
@@ -64,7 +70,6 @@ struct SheetLayout
     // Under the list: the chiave's lengths on a sheet, its phrase on a key; empty without one.
     QString chiaveText;
     QRectF chiave;
-    QStringList words;
 };
 
 SheetLayout layOut(const Puzzle &puzzle, const ClassSheetOptions &options, int version, bool key,
@@ -109,9 +114,18 @@ SheetLayout layOut(const Puzzle &puzzle, const ClassSheetOptions &options, int v
     y += titleBounds.height() + gap;
 
     const Grid &grid = puzzle.grid();
-    // The key numbers its list as its outlines.
-    sheet.words = key ? NumberedWords(puzzle.words()) : puzzle.words();
-    const QStringList &words = sheet.words;
+    const bool countOnly = options.wordCountOnly && !key;
+    if (countOnly) {
+        int toFind = 0;
+        for (int i = 0; i < puzzle.words().size(); ++i)
+            toFind += puzzle.notInGrid(i) ? 0 : 1;
+        sheet.headingText = WordsToFindText(toFind);
+    } else {
+        sheet.headingText = kWordListHeading;
+        // The key numbers its list as its outlines.
+        sheet.listed = key ? NumberedWords(puzzle.words()) : puzzle.words();
+    }
+    const QStringList &words = sheet.listed;
     const double framed = 2 * kFramePadding;
     // As wide as the page allows in large print; in normal print a cell a child can circle in.
     const double wanted
@@ -123,7 +137,11 @@ SheetLayout layOut(const Puzzle &puzzle, const ClassSheetOptions &options, int v
         sheet.listFont = sheetFont(size);
         sheet.headingFont = sheetFont(size, true);
         const QFontMetricsF list(sheet.listFont, &device);
-        double widest = 0;
+        // Without the list, its one line stands in the middle.
+        double widest
+            = countOnly
+                ? QFontMetricsF(sheet.headingFont, &device).horizontalAdvance(sheet.headingText)
+                : 0;
         for (const QString &word : words)
             widest = std::max(widest, list.horizontalAdvance(word));
         const double between = 2 * list.height();
@@ -169,6 +187,36 @@ SheetLayout layOut(const Puzzle &puzzle, const ClassSheetOptions &options, int v
     return sheet;
 }
 
+// A cell's letter, and where it starts from its box's centre so as to stand in the middle.
+struct Glyph
+{
+    QString text;
+    QPointF offset;
+};
+
+// The letters of a grid in one font, each measured once.
+class CellGlyphs
+{
+public:
+    CellGlyphs(const QFont &font, QPaintDevice *device) : m_metrics(font, device) { }
+
+    const Glyph &of(Cell cell)
+    {
+        auto found = m_glyphs.find(cell);
+        if (found == m_glyphs.end()) {
+            const QString text = FromCell(cell);
+            const QPointF offset(-m_metrics.horizontalAdvance(text) / 2,
+                                 (m_metrics.ascent() - m_metrics.descent()) / 2);
+            found = m_glyphs.emplace(cell, Glyph{text, offset}).first;
+        }
+        return found->second;
+    }
+
+private:
+    QFontMetricsF m_metrics;
+    std::unordered_map<Cell, Glyph> m_glyphs;
+};
+
 void drawSheet(QPainter &painter, const Puzzle &puzzle, const SheetLayout &sheet, bool key)
 {
     painter.setPen(Qt::black);
@@ -195,6 +243,8 @@ void drawSheet(QPainter &painter, const Puzzle &puzzle, const SheetLayout &sheet
     letter.setPixelSize(std::max(1, int(cell * 0.56)));
     QFont placed = letter;
     placed.setBold(true);
+    CellGlyphs glyphs[2]
+        = {CellGlyphs(letter, painter.device()), CellGlyphs(placed, painter.device())};
     const auto boxAt = [&](int r, int c) {
         return QRectF(sheet.grid.left() + (c - 1) * cell, sheet.grid.top() + (r - 1) * cell, cell,
                       cell);
@@ -222,13 +272,17 @@ void drawSheet(QPainter &painter, const Puzzle &puzzle, const SheetLayout &sheet
             const Cell answer = solution.at(r, c);
             const bool inWord = answer != kEmptyCell && answer != kNoCell;
             const bool inChiave = !chiaveCells.empty() && answer == kEmptyCell;
+            const bool bold = key && inWord;
             if (key) {
-                painter.setFont(inWord ? placed : letter);
+                painter.setFont(bold ? placed : letter);
                 painter.setPen(inWord || inChiave ? QColor(Qt::black) : kFillGrey);
             } else {
                 painter.setFont(letter);
             }
-            painter.drawText(box, Qt::AlignCenter, FromCell(grid.at(r, c)));
+            // Centred in its box as a centred text would be, without laying out a text box for
+            // each of the page's hundreds of letters.
+            const Glyph &glyph = glyphs[bold ? 1 : 0].of(grid.at(r, c));
+            painter.drawText(box.center() + glyph.offset, glyph.text);
         }
     }
     if (key) {
@@ -239,9 +293,9 @@ void drawSheet(QPainter &painter, const Puzzle &puzzle, const SheetLayout &sheet
 
     painter.setPen(Qt::black);
     painter.setFont(sheet.headingFont);
-    painter.drawText(sheet.heading, Qt::AlignLeft | Qt::AlignVCenter, kWordListHeading);
+    painter.drawText(sheet.heading, Qt::AlignLeft | Qt::AlignVCenter, sheet.headingText);
     painter.setFont(sheet.listFont);
-    const QStringList &words = sheet.words;
+    const QStringList &words = sheet.listed;
     const double ascent = QFontMetricsF(sheet.listFont, painter.device()).ascent();
     for (int i = 0; i < words.size(); ++i) {
         const int column = i / std::max(sheet.rowsPerColumn, 1);
@@ -314,15 +368,16 @@ QImage measuringDevice(int resolution)
 } // namespace
 
 ClassVersions::ClassVersions(const Puzzle &shown, RandomSource &random)
-    : m_random(random), m_versions{shown}
+    : m_shown(shown), m_random(random)
 { }
 
 std::vector<Puzzle> ClassVersions::versions(int count, bool forwardOnly)
 {
     count = std::clamp(count, 1, kMaxVersions);
-    if (forwardOnly != m_forwardOnly) {
-        m_versions.resize(1);
+    if (forwardOnly != m_forwardOnly || m_versions.empty()) {
+        m_versions.clear();
         m_forwardOnly = forwardOnly;
+        m_versions.push_back(first(forwardOnly));
     }
     while (m_versions.size() < std::size_t(count)) {
         // Once the chiave left a version unmade, the set cannot go out: the versions after it are
@@ -347,20 +402,67 @@ std::vector<Puzzle> ClassVersions::versions(int count, bool forwardOnly)
     std::vector<Puzzle> chosen(m_versions.begin(), m_versions.begin() + count);
     // A version the chiave left unmade is not kept: asked for again, it is drawn anew.
     m_versions.erase(
-        std::find_if(m_versions.begin() + 1, m_versions.end(),
+        std::find_if(m_versions.begin(), m_versions.end(),
                      [](const Puzzle &made) { return made.stage() != Stage::Completed; }),
         m_versions.end());
     return chosen;
+}
+
+Puzzle ClassVersions::first(bool forwardOnly)
+{
+    if (!forwardOnly || ReadsForwardOnly(m_shown))
+        return m_shown;
+    return another(forwardOnly);
 }
 
 Puzzle ClassVersions::another(bool forwardOnly)
 {
     // With a chiave a draw may find no arrangement that leaves the phrase's cells free, where
     // another draw does.
-    Puzzle version = m_versions.front().anotherVersion(m_random, forwardOnly);
+    Puzzle version = m_shown.anotherVersion(m_random, forwardOnly);
     for (int again = 1; again < kVersionTries && version.stage() != Stage::Completed; ++again)
-        version = m_versions.front().anotherVersion(m_random, forwardOnly);
+        version = m_shown.anotherVersion(m_random, forwardOnly);
     return version;
+}
+
+namespace {
+
+// A single letter reads the same every way.
+bool readsForward(const Reading &reading)
+{
+    return reading.direction == 1 || reading.direction == 3 || reading.length < 2;
+}
+
+// Whether the reading lies within the cells of another reading of the key that goes forwards.
+bool insideForwardWord(const Reading &reading, const std::vector<Reading> &key)
+{
+    const Step step = DirectionStep(reading.direction);
+    const int endRow = reading.row + (reading.length - 1) * step.row;
+    const int endCol = reading.col + (reading.length - 1) * step.col;
+    return std::any_of(key.begin(), key.end(), [&](const Reading &host) {
+        if (host == reading || !readsForward(host))
+            return false;
+        const Step along = DirectionStep(host.direction);
+        const auto onHost = [&](int row, int col) {
+            for (int k = 0; k < host.length; ++k) {
+                if (host.row + k * along.row == row && host.col + k * along.col == col)
+                    return true;
+            }
+            return false;
+        };
+        // Both ends on the host's straight line: the cells between them too.
+        return onHost(reading.row, reading.col) && onHost(endRow, endCol);
+    });
+}
+
+} // namespace
+
+bool ReadsForwardOnly(const Puzzle &puzzle)
+{
+    const std::vector<Reading> key = puzzle.answerKey();
+    return std::all_of(key.begin(), key.end(), [&](const Reading &reading) {
+        return readsForward(reading) || insideForwardWord(reading, key);
+    });
 }
 
 QList<int> UnmadeVersions(const std::vector<Puzzle> &versions)
@@ -373,12 +475,12 @@ QList<int> UnmadeVersions(const std::vector<Puzzle> &versions)
     return unmade;
 }
 
-QStringList VersionQuestions(const std::vector<Puzzle> &versions, bool forwardOnly)
+QStringList VersionQuestions(const std::vector<Puzzle> &versions, bool forwardOnly,
+                             bool firstIsShown)
 {
     QStringList questions;
     QStringList lines;
-    // Version 1 is the puzzle on show, asked about as every sheet of it is.
-    for (std::size_t v = 1; v < versions.size(); ++v) {
+    for (std::size_t v = firstIsShown ? 1 : 0; v < versions.size(); ++v) {
         const Puzzle &version = versions[v];
         QStringList missing;
         for (int i = 0; i < version.words().size(); ++i) {
@@ -393,22 +495,29 @@ QStringList VersionQuestions(const std::vector<Puzzle> &versions, bool forwardOn
     if (!forwardOnly)
         return questions;
     lines.clear();
+    // Read backwards inside another word, a word stays so in every version that lays the other:
+    // the teacher hears of it once.
+    QStringList inside;
     for (std::size_t v = 0; v < versions.size(); ++v) {
         const Puzzle &version = versions[v];
+        const std::vector<Reading> key = version.answerKey();
         QStringList other;
-        for (const Reading &reading : version.answerKey()) {
-            if (reading.direction == 1 || reading.direction == 3)
+        for (const Reading &reading : key) {
+            if (readsForward(reading))
                 continue;
             const Word cells = CellsAlong(version.grid(), reading);
             const QString word = QString::fromUcs4(cells.data(), qsizetype(cells.size()));
-            if (!other.contains(word))
-                other << word;
+            QStringList &named = insideForwardWord(reading, key) ? inside : other;
+            if (!named.contains(word))
+                named << word;
         }
         if (!other.isEmpty())
             lines << VersionText(int(v) + 1) + QStringLiteral(": ") + other.join(kWordSeparator);
     }
     if (!lines.isEmpty())
         questions << NotForwardQuestionText(lines);
+    if (!inside.isEmpty())
+        questions << BackwardsInsideQuestionText(inside);
     return questions;
 }
 
@@ -425,6 +534,25 @@ double ClassSheetCellMillimetres(const Puzzle &puzzle, const ClassSheetOptions &
     return sheet.cell / (resolution / 25.4);
 }
 
+namespace {
+
+// Whether two versions lay out alike on a page: all but the version's number is the same (a
+// sheet without its list says how many words the grid holds, which a version may lack).
+bool laidOutAlike(const Puzzle &one, const Puzzle &other, bool countOnly)
+{
+    const auto inGrid = [](const Puzzle &puzzle) {
+        int words = 0;
+        for (int i = 0; i < puzzle.words().size(); ++i)
+            words += puzzle.notInGrid(i) ? 0 : 1;
+        return words;
+    };
+    return one.title() == other.title() && one.words() == other.words()
+        && one.chiave() == other.chiave() && one.grid().rows() == other.grid().rows()
+        && one.grid().cols() == other.grid().cols() && (!countOnly || inGrid(one) == inGrid(other));
+}
+
+} // namespace
+
 bool DrawClassSet(const std::vector<Puzzle> &versions, const ClassSheetOptions &options,
                   QPagedPaintDevice &device, int resolution, int pageLimit)
 {
@@ -434,15 +562,24 @@ bool DrawClassSet(const std::vector<Puzzle> &versions, const ClassSheetOptions &
     const QSizeF page = device.pageLayout().paintRectPixels(resolution).size();
     const double pixelsPerMm = resolution / 25.4;
     const auto count = static_cast<int>(versions.size());
+    // The versions of a set share their list, title and chiave: the page is laid out once for
+    // the sheets and once for the keys, each a search over print sizes that measures every word.
+    std::optional<std::pair<const Puzzle *, SheetLayout>> laidOut[2];
     for (int i = 0; i < 2 * count && (pageLimit < 0 || i < pageLimit); ++i) {
         if (i > 0 && !device.newPage())
             return false;
         const bool key = i >= count;
         const int version = key ? i - count : i;
         const Puzzle &puzzle = versions[std::size_t(version)];
-        const SheetLayout sheet
-            = layOut(puzzle, options, version + 1, key, device, page, pixelsPerMm);
-        drawSheet(painter, puzzle, sheet, key);
+        auto &kept = laidOut[key ? 1 : 0];
+        if (kept && laidOutAlike(*kept->first, puzzle, options.wordCountOnly && !key)) {
+            if (options.versions > 1)
+                kept->second.versionText = VersionText(version + 1);
+        } else {
+            kept.emplace(&puzzle,
+                         layOut(puzzle, options, version + 1, key, device, page, pixelsPerMm));
+        }
+        drawSheet(painter, puzzle, kept->second, key);
     }
     return painter.end();
 }

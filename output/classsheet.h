@@ -33,45 +33,61 @@ struct ClassSheetOptions
     bool largePrint = false;
     // "Nome ... Classe ... Data ..." at the top of each pupil's sheet.
     bool nameLine = true;
-    // New versions lay words only left to right and top to bottom.
+    // Every version lays words only left to right and top to bottom.
     bool forwardOnly = false;
+    // A pupil's sheet says how many words there are to find, in place of the list; the keys
+    // keep the list.
+    bool wordCountOnly = false;
 
     friend bool operator==(const ClassSheetOptions &, const ClassSheetOptions &) = default;
 };
 
-// The versions of a completed puzzle for a class: version 1 is the puzzle itself, the others
-// are set up and completed anew from the same list, mode (or forward only) and chiave. Made once
-// for a choice and kept while it stands, so that the printout and the PDF show the same versions.
+// The versions of a completed puzzle for a class, set up and completed anew from the same list,
+// mode (or forward only) and chiave. Version 1 is the puzzle itself, but forward only when the
+// puzzle has a word that reads another way (one read backwards inside another listed word, which
+// no arrangement can turn, aside): then it is made anew as well. Made once for a choice and kept
+// while it stands, so that the preview, the printout and the PDF show the same versions.
 class ClassVersions
 {
 public:
     ClassVersions(const Puzzle &shown, RandomSource &random);
 
     // The versions for the count (clamped to 1..kMaxVersions): those made already are kept as the
-    // count changes, all new ones are made when the directions change. A version that the chiave
-    // left unmade after kVersionTries draws is given as it is (not completed: see UnmadeVersions),
-    // and drawn anew the next time; the versions after it too.
+    // count changes, all of them are made anew when the directions change. A version that the
+    // chiave left unmade after kVersionTries draws is given as it is (not completed: see
+    // UnmadeVersions), and drawn anew the next time; the versions after it too.
     std::vector<Puzzle> versions(int count, bool forwardOnly);
 
     static constexpr int kVersionTries = 5;
 
 private:
+    // Version 1: the puzzle on show where it fits the directions.
+    Puzzle first(bool forwardOnly);
     // A new version, drawn again while its chiave finds no arrangement, up to kVersionTries.
     Puzzle another(bool forwardOnly);
 
+    Puzzle m_shown;
     RandomSource &m_random;
     std::vector<Puzzle> m_versions;
     bool m_forwardOnly = false;
 };
 
+// Whether every listed word in the grid reads left to right or top to bottom, but a word read
+// backwards within the cells of another listed word that does (ERA inside ARENA, OSSA over
+// ASSO): every forward arrangement that lays the other word holds it so.
+bool ReadsForwardOnly(const Puzzle &puzzle);
+
 // The versions (numbered from 1) that are not completed: with a chiave, no arrangement was
 // found for them. A set with such a version cannot go out.
 QList<int> UnmadeVersions(const std::vector<Puzzle> &versions);
 
-// Before the set goes out: a question (No by default) when a new version lacks listed words;
-// forward only, another when a version (the grid on show among them) has a word that does not
-// read left to right or top to bottom.
-QStringList VersionQuestions(const std::vector<Puzzle> &versions, bool forwardOnly);
+// Before the set goes out: a question (No by default) when a version lacks listed words (version
+// 1 only where it was made anew: the puzzle on show is asked about as every sheet of it is);
+// forward only, another naming once the words that read backwards inside another listed word,
+// in whichever version, and another when a version has any other word that does not read left to
+// right or top to bottom.
+QStringList VersionQuestions(const std::vector<Puzzle> &versions, bool forwardOnly,
+                             bool firstIsShown = true);
 
 // The cell of the grid, in millimetres, on a sheet of the puzzle on the page.
 double ClassSheetCellMillimetres(const Puzzle &puzzle, const ClassSheetOptions &options,

@@ -267,12 +267,14 @@ Report PuzzleDocument::exportPicture(const QString &path, bool key) const
 QStringList PuzzleDocument::questionsBeforeClassSet(const std::vector<Puzzle> &versions,
                                                     bool forwardOnly) const
 {
-    // Nothing is saved here: the question asks to go on, not to print and save.
-    const QStringList missing = missingWords();
+    // Forward only, version 1 may be a grid made anew: then it is asked about as the others are.
+    const bool firstIsShown = !versions.empty() && versions.front().grid() == m_puzzle.grid()
+                           && versions.front().solution() == m_puzzle.solution();
     QStringList questions;
-    if (!missing.isEmpty())
+    // Nothing is saved here: the question asks to go on, not to print and save.
+    if (const QStringList missing = missingWords(); firstIsShown && !missing.isEmpty())
         questions << ClassSetMissingWordsQuestionText(missing);
-    return questions + VersionQuestions(versions, forwardOnly);
+    return questions + VersionQuestions(versions, forwardOnly, firstIsShown);
 }
 
 std::optional<Report> PuzzleDocument::classSetProblem(const std::vector<Puzzle> &versions) const

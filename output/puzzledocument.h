@@ -118,7 +118,7 @@ public:
     Report exportPicture(const QString &path, bool key) const;
 
     // Before a class set of the versions is printed or exported: the words the puzzle on show
-    // (version 1) lacks, then the questions about the versions (VersionQuestions).
+    // lacks, where it is version 1, then the questions about the versions (VersionQuestions).
     QStringList questionsBeforeClassSet(const std::vector<Puzzle> &versions,
                                         bool forwardOnly) const;
     // What stops a class set from going out: a version its chiave left unmade (UnmadeVersions).

@@ -9,8 +9,11 @@
 #include "windowdriver.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPrintPreviewWidget>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -42,6 +45,7 @@ private slots:
     void init();
     void cleanup();
     void choicesAreRemembered();
+    void previewShowsEveryPage();
     void exportsTheSet_data();
     void exportsTheSet();
     void missingWordsAreAskedFirst_data();
@@ -113,18 +117,76 @@ void TestClassDialog::choicesAreRemembered()
         versions->selectAll();
         QTest::keyClicks(versions, QStringLiteral("25"));
         // On the box, where a user clicks: the widget may reach past its caption.
+        auto *note = dialog.findChild<QLabel *>(QStringLiteral("lblVersionOne"));
+        QCOMPARE(note->text(), vg::kVersionOneAsModeNote);
         for (const char *name : {"chkLargePrint", "chkNameLine", "optForwardOnly"}) {
             auto *box = dialog.findChild<QAbstractButton *>(QLatin1String(name));
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
         }
+        QCOMPARE(note->text(), vg::kVersionOneForwardNote);
+        auto *list = dialog.findChild<QComboBox *>(QStringLiteral("cboWordList"));
+        QCOMPARE(list->currentText(), vg::kWordListShownChoice);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentText(), vg::kWordCountOnlyChoice);
         chosen = dialog.options();
     }));
-    QCOMPARE(chosen, (vg::ClassSheetOptions{25, true, false, true}));
+    QCOMPARE(chosen, (vg::ClassSheetOptions{25, true, false, true, true}));
     QVERIFY(inDialog([&](ClassSheetDialog &dialog) { QCOMPARE(dialog.options(), chosen); }));
     // Out of range on disk: the dialog's own limits.
     ClassSheetDialog::settings()->setValue(QStringLiteral("classSheet/versions"), 99);
     QVERIFY(inDialog(
         [&](ClassSheetDialog &dialog) { QCOMPARE(dialog.options().versions, vg::kMaxVersions); }));
+}
+
+// The preview shows the set as it will print, a sheet and a key for each version, and follows the
+// count; its buttons leaf through the pages and zoom.
+void TestClassDialog::previewShowsEveryPage()
+{
+    QVERIFY(makePuzzle());
+    QVERIFY(inDialog([&](ClassSheetDialog &dialog) {
+        auto *preview = dialog.findChild<QPrintPreviewWidget *>(QStringLiteral("preview"));
+        auto *page = dialog.findChild<QLabel *>(QStringLiteral("lblPage"));
+        auto *previous = dialog.findChild<QPushButton *>(QStringLiteral("cmdPreviousPage"));
+        auto *next = dialog.findChild<QPushButton *>(QStringLiteral("cmdNextPage"));
+        QTRY_COMPARE(preview->pageCount(), 2);
+        auto *versions = dialog.findChild<QSpinBox *>(QStringLiteral("spnVersions"));
+        versions->setFocus();
+        versions->selectAll();
+        QTest::keyClicks(versions, QStringLiteral("3"));
+        QTRY_COMPARE(preview->pageCount(), 6);
+        QCOMPARE(page->text(), vg::PreviewPageText(1, 6));
+        QVERIFY(!previous->isEnabled());
+        QTest::mouseClick(next, Qt::LeftButton);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(preview->currentPage(), 3);
+        QCOMPARE(page->text(), vg::PreviewPageText(3, 6));
+        QTest::mouseClick(previous, Qt::LeftButton);
+        QCOMPARE(page->text(), vg::PreviewPageText(2, 6));
+
+        versions->selectAll();
+        QTest::keyClicks(versions, QStringLiteral("12"));
+        QTRY_COMPARE(preview->pageCount(), 24);
+        QTRY_COMPARE(page->text().section(u' ', -1), QStringLiteral("24"));
+        for (int click = 0; click < 30; ++click)
+            QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(page->text(), vg::PreviewPageText(24, 24));
+        QVERIFY(!next->isEnabled());
+
+        const double fitted = preview->zoomFactor();
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdZoomIn")),
+                          Qt::LeftButton);
+        QVERIFY(preview->zoomFactor() > fitted);
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdZoomOut")),
+                          Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdZoomOut")),
+                          Qt::LeftButton);
+        QVERIFY(preview->zoomFactor() < fitted);
+        QCOMPARE(preview->zoomMode(), QPrintPreviewWidget::CustomZoom);
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdFitPage")),
+                          Qt::LeftButton);
+        QCOMPARE(preview->zoomMode(), QPrintPreviewWidget::FitInView);
+    }));
 }
 
 void TestClassDialog::exportsTheSet_data()

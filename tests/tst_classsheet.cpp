@@ -18,6 +18,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -106,6 +109,71 @@ QStringList crowdedList(std::uint64_t seed, int count, int shortest, int longest
     return words;
 }
 
+// Words to draw lists from: some read backwards inside others (ERA in ARENA, AMO in ROMA, OSSA
+// over ASSO), some forwards (ORO in TESORO), some are palindromes (ANNA, OTTO).
+const QStringList kPool{"ape",       "bue",   "oca",   "oro",  "sole",   "mare",   "casa",  "gatto",
+                        "cane",      "topo",  "luna",  "pane", "vino",   "rana",   "orso",  "leone",
+                        "tigre",     "zebra", "asino", "nave", "treno",  "città",  "ala",   "era",
+                        "arena",     "roma",  "amo",   "asso", "ossa",   "tesoro", "anna",  "otto",
+                        "primavera", "mela",  "pera",  "lago", "stella", "remo",   "fiume", "bosco",
+                        "virtù",     "l'ape", "uva",   "sale", "olio"};
+
+// Whether a listed word reads backwards inside another listed word (ERA in ARENA): then every
+// arrangement that lays the other reads it so.
+bool readsBackwardsInside(const QString &word, const QStringList &listed)
+{
+    const Word cells = CellsOf(word);
+    const Word reversed(cells.rbegin(), cells.rend());
+    return reversed != cells && std::any_of(listed.begin(), listed.end(), [&](const QString &host) {
+               return CellsOf(host).find(reversed) != Word::npos;
+           });
+}
+
+// Where the listed word reads other than left to right or top to bottom in the grid, by the
+// reading check's own walk over it; empty when nowhere.
+QString readingNotForward(const Grid &grid, const QString &text)
+{
+    const Word word = CellsOf(text);
+    for (const auto &place : placesOf(grid, word)) {
+        const int rows = place.second / 100 - place.first / 100;
+        const int cols = place.second % 100 - place.first % 100;
+        // The cells of a row or a column, in order from its first end: the word spelled that
+        // way reads forwards.
+        Word along;
+        for (const int cell : cellsOf(place))
+            along += grid.at(cell / 100, cell % 100);
+        if ((rows != 0 && cols != 0) || (along != word && word.size() > 1))
+            return QStringLiteral("%1 reads from %2 to %3 in\n%4")
+                .arg(text)
+                .arg(place.first)
+                .arg(place.second)
+                .arg(GridText(grid));
+    }
+    return {};
+}
+
+// The text of each page of a PDF, as poppler's pdftotext reads it; empty without the tool.
+QStringList pagesOfPdf(const QByteArray &pdf, int pages)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("set.pdf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+        return {};
+    file.close();
+    QStringList texts;
+    for (int page = 1; page <= pages; ++page) {
+        QProcess tool;
+        tool.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                    QString::number(page), path, QStringLiteral("-")});
+        if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+            return {};
+        texts << QString::fromUtf8(tool.readAllStandardOutput());
+    }
+    return texts;
+}
+
 } // namespace
 
 class TestClassSheet : public QObject
@@ -126,6 +194,13 @@ private slots:
     void versionsStayWhileTheChoiceStands();
     void versionsLackingWordsAreAsked();
     void wordsNotForwardAreAsked();
+    void forwardOnlySetsReadForward_data();
+    void forwardOnlySetsReadForward();
+    void wordsInsideBackwardsAreNamedOnce_data();
+    void wordsInsideBackwardsAreNamedOnce();
+    void aForwardGridOnShowStaysVersionOne();
+    void sheetsWithTheCountOnly_data();
+    void sheetsWithTheCountOnly();
     void longTitleAndListStayOnThePage();
     void gridSizeOnThePage_data();
     void gridSizeOnThePage();
@@ -379,9 +454,9 @@ void TestClassSheet::versionsAreDifferentAndFair_data()
     QTest::newRow("hard, new versions forward only") << false << true;
 }
 
-// Version 1 is the puzzle on show; the others are new arrangements of the same list, all
-// different, each as fair as the first by the reading check, each key spelling its sheet's words.
-// Forward only, the new versions read left to right and top to bottom alone.
+// Version 1 is the puzzle on show (unless forward only); the others are new arrangements of the
+// same list, all different, each as fair as the first by the reading check, each key spelling its
+// sheet's words. Forward only, every version reads left to right and top to bottom alone.
 void TestClassSheet::versionsAreDifferentAndFair()
 {
     QFETCH(bool, easy);
@@ -393,7 +468,8 @@ void TestClassSheet::versionsAreDifferentAndFair()
         ClassVersions made(shown, random);
         const std::vector<Puzzle> versions = made.versions(6, forwardOnly);
         QCOMPARE(versions.size(), std::size_t(6));
-        QCOMPARE(versions[0].grid(), shown.grid());
+        if (!forwardOnly)
+            QCOMPARE(versions[0].grid(), shown.grid());
         for (std::size_t v = 0; v < versions.size(); ++v) {
             const Puzzle &version = versions[v];
             QCOMPARE(version.stage(), Stage::Completed);
@@ -411,7 +487,7 @@ void TestClassSheet::versionsAreDifferentAndFair()
             QCOMPARE(int(key.size()), inGrid);
             for (const Reading &reading : key) {
                 QVERIFY(version.words().contains(spelled(version.grid(), reading)));
-                if (v > 0 && forwardOnly)
+                if (forwardOnly)
                     QVERIFY2(reading.direction == 1 || reading.direction == 3,
                              qPrintable(describe(reading)));
                 else if (easy)
@@ -437,8 +513,7 @@ void TestClassSheet::versionsStayWhileTheChoiceStands()
         QCOMPARE(five[v].grid(), three[v].grid());
     QCOMPARE(made.versions(3, false)[2].grid(), three[2].grid());
     const std::vector<Puzzle> forward = made.versions(3, true);
-    QCOMPARE(forward[0].grid(), shown.grid());
-    for (std::size_t v = 1; v < 3; ++v) {
+    for (std::size_t v = 0; v < 3; ++v) {
         QVERIFY(forward[v].solution() != three[v].solution());
         for (const Reading &reading : forward[v].answerKey())
             QVERIFY(reading.direction == 1 || reading.direction == 3);
@@ -458,11 +533,13 @@ void TestClassSheet::versionsLackingWordsAreAsked()
     QCOMPARE(VersionQuestions({lacking, whole}, false), QStringList{});
     QCOMPARE(VersionQuestions({whole, whole, lacking}, false),
              QStringList{VersionsMissingWordsQuestionText({QStringLiteral("Versione 3: ZEBRA")})});
+    // Made anew, version 1 is asked about as the others are.
+    QCOMPARE(VersionQuestions({lacking, whole}, false, false),
+             QStringList{VersionsMissingWordsQuestionText({QStringLiteral("Versione 1: ZEBRA")})});
 }
 
 // Forward only asked for, a version whose words do not all read forward is named, with those
-// words: the grid on show, made in its own mode, or a word that reads backwards inside another
-// (ERA inside ARENA), which no arrangement can turn.
+// words.
 void TestClassSheet::wordsNotForwardAreAsked()
 {
     const Grid solution = GridFromRows(QStringLiteral("OSRO......\n..........\nCANE......"));
@@ -480,16 +557,164 @@ void TestClassSheet::wordsNotForwardAreAsked()
     QCOMPARE(VersionQuestions({backwards}, false), QStringList{});
     QCOMPARE(VersionQuestions({backwards}, true),
              QStringList{NotForwardQuestionText({QStringLiteral("Versione 1: ORSO")})});
+}
 
-    const Puzzle arena = completedPuzzle(
-        {QStringLiteral("ARENA"), QStringLiteral("ERA"), QStringLiteral("CANE")}, 10, true, 4);
+void TestClassSheet::forwardOnlySetsReadForward_data()
+{
+    QTest::addColumn<bool>("easy");
+    QTest::addColumn<bool>("chiave");
+    QTest::newRow("easy") << true << false;
+    QTest::newRow("hard") << false << false;
+    QTest::newRow("hard, with a chiave") << false << true;
+}
+
+// Over seeded lists and grids on show: forward only, every version of the set (the first too)
+// reads each listed word left to right or top to bottom alone, by the reading check's own walk
+// over the grid, but the words that read backwards inside another listed word; and the teacher is
+// asked about those alone.
+void TestClassSheet::forwardOnlySetsReadForward()
+{
+    QFETCH(bool, easy);
+    QFETCH(bool, chiave);
+    const std::uint64_t first = FirstSeed(620000 + (easy ? 1 : 0) + (chiave ? 2 : 0));
+    for (int round = 0; round < 6; ++round) {
+        const std::uint64_t seed = first + std::uint64_t(round);
+        const ReplayOnFailure replay(seed);
+        std::mt19937 make(static_cast<std::mt19937::result_type>(seed));
+        const int side = std::uniform_int_distribution<int>(10, 16)(make);
+        const int count = std::uniform_int_distribution<int>(6, side + 4)(make);
+        QStringList words;
+        for (int i = 0; i < count; ++i)
+            words << kPool[std::uniform_int_distribution<qsizetype>(0, kPool.size() - 1)(make)];
+        const Puzzle shown = chiave ? ChiavePuzzle(words, side, seed, {}, easy)
+                                    : completedPuzzle(words, side, easy, seed);
+        if (shown.stage() != Stage::Completed)
+            continue;
+        ClockRandom random(seed + 1);
+        ClassVersions made(shown, random);
+        const std::vector<Puzzle> versions = made.versions(4, true);
+        QStringList inside;
+        for (std::size_t v = 0; v < versions.size(); ++v) {
+            const Puzzle &version = versions[v];
+            QVERIFY2(version.stage() == Stage::Completed, qPrintable(VersionText(int(v) + 1)));
+            QCOMPARE(version.chiave(), shown.chiave());
+            const QString unfair = UnfairReading(version);
+            QVERIFY2(unfair.isEmpty(), qPrintable(unfair));
+            for (const QString &text : version.words()) {
+                const QString other = readingNotForward(version.grid(), text);
+                if (other.isEmpty())
+                    continue;
+                QVERIFY2(readsBackwardsInside(text, version.words()),
+                         qPrintable(VersionText(int(v) + 1) + QStringLiteral(": ") + other));
+                const Word cells = CellsOf(text);
+                const QString name = QString::fromUcs4(cells.data(), qsizetype(cells.size()));
+                if (!inside.contains(name))
+                    inside << name;
+            }
+        }
+        QStringList questions = VersionQuestions(versions, false, false);
+        if (!inside.isEmpty())
+            questions << BackwardsInsideQuestionText(inside);
+        QCOMPARE(VersionQuestions(versions, true, false), questions);
+    }
+}
+
+void TestClassSheet::wordsInsideBackwardsAreNamedOnce_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QStringList>("named");
+    QTest::newRow("ERA inside ARENA") << QStringList{"ARENA", "ERA", "CANE"} << QStringList{"ERA"};
+    QTest::newRow("two, in the list's order")
+        << QStringList{"ARENA", "ERA", "ROMA", "AMO", "CANE"} << QStringList{"AMO", "ERA"};
+    QTest::newRow("forwards inside another")
+        << QStringList{"TESORO", "ORO", "CANE"} << QStringList{};
+    QTest::newRow("palindromes") << QStringList{"ANNA", "OTTO", "CANE"} << QStringList{};
+}
+
+// Forward only, a word that reads backwards inside another listed word, which no arrangement can
+// turn, is named once for the whole set, in one question of its own.
+void TestClassSheet::wordsInsideBackwardsAreNamedOnce()
+{
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, named);
+    const Puzzle shown = completedPuzzle(words, 10, false, 4);
     ClockRandom random(9);
-    ClassVersions made(arena, random);
-    const QStringList questions = VersionQuestions(made.versions(3, true), true);
-    QCOMPARE(questions.size(), 1);
-    QVERIFY2(questions[0].contains(QStringLiteral("Versione 2: ERA"))
-                 && questions[0].contains(QStringLiteral("Versione 3: ERA")),
-             qPrintable(questions[0]));
+    ClassVersions made(shown, random);
+    const std::vector<Puzzle> versions = made.versions(5, true);
+    const QStringList expected
+        = named.isEmpty() ? QStringList{} : QStringList{BackwardsInsideQuestionText(named)};
+    QCOMPARE(VersionQuestions(versions, true, false), expected);
+    QCOMPARE(VersionQuestions(versions, false, false), QStringList{});
+}
+
+// Forward only, a grid on show whose words all read forward already (ERA inside ARENA aside) is
+// version 1; one with a word that reads another way is not.
+void TestClassSheet::aForwardGridOnShowStaysVersionOne()
+{
+    Puzzle forward;
+    forward.setSize(QStringLiteral("10"), QStringLiteral("10"));
+    forward.setTitle(QStringLiteral("ANIMALI"));
+    for (const char *word : {"ARENA", "ERA", "CANE", "GATTO", "TOPO"})
+        forward.addWord(QString::fromLatin1(word));
+    ClockRandom draw(3);
+    forward.setUp(draw, true);
+    forward.complete(draw);
+    QVERIFY(ReadsForwardOnly(forward));
+    ClockRandom random(5);
+    ClassVersions made(forward, random);
+    QCOMPARE(made.versions(3, true)[0].grid(), forward.grid());
+
+    const Puzzle hard = completedPuzzle(kAnimals, 12, false, 6);
+    QVERIFY(!ReadsForwardOnly(hard));
+    ClassVersions remade(hard, random);
+    QCOMPARE(remade.versions(1, false)[0].grid(), hard.grid());
+    const Puzzle first = remade.versions(1, true)[0];
+    QVERIFY(first.solution() != hard.solution());
+    QVERIFY(ReadsForwardOnly(first));
+}
+
+void TestClassSheet::sheetsWithTheCountOnly_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QString>("toFind");
+    QTest::newRow("twelve") << kAnimals << "Trova le 12 parole nascoste nella griglia.";
+    QTest::newRow("one") << QStringList{"ZEBRA"} << "Trova la parola nascosta nella griglia.";
+}
+
+// Without its list a pupil's sheet says how many words to find, and names none of them; the key
+// still lists them all.
+void TestClassSheet::sheetsWithTheCountOnly()
+{
+    QFETCH(QStringList, words);
+    QFETCH(QString, toFind);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("No pdftotext here to read the PDF back.");
+    const Puzzle shown = completedPuzzle(words, 12, true, 2);
+    ClockRandom random(3);
+    ClassVersions made(shown, random);
+    ClassSheetOptions options;
+    options.versions = 2;
+    const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                           QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    for (const bool countOnly : {false, true}) {
+        options.wordCountOnly = countOnly;
+        const QStringList pages
+            = pagesOfPdf(ClassSetPdf(made.versions(2, false), options, page), 4);
+        QCOMPARE(pages.size(), 4);
+        for (int p = 0; p < 4; ++p) {
+            const bool sheetWithoutList = countOnly && p < 2;
+            const QString where = QStringLiteral("page %1").arg(p + 1);
+            // The grid's rows read as letters or as rows of 12: never as a word of the list.
+            const QStringList tokens
+                = pages[p].split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+            for (const QString &word : words)
+                QVERIFY2(tokens.contains(word) != sheetWithoutList,
+                         qPrintable(where + u' ' + word));
+            QVERIFY2(pages[p].contains(kWordListHeading) != sheetWithoutList, qPrintable(where));
+            QVERIFY2(pages[p].simplified().contains(toFind) == sheetWithoutList,
+                     qPrintable(where + u'\n' + pages[p]));
+        }
+    }
 }
 
 // However long the title and the list, the sheet keeps a grid of real cells on the page.
@@ -600,7 +825,7 @@ void TestClassSheet::versionsKeepTheChiave()
             QVERIFY(versions[other].solution() != version.solution());
         for (int i = 0; i < version.words().size(); ++i)
             QVERIFY(!version.notInGrid(i));
-        if (v > 0 && forwardOnly) {
+        if (forwardOnly) {
             for (const Reading &reading : version.answerKey())
                 QVERIFY2(reading.direction == 1 || reading.direction == 3,
                          qPrintable(describe(reading)));

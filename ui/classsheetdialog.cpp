@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace vg;
@@ -30,6 +32,9 @@ const QString kVersionsKey = QStringLiteral("classSheet/versions");
 const QString kLargePrintKey = QStringLiteral("classSheet/largePrint");
 const QString kNameLineKey = QStringLiteral("classSheet/nameLine");
 const QString kForwardOnlyKey = QStringLiteral("classSheet/forwardOnly");
+const QString kWordCountOnlyKey = QStringLiteral("classSheet/wordCountOnly");
+// Long enough for a second digit typed in the versions' field.
+constexpr int kPreviewDelayMs = 300;
 
 } // namespace
 
@@ -41,16 +46,31 @@ ClassSheetDialog::ClassSheetDialog(const PuzzleDocument &document, RandomSource 
     setObjectName(QStringLiteral("ClassSheetDialog"));
     setWindowTitle(kClassSheetTitle);
     m_previewPrinter->setPageLayout(DefaultPageLayout());
+    m_previewTimer = new QTimer(this);
+    m_previewTimer->setSingleShot(true);
+    m_previewTimer->setInterval(kPreviewDelayMs);
     createControls();
     loadChoices();
     for (QCheckBox *box : {chkLargePrint, chkNameLine})
         connect(box, &QCheckBox::toggled, this, &ClassSheetDialog::choicesChanged);
     connect(optForwardOnly, &QRadioButton::toggled, this, &ClassSheetDialog::choicesChanged);
     connect(spnVersions, &QSpinBox::valueChanged, this, &ClassSheetDialog::choicesChanged);
-    // The preview shows the first page only: the sheet of the grid on show.
-    connect(preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *printer) {
-        DrawClassSet({m_document.puzzle()}, options(), *printer, printer->resolution(), 1);
+    connect(cboWordList, &QComboBox::currentIndexChanged, this, &ClassSheetDialog::choicesChanged);
+    connect(m_previewTimer, &QTimer::timeout, preview, &QPrintPreviewWidget::updatePreview);
+    connect(preview, &QPrintPreviewWidget::paintRequested, this, &ClassSheetDialog::drawPreview);
+    connect(preview, &QPrintPreviewWidget::previewChanged, this, &ClassSheetDialog::showPage);
+    // A page set from here is not reported by the preview, as one scrolled to is.
+    connect(cmdPreviousPage, &QPushButton::clicked, this, [this] {
+        preview->setCurrentPage(preview->currentPage() - 1);
+        showPage();
     });
+    connect(cmdNextPage, &QPushButton::clicked, this, [this] {
+        preview->setCurrentPage(preview->currentPage() + 1);
+        showPage();
+    });
+    connect(cmdFitPage, &QPushButton::clicked, preview, &QPrintPreviewWidget::fitInView);
+    connect(cmdZoomIn, &QPushButton::clicked, preview, [this] { preview->zoomIn(); });
+    connect(cmdZoomOut, &QPushButton::clicked, preview, [this] { preview->zoomOut(); });
     connect(cmdPrint, &QPushButton::clicked, this, &ClassSheetDialog::printClicked);
     connect(cmdExportPdf, &QPushButton::clicked, this, &ClassSheetDialog::exportClicked);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
@@ -77,8 +97,7 @@ void ClassSheetDialog::createControls()
     chkNameLine = new QCheckBox(QStringLiteral("&Riga per nome, classe e data"), this);
     chkNameLine->setObjectName(QStringLiteral("chkNameLine"));
 
-    auto *directions
-        = new QGroupBox(QStringLiteral("Direzione delle parole nelle nuove versioni"), this);
+    auto *directions = new QGroupBox(kDirectionsCaption, this);
     optAsMode = new QRadioButton(m_document.puzzle().easy()
                                      ? QStringLiteral("Co&me nel VerbaGrillo: facile")
                                      : QStringLiteral("Co&me nel VerbaGrillo: difficile"),
@@ -99,11 +118,16 @@ void ClassSheetDialog::createControls()
     choices->addRow(chkLargePrint);
     choices->addRow(chkNameLine);
     choices->addRow(directions);
-    auto *note = new QLabel(QStringLiteral("La versione 1 è la griglia del VerbaGrillo. Dopo i "
-                                           "fogli seguono le soluzioni, una per versione."),
-                            this);
-    note->setWordWrap(true);
-    choices->addRow(note);
+    cboWordList = new QComboBox(this);
+    cboWordList->setObjectName(QStringLiteral("cboWordList"));
+    cboWordList->addItems({kWordListShownChoice, kWordCountOnlyChoice});
+    auto *wordListLabel = new QLabel(kWordListCaption, this);
+    wordListLabel->setBuddy(cboWordList);
+    choices->addRow(wordListLabel, cboWordList);
+    lblVersionOne = new QLabel(this);
+    lblVersionOne->setObjectName(QStringLiteral("lblVersionOne"));
+    lblVersionOne->setWordWrap(true);
+    choices->addRow(lblVersionOne);
 
     cmdPrint = new QPushButton(QStringLiteral("&Stampa\u2026"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
@@ -128,10 +152,39 @@ void ClassSheetDialog::createControls()
     preview->setZoomMode(QPrintPreviewWidget::FitInView);
     const int line = fontMetrics().height();
     preview->setMinimumSize(22 * line, 30 * line);
+    const auto pageButton = [this](const QString &caption, const char *name) {
+        auto *button = new QPushButton(caption, this);
+        button->setObjectName(QLatin1String(name));
+        button->setAutoDefault(false);
+        return button;
+    };
+    cmdPreviousPage = pageButton(kPreviousPageCaption, "cmdPreviousPage");
+    cmdNextPage = pageButton(kNextPageCaption, "cmdNextPage");
+    lblPage = new QLabel(this);
+    lblPage->setObjectName(QStringLiteral("lblPage"));
+    lblPage->setAlignment(Qt::AlignCenter);
+    // As wide as the widest it says, so that the buttons beside it stay put.
+    lblPage->setMinimumWidth(lblPage->fontMetrics().horizontalAdvance(
+                                 PreviewPageText(2 * kMaxVersions, 2 * kMaxVersions))
+                             + line);
+    cmdFitPage = pageButton(kFitPageCaption, "cmdFitPage");
+    cmdZoomOut = pageButton(kZoomOutCaption, "cmdZoomOut");
+    cmdZoomIn = pageButton(kZoomInCaption, "cmdZoomIn");
+    auto *pages = new QHBoxLayout;
+    pages->addWidget(cmdPreviousPage);
+    pages->addWidget(lblPage);
+    pages->addWidget(cmdNextPage);
+    pages->addStretch();
+    pages->addWidget(cmdFitPage);
+    pages->addWidget(cmdZoomOut);
+    pages->addWidget(cmdZoomIn);
+    auto *right = new QVBoxLayout;
+    right->addLayout(pages);
+    right->addWidget(preview, 1);
 
     auto *top = new QHBoxLayout;
     top->addLayout(left, 1);
-    top->addWidget(preview, 2);
+    top->addLayout(right, 2);
     auto *all = new QVBoxLayout(this);
     all->addLayout(top);
     all->addWidget(buttons);
@@ -147,12 +200,15 @@ void ClassSheetDialog::loadChoices()
     const bool forwardOnly = kept->value(kForwardOnlyKey, defaults.forwardOnly).toBool();
     optForwardOnly->setChecked(forwardOnly);
     optAsMode->setChecked(!forwardOnly);
+    cboWordList->setCurrentIndex(
+        kept->value(kWordCountOnlyKey, defaults.wordCountOnly).toBool() ? 1 : 0);
+    lblVersionOne->setText(forwardOnly ? kVersionOneForwardNote : kVersionOneAsModeNote);
 }
 
 ClassSheetOptions ClassSheetDialog::options() const
 {
     return {spnVersions->value(), chkLargePrint->isChecked(), chkNameLine->isChecked(),
-            optForwardOnly->isChecked()};
+            optForwardOnly->isChecked(), cboWordList->currentIndex() == 1};
 }
 
 void ClassSheetDialog::choicesChanged()
@@ -163,7 +219,29 @@ void ClassSheetDialog::choicesChanged()
     kept->setValue(kLargePrintKey, chosen.largePrint);
     kept->setValue(kNameLineKey, chosen.nameLine);
     kept->setValue(kForwardOnlyKey, chosen.forwardOnly);
-    preview->updatePreview();
+    kept->setValue(kWordCountOnlyKey, chosen.wordCountOnly);
+    lblVersionOne->setText(chosen.forwardOnly ? kVersionOneForwardNote : kVersionOneAsModeNote);
+    m_previewTimer->start();
+}
+
+void ClassSheetDialog::drawPreview(QPrinter *printer)
+{
+    const ClassSheetOptions chosen = options();
+    // Versions made once are kept: only those the count adds, or a change of directions, take
+    // the time to make.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::vector<Puzzle> versions = m_versions.versions(chosen.versions, chosen.forwardOnly);
+    QApplication::restoreOverrideCursor();
+    DrawClassSet(versions, chosen, *printer, printer->resolution());
+}
+
+void ClassSheetDialog::showPage()
+{
+    const int pages = preview->pageCount();
+    const int page = preview->currentPage();
+    lblPage->setText(pages > 0 ? PreviewPageText(page, pages) : QString());
+    cmdPreviousPage->setEnabled(page > 1);
+    cmdNextPage->setEnabled(page < pages);
 }
 
 std::optional<std::vector<Puzzle>> ClassSheetDialog::versionsToPutOut()

@@ -12,15 +12,18 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
+class QLabel;
 class QPrinter;
 class QPrintPreviewWidget;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QTimer;
 
 // "Foglio per la classe": the choices for a class set of the puzzle on show, a live preview of
-// its first page, and the ways out: the system's print dialog, or one PDF. The choices are
-// remembered between runs.
+// its every page (with the pages to leaf through and a zoom), and the ways out: the system's
+// print dialog, or one PDF. The choices are remembered between runs.
 class ClassSheetDialog : public QDialog
 {
     Q_OBJECT
@@ -39,8 +42,12 @@ public:
 private:
     void createControls();
     void loadChoices();
-    // A choice changed: it is remembered and the preview redrawn.
+    // A choice changed: it is remembered and the preview redrawn soon after.
     void choicesChanged();
+    // The set as it stands on the preview's printer: the versions it will print.
+    void drawPreview(QPrinter *printer);
+    // The page shown and the pages there are, and where the buttons can go.
+    void showPage();
     void printClicked();
     void exportClicked();
     // The versions to put out, once the title is there and the user said yes to every question;
@@ -50,6 +57,8 @@ private:
     const vg::PuzzleDocument &m_document;
     vg::ClassVersions m_versions;
     std::unique_ptr<QPrinter> m_previewPrinter;
+    // While the user still changes a choice (types "40" in the field, say), the preview waits.
+    QTimer *m_previewTimer = nullptr;
 
     // Owned by Qt's parent tree.
     QSpinBox *spnVersions = nullptr;
@@ -57,7 +66,15 @@ private:
     QCheckBox *chkNameLine = nullptr;
     QRadioButton *optAsMode = nullptr;
     QRadioButton *optForwardOnly = nullptr;
+    QComboBox *cboWordList = nullptr;
+    QLabel *lblVersionOne = nullptr;
     QPrintPreviewWidget *preview = nullptr;
+    QPushButton *cmdPreviousPage = nullptr;
+    QPushButton *cmdNextPage = nullptr;
+    QLabel *lblPage = nullptr;
+    QPushButton *cmdFitPage = nullptr;
+    QPushButton *cmdZoomIn = nullptr;
+    QPushButton *cmdZoomOut = nullptr;
     QPushButton *cmdPrint = nullptr;
     QPushButton *cmdExportPdf = nullptr;
     QPushButton *cmdClose = nullptr;

@@ -411,9 +411,7 @@ QString NotForwardQuestionText(const QStringList &lines)
 {
     return QStringLiteral("Hai scelto le parole solo in avanti, ma in queste versioni alcune "
                           "parole si leggono in un'altra direzione:%1%1%2%1%1"
-                          "(La versione 1 è la griglia del VerbaGrillo; una parola che si legge "
-                          "al contrario dentro un'altra parola della lista resta nascosta lì, "
-                          "tra le sue lettere.)%1%1Vuoi continuare lo stesso?")
+                          "Vuoi continuare lo stesso?")
         .arg(kCrLf, lines.join(kCrLf));
 }
 
@@ -421,6 +419,29 @@ QString ClassSetExportedText(const QString &path)
 {
     return QStringLiteral("I fogli per la classe sono stati esportati in PDF:") + kCrLf + kCrLf
          + path;
+}
+
+// The class set's choices.
+QString WordsToFindText(int words)
+{
+    if (words == 0)
+        return QStringLiteral("Nella griglia non ci sono parole da trovare.");
+    if (words == 1)
+        return QStringLiteral("Trova la parola nascosta nella griglia.");
+    return QStringLiteral("Trova le %1 parole nascoste nella griglia.").arg(words);
+}
+
+QString BackwardsInsideQuestionText(const QStringList &words)
+{
+    return QStringLiteral("Hai scelto le parole solo in avanti, ma queste parole della lista si "
+                          "leggono al contrario dentro un'altra parola della lista, e nessuna "
+                          "versione può evitarlo:%1%1%2%1%1Vuoi continuare lo stesso?")
+        .arg(kCrLf, words.join(QStringLiteral(", ")));
+}
+
+QString PreviewPageText(int page, int pages)
+{
+    return QStringLiteral("Pagina %1 di %2").arg(page).arg(pages);
 }
 
 QString ReplaceQuestionText(const QString &title, const QString &fileTitle, const QString &file)

@@ -128,6 +128,34 @@ QString VersionsMissingWordsQuestionText(const QStringList &lines);
 QString NotForwardQuestionText(const QStringList &lines);
 QString ClassSetExportedText(const QString &path);
 
+// The class set's choices.
+// Beside the choices: where version 1 comes from, as the directions chosen have it.
+inline const QString kVersionOneAsModeNote
+    = QStringLiteral("La versione 1 è la griglia del VerbaGrillo, le altre sono nuove. Dopo i "
+                     "fogli seguono le soluzioni, una per versione.");
+inline const QString kVersionOneForwardNote
+    = QStringLiteral("Solo in avanti, anche la versione 1 è una griglia nuova, se quella del "
+                     "VerbaGrillo ha parole in altre direzioni. Dopo i fogli seguono le "
+                     "soluzioni, una per versione.");
+inline const QString kDirectionsCaption = QStringLiteral("Direzione delle parole nelle versioni");
+// The list on a pupil's sheet: shown, or only how many words there are to find.
+inline const QString kWordListCaption = QStringLiteral("&Lista delle parole:");
+inline const QString kWordListShownChoice = QStringLiteral("mostrata");
+inline const QString kWordCountOnlyChoice = QStringLiteral("solo il numero");
+// In place of the list: "Trova le 12 parole nascoste nella griglia."
+QString WordsToFindText(int words);
+// Forward only asked for: the listed words that read backwards inside another listed word (ERA
+// inside ARENA), which no arrangement can turn, named once for the whole set.
+QString BackwardsInsideQuestionText(const QStringList &words);
+// The preview's pages and zoom.
+inline const QString kPreviousPageCaption = QStringLiteral("◀ Precedente");
+inline const QString kNextPageCaption = QStringLiteral("Successiva ▶");
+inline const QString kFitPageCaption = QStringLiteral("Pagina intera");
+inline const QString kZoomInCaption = QStringLiteral("Ingrandisci");
+inline const QString kZoomOutCaption = QStringLiteral("Riduci");
+// "Pagina 3 di 12".
+QString PreviewPageText(int page, int pages);
+
 // The chiave: the phrase the letters left over spell.
 inline const QString kChiaveTitle = QStringLiteral("Chiave");
 // The sheet's line: "Chiave: 4, 6", then " - " and the definition when there is one: a plain
