@@ -152,14 +152,21 @@ void ClassSheetDialog::createControls()
     preview->setZoomMode(QPrintPreviewWidget::FitInView);
     const int line = fontMetrics().height();
     preview->setMinimumSize(22 * line, 30 * line);
-    const auto pageButton = [this](const QString &caption, const char *name) {
+    const auto pageButton = [this, line](const QString &caption, const char *name,
+                                         const QString &tip = {}) {
         auto *button = new QPushButton(caption, this);
         button->setObjectName(QLatin1String(name));
         button->setAutoDefault(false);
+        if (!tip.isEmpty()) {
+            // A sign for a caption: the button as narrow as its sign reads.
+            button->setToolTip(tip);
+            button->setAccessibleName(tip);
+            button->setFixedWidth(button->fontMetrics().horizontalAdvance(caption) + 2 * line);
+        }
         return button;
     };
-    cmdPreviousPage = pageButton(kPreviousPageCaption, "cmdPreviousPage");
-    cmdNextPage = pageButton(kNextPageCaption, "cmdNextPage");
+    cmdPreviousPage = pageButton(kPreviousPageCaption, "cmdPreviousPage", kPreviousPageTip);
+    cmdNextPage = pageButton(kNextPageCaption, "cmdNextPage", kNextPageTip);
     lblPage = new QLabel(this);
     lblPage->setObjectName(QStringLiteral("lblPage"));
     lblPage->setAlignment(Qt::AlignCenter);
@@ -168,8 +175,8 @@ void ClassSheetDialog::createControls()
                                  PreviewPageText(2 * kMaxVersions, 2 * kMaxVersions))
                              + line);
     cmdFitPage = pageButton(kFitPageCaption, "cmdFitPage");
-    cmdZoomOut = pageButton(kZoomOutCaption, "cmdZoomOut");
-    cmdZoomIn = pageButton(kZoomInCaption, "cmdZoomIn");
+    cmdZoomOut = pageButton(kZoomOutCaption, "cmdZoomOut", kZoomOutTip);
+    cmdZoomIn = pageButton(kZoomInCaption, "cmdZoomIn", kZoomInTip);
     auto *pages = new QHBoxLayout;
     pages->addWidget(cmdPreviousPage);
     pages->addWidget(lblPage);

@@ -147,12 +147,17 @@ QString WordsToFindText(int words);
 // Forward only asked for: the listed words that read backwards inside another listed word (ERA
 // inside ARENA), which no arrangement can turn, named once for the whole set.
 QString BackwardsInsideQuestionText(const QStringList &words);
-// The preview's pages and zoom.
-inline const QString kPreviousPageCaption = QStringLiteral("◀ Precedente");
-inline const QString kNextPageCaption = QStringLiteral("Successiva ▶");
+// The preview's pages and zoom: short captions, which keep the dialog within a projector's 1024
+// pixels, and what each does in words, for its tooltip and its accessible name.
+inline const QString kPreviousPageCaption = QStringLiteral("◀");
+inline const QString kPreviousPageTip = QStringLiteral("Pagina precedente");
+inline const QString kNextPageCaption = QStringLiteral("▶");
+inline const QString kNextPageTip = QStringLiteral("Pagina successiva");
 inline const QString kFitPageCaption = QStringLiteral("Pagina intera");
-inline const QString kZoomInCaption = QStringLiteral("Ingrandisci");
-inline const QString kZoomOutCaption = QStringLiteral("Riduci");
+inline const QString kZoomInCaption = QStringLiteral("+");
+inline const QString kZoomInTip = QStringLiteral("Ingrandisci");
+inline const QString kZoomOutCaption = QStringLiteral("\u2212");
+inline const QString kZoomOutTip = QStringLiteral("Riduci");
 // "Pagina 3 di 12".
 QString PreviewPageText(int page, int pages);
 
