@@ -311,6 +311,32 @@ void classSetPreview(benchmark::State &state)
     state.counters["pages"] = preview.pageCount();
 }
 
+// The same preview redrawn after a change of choice that keeps the versions (large print on and
+// off): what the teacher waits for at each click once the set is made.
+void classSetPreviewRedraw(benchmark::State &state)
+{
+    const Puzzle shown = crowdedShown();
+    ClassSheetOptions options{kMaxVersions, false, true, false};
+    ClockRandom random(781);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(DefaultPageLayout());
+    QPrintPreviewWidget preview(&printer);
+    ClassVersions made(shown, random);
+    made.versions(options.versions, false);
+    QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, [&](QPrinter *device) {
+        DrawClassSet(made.versions(options.versions, false), options, *device,
+                     device->resolution());
+    });
+    preview.resize(800, 1000);
+    preview.show();
+    for (auto _ : state) {
+        options.largePrint = !options.largePrint;
+        preview.updatePreview();
+        benchmark::DoNotOptimize(preview.pageCount());
+    }
+    state.counters["pages"] = preview.pageCount();
+}
+
 // One repaint of the board view at 1920 x 1080 with half of a crowded 21x21 puzzle's words
 // found: what a drag's band costs each time it moves.
 void boardRepaint(benchmark::State &state)
@@ -548,6 +574,8 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark("classset/40versions/crowded21", classSetCrowded)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("classset/preview/crowded21", classSetPreview)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("classset/preview/redraw", classSetPreviewRedraw)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("board/repaint/1920x1080", boardRepaint)
             ->Unit(benchmark::kMillisecond);

@@ -68,6 +68,9 @@ std::vector<Reading> ReadingsOf(const Grid &grid, WordView word)
         return found;
     for (int row = 1; row <= grid.rows(); ++row) {
         for (int col = 1; col <= grid.cols(); ++col) {
+            // Most cells hold another letter: no direction to try from them.
+            if (!grid.isPuzzleCell(row, col) || grid.at(row, col) != word.front())
+                continue;
             for (int direction = kFirstDirection; direction <= kLastDirection; ++direction) {
                 const Step step = DirectionStep(direction);
                 int k = 0;

@@ -7,12 +7,15 @@
 
 #include <QBuffer>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRawFont>
 
 #include <algorithm>
 #include <cmath>
@@ -187,34 +190,34 @@ SheetLayout layOut(const Puzzle &puzzle, const ClassSheetOptions &options, int v
     return sheet;
 }
 
-// A cell's letter, and where it starts from its box's centre so as to stand in the middle.
-struct Glyph
-{
-    QString text;
-    QPointF offset;
-};
-
-// The letters of a grid in one font, each measured once.
+// The grid's letters in one face, each looked up once, drawn a row at a time: one glyph run a
+// row and a look rather than one text a letter, which is what a page of hundreds of letters
+// costs most (in a preview of 80 pages above all).
 class CellGlyphs
 {
 public:
-    CellGlyphs(const QFont &font, QPaintDevice *device) : m_metrics(font, device) { }
+    explicit CellGlyphs(const QFont &font) : m_font(QRawFont::fromFont(font)) { }
 
-    const Glyph &of(Cell cell)
+    const QRawFont &font() const { return m_font; }
+    // The cell's one glyph and its advance; none when the face lacks the letter, or takes more
+    // than one glyph for it (another face then draws it).
+    std::optional<std::pair<quint32, double>> of(Cell cell)
     {
         auto found = m_glyphs.find(cell);
         if (found == m_glyphs.end()) {
-            const QString text = FromCell(cell);
-            const QPointF offset(-m_metrics.horizontalAdvance(text) / 2,
-                                 (m_metrics.ascent() - m_metrics.descent()) / 2);
-            found = m_glyphs.emplace(cell, Glyph{text, offset}).first;
+            const QList<quint32> indexes = m_font.glyphIndexesForString(FromCell(cell));
+            std::optional<std::pair<quint32, double>> glyph;
+            if (indexes.size() == 1 && indexes.front() != 0)
+                glyph = std::pair{indexes.front(),
+                                  m_font.advancesForGlyphIndexes(indexes).front().x()};
+            found = m_glyphs.emplace(cell, glyph).first;
         }
         return found->second;
     }
 
 private:
-    QFontMetricsF m_metrics;
-    std::unordered_map<Cell, Glyph> m_glyphs;
+    QRawFont m_font;
+    std::unordered_map<Cell, std::optional<std::pair<quint32, double>>> m_glyphs;
 };
 
 void drawSheet(QPainter &painter, const Puzzle &puzzle, const SheetLayout &sheet, bool key)
@@ -243,8 +246,7 @@ void drawSheet(QPainter &painter, const Puzzle &puzzle, const SheetLayout &sheet
     letter.setPixelSize(std::max(1, int(cell * 0.56)));
     QFont placed = letter;
     placed.setBold(true);
-    CellGlyphs glyphs[2]
-        = {CellGlyphs(letter, painter.device()), CellGlyphs(placed, painter.device())};
+    CellGlyphs glyphs[2] = {CellGlyphs(letter), CellGlyphs(placed)};
     const auto boxAt = [&](int r, int c) {
         return QRectF(sheet.grid.left() + (c - 1) * cell, sheet.grid.top() + (r - 1) * cell, cell,
                       cell);
@@ -266,23 +268,60 @@ void drawSheet(QPainter &painter, const Puzzle &puzzle, const SheetLayout &sheet
         }
         painter.restore();
     }
+    // A letter's look: the key's placed letters bold and black, the chiave's plain and black,
+    // the fill grey; a pupil's sheet all plain and black.
+    struct Look
+    {
+        bool bold = false;
+        QColor colour;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+    // A vector picture keeps each letter a text of its own, which its reader can edit and find:
+    // it would hold a glyph run as outlines. A preview's recording turns a glyph run into
+    // outlines too, at a far higher cost than a text.
+    const QPaintEngine *engine = painter.paintEngine();
+    const bool lettersAsTexts
+        = engine
+       && (engine->type() == QPaintEngine::SVG || engine->type() == QPaintEngine::Picture);
     for (int r = 1; r <= grid.rows(); ++r) {
+        Look looks[3]
+            = {{false, Qt::black, {}, {}}, {true, Qt::black, {}, {}}, {false, kFillGrey, {}, {}}};
         for (int c = 1; c <= grid.cols(); ++c) {
             const QRectF box = boxAt(r, c);
             const Cell answer = solution.at(r, c);
             const bool inWord = answer != kEmptyCell && answer != kNoCell;
             const bool inChiave = !chiaveCells.empty() && answer == kEmptyCell;
-            const bool bold = key && inWord;
-            if (key) {
-                painter.setFont(bold ? placed : letter);
-                painter.setPen(inWord || inChiave ? QColor(Qt::black) : kFillGrey);
+            Look &look = !key ? looks[0] : inWord ? looks[1] : inChiave ? looks[0] : looks[2];
+            CellGlyphs &face = glyphs[look.bold ? 1 : 0];
+            if (const auto glyph = face.of(grid.at(r, c))) {
+                // Centred in its box as a centred text would be.
+                const QPointF at(box.center().x() - glyph->second / 2,
+                                 box.center().y()
+                                     + (face.font().ascent() - face.font().descent()) / 2);
+                if (lettersAsTexts) {
+                    painter.setFont(look.bold ? placed : letter);
+                    painter.setPen(look.colour);
+                    painter.drawText(at, FromCell(grid.at(r, c)));
+                    continue;
+                }
+                look.glyphs << glyph->first;
+                look.positions << at;
             } else {
-                painter.setFont(letter);
+                painter.setFont(look.bold ? placed : letter);
+                painter.setPen(look.colour);
+                painter.drawText(box, Qt::AlignCenter, FromCell(grid.at(r, c)));
             }
-            // Centred in its box as a centred text would be, without laying out a text box for
-            // each of the page's hundreds of letters.
-            const Glyph &glyph = glyphs[bold ? 1 : 0].of(grid.at(r, c));
-            painter.drawText(box.center() + glyph.offset, glyph.text);
+        }
+        for (const Look &look : looks) {
+            if (look.glyphs.isEmpty())
+                continue;
+            QGlyphRun run;
+            run.setRawFont(glyphs[look.bold ? 1 : 0].font());
+            run.setGlyphIndexes(look.glyphs);
+            run.setPositions(look.positions);
+            painter.setPen(look.colour);
+            painter.drawGlyphRun(QPointF(), run);
         }
     }
     if (key) {

@@ -10,9 +10,10 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <numbers>
 
 namespace vg {
@@ -114,88 +115,89 @@ std::vector<std::pair<int, int>> cellsOf(const Reading &reading)
     return cells;
 }
 
-// Kinds for the outlines (below count) such that touching outlines differ: a search that takes
-// the most constrained outline first and goes back on a dead end, within a bounded number of
-// steps, so that a crowded key takes no noticeable time. Empty when it found none.
-std::vector<int> kindsApartExactly(const std::vector<std::vector<std::size_t>> &touching, int count)
+// Gives each outline one of the kinds (below count, at most 32) so that touching outlines
+// differ: the most constrained outline first, each taking the first kind its neighbours left;
+// on a dead end it goes back, within a bounded number of steps, so that a crowded key takes no
+// noticeable time. Where no such kinds were found, each outline takes the kind fewest of its
+// neighbours have.
+class KindsApart
 {
-    const std::size_t n = touching.size();
-    std::vector<int> kind(n, -1);
-    long steps = 0;
-    constexpr long kMaxSteps = 20000;
-    const auto takenBy = [&](std::size_t i) {
-        std::vector<bool> taken(std::size_t(count), false);
-        for (const std::size_t j : touching[i]) {
-            if (kind[j] >= 0)
-                taken[std::size_t(kind[j])] = true;
+public:
+    KindsApart(const std::vector<std::vector<std::size_t>> &touching, int count)
+        : m_touching(touching), m_count(count), m_kind(touching.size(), -1)
+    { }
+
+    std::vector<int> kinds()
+    {
+        if (!place(0)) {
+            std::fill(m_kind.begin(), m_kind.end(), -1);
+            for (std::size_t turn = 0; turn < m_kind.size(); ++turn) {
+                const std::size_t next = mostConstrained();
+                std::vector<int> uses(std::size_t(m_count), 0);
+                for (const std::size_t j : m_touching[next]) {
+                    if (m_kind[j] >= 0)
+                        ++uses[std::size_t(m_kind[j])];
+                }
+                m_kind[next] = int(std::min_element(uses.begin(), uses.end()) - uses.begin());
+            }
         }
-        return taken;
-    };
-    const std::function<bool(std::size_t)> place = [&](std::size_t placed) {
-        if (placed == n)
-            return true;
-        std::size_t next = n;
+        return m_kind;
+    }
+
+private:
+    // The kinds the outline's placed neighbours have, as bits.
+    std::uint32_t taken(std::size_t i) const
+    {
+        std::uint32_t bits = 0;
+        for (const std::size_t j : m_touching[i]) {
+            if (m_kind[j] >= 0)
+                bits |= std::uint32_t(1) << m_kind[j];
+        }
+        return bits;
+    }
+
+    // The outline without a kind whose neighbours have the most kinds; of those, the one with
+    // the most neighbours.
+    std::size_t mostConstrained() const
+    {
+        std::size_t next = m_kind.size();
         int nextTaken = -1;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (kind[i] >= 0)
+        for (std::size_t i = 0; i < m_kind.size(); ++i) {
+            if (m_kind[i] >= 0)
                 continue;
-            const std::vector<bool> taken = takenBy(i);
-            const auto distinct = int(std::count(taken.begin(), taken.end(), true));
+            const int distinct = std::popcount(taken(i));
             if (distinct > nextTaken
-                || (distinct == nextTaken && touching[i].size() > touching[next].size())) {
+                || (distinct == nextTaken && m_touching[i].size() > m_touching[next].size())) {
                 next = i;
                 nextTaken = distinct;
             }
         }
-        const std::vector<bool> taken = takenBy(next);
-        for (int k = 0; k < count; ++k) {
-            if (taken[std::size_t(k)] || ++steps > kMaxSteps)
+        return next;
+    }
+
+    bool place(std::size_t placed)
+    {
+        if (placed == m_kind.size())
+            return true;
+        const std::size_t next = mostConstrained();
+        const std::uint32_t bits = taken(next);
+        for (int k = 0; k < m_count; ++k) {
+            if ((bits >> k) & 1U || ++m_steps > kMaxSteps)
                 continue;
-            kind[next] = k;
+            m_kind[next] = k;
             if (place(placed + 1))
                 return true;
         }
-        kind[next] = -1;
+        m_kind[next] = -1;
         return false;
-    };
-    return place(0) ? kind : std::vector<int>{};
-}
-
-// The same where no such kinds were found: each outline, most constrained first, takes the kind
-// fewest of its neighbours have.
-std::vector<int> kindsApart(const std::vector<std::vector<std::size_t>> &touching, int count)
-{
-    if (std::vector<int> exact = kindsApartExactly(touching, count); !exact.empty())
-        return exact;
-    const std::size_t n = touching.size();
-    std::vector<int> kind(n, -1);
-    for (std::size_t turn = 0; turn < n; ++turn) {
-        std::size_t next = n;
-        int nextTaken = -1;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (kind[i] >= 0)
-                continue;
-            std::vector<bool> taken(std::size_t(count), false);
-            for (const std::size_t j : touching[i]) {
-                if (kind[j] >= 0)
-                    taken[std::size_t(kind[j])] = true;
-            }
-            const auto distinct = int(std::count(taken.begin(), taken.end(), true));
-            if (distinct > nextTaken
-                || (distinct == nextTaken && touching[i].size() > touching[next].size())) {
-                next = i;
-                nextTaken = distinct;
-            }
-        }
-        std::vector<int> uses(std::size_t(count), 0);
-        for (const std::size_t j : touching[next]) {
-            if (kind[j] >= 0)
-                ++uses[std::size_t(kind[j])];
-        }
-        kind[next] = int(std::min_element(uses.begin(), uses.end()) - uses.begin());
     }
-    return kind;
-}
+
+    static constexpr long kMaxSteps = 20000;
+    const std::vector<std::vector<std::size_t>> &m_touching;
+    const int m_count;
+    std::vector<int> m_kind;
+    long m_steps = 0;
+};
 
 } // namespace
 
@@ -226,8 +228,8 @@ std::vector<KeyOutline> KeyOutlines(const Grid &solution, const QStringList &wor
             }
         }
     }
-    const std::vector<int> styles = kindsApart(touching, kOutlineStyles);
-    const std::vector<int> colours = kindsApart(touching, kOutlineColours);
+    const std::vector<int> styles = KindsApart(touching, kOutlineStyles).kinds();
+    const std::vector<int> colours = KindsApart(touching, kOutlineColours).kinds();
     for (std::size_t i = 0; i < outlines.size(); ++i) {
         outlines[i].style = styles[i];
         outlines[i].colour = colours[i];
