@@ -286,8 +286,10 @@ void classSetCrowded(benchmark::State &state)
     state.counters["pdf_ms"] = Counter(1e3 * pdfSeconds, Counter::kAvgIterations);
 }
 
-// The dialog's preview of that set: from the count of 40 chosen to its pages ready to show (the
-// preview draws every page before it shows the first).
+// The pages the class dialog's preview holds at a time, around the one in view.
+constexpr int kPreviewPages = 6;
+
+// The dialog's preview of that set: from the count of 40 chosen to its first pages ready to show.
 void classSetPreview(benchmark::State &state)
 {
     const Puzzle shown = crowdedShown();
@@ -299,7 +301,7 @@ void classSetPreview(benchmark::State &state)
     auto made = std::make_unique<ClassVersions>(shown, random);
     QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, [&](QPrinter *device) {
         DrawClassSet(made->versions(options.versions, false), options, *device,
-                     device->resolution());
+                     device->resolution(), kPreviewPages);
     });
     preview.resize(800, 1000);
     preview.show();
@@ -324,8 +326,8 @@ void classSetPreviewRedraw(benchmark::State &state)
     ClassVersions made(shown, random);
     made.versions(options.versions, false);
     QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, [&](QPrinter *device) {
-        DrawClassSet(made.versions(options.versions, false), options, *device,
-                     device->resolution());
+        DrawClassSet(made.versions(options.versions, false), options, *device, device->resolution(),
+                     kPreviewPages);
     });
     preview.resize(800, 1000);
     preview.show();

@@ -593,7 +593,7 @@ bool laidOutAlike(const Puzzle &one, const Puzzle &other, bool countOnly)
 } // namespace
 
 bool DrawClassSet(const std::vector<Puzzle> &versions, const ClassSheetOptions &options,
-                  QPagedPaintDevice &device, int resolution, int pageLimit)
+                  QPagedPaintDevice &device, int resolution, int pageLimit, int firstPage)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -604,8 +604,9 @@ bool DrawClassSet(const std::vector<Puzzle> &versions, const ClassSheetOptions &
     // The versions of a set share their list, title and chiave: the page is laid out once for
     // the sheets and once for the keys, each a search over print sizes that measures every word.
     std::optional<std::pair<const Puzzle *, SheetLayout>> laidOut[2];
-    for (int i = 0; i < 2 * count && (pageLimit < 0 || i < pageLimit); ++i) {
-        if (i > 0 && !device.newPage())
+    firstPage = std::max(firstPage, 0);
+    for (int i = firstPage; i < 2 * count && (pageLimit < 0 || i < firstPage + pageLimit); ++i) {
+        if (i > firstPage && !device.newPage())
             return false;
         const bool key = i >= count;
         const int version = key ? i - count : i;

@@ -93,11 +93,11 @@ QStringList VersionQuestions(const std::vector<Puzzle> &versions, bool forwardOn
 double ClassSheetCellMillimetres(const Puzzle &puzzle, const ClassSheetOptions &options,
                                  const QPageLayout &page);
 
-// The set on the device: each version's sheet, then each version's key; with a page limit, only
-// that many pages (a preview). Returns false when the device cannot be painted on or takes no
-// further page.
+// The set on the device: each version's sheet, then each version's key; from the page firstPage
+// (from 0) on, and with a page limit only that many pages (a preview). Returns false when the
+// device cannot be painted on or takes no further page.
 bool DrawClassSet(const std::vector<Puzzle> &versions, const ClassSheetOptions &options,
-                  QPagedPaintDevice &device, int resolution, int pageLimit = -1);
+                  QPagedPaintDevice &device, int resolution, int pageLimit = -1, int firstPage = 0);
 
 // The set as one PDF on the page, titled by the puzzle's title, fonts embedded. Empty when it
 // cannot be drawn.

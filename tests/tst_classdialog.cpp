@@ -149,13 +149,14 @@ void TestClassDialog::previewShowsEveryPage()
         auto *page = dialog.findChild<QLabel *>(QStringLiteral("lblPage"));
         auto *previous = dialog.findChild<QPushButton *>(QStringLiteral("cmdPreviousPage"));
         auto *next = dialog.findChild<QPushButton *>(QStringLiteral("cmdNextPage"));
-        QTRY_COMPARE(preview->pageCount(), 2);
+        QTRY_COMPARE(page->text(), vg::PreviewPageText(1, 2));
+        QCOMPARE(preview->pageCount(), 2);
         auto *versions = dialog.findChild<QSpinBox *>(QStringLiteral("spnVersions"));
         versions->setFocus();
         versions->selectAll();
         QTest::keyClicks(versions, QStringLiteral("3"));
-        QTRY_COMPARE(preview->pageCount(), 6);
-        QCOMPARE(page->text(), vg::PreviewPageText(1, 6));
+        QTRY_COMPARE(page->text(), vg::PreviewPageText(1, 6));
+        QCOMPARE(preview->pageCount(), 6);
         QVERIFY(!previous->isEnabled());
         QTest::mouseClick(next, Qt::LeftButton);
         QTest::mouseClick(next, Qt::LeftButton);
@@ -166,12 +167,20 @@ void TestClassDialog::previewShowsEveryPage()
 
         versions->selectAll();
         QTest::keyClicks(versions, QStringLiteral("12"));
-        QTRY_COMPARE(preview->pageCount(), 24);
+        // A long set: the preview holds the pages around the one in view, and every page of the
+        // set is reached with the buttons, the last key too.
         QTRY_COMPARE(page->text().section(u' ', -1), QStringLiteral("24"));
+        QVERIFY(preview->pageCount() < 24);
         for (int click = 0; click < 30; ++click)
             QTest::mouseClick(next, Qt::LeftButton);
         QCOMPARE(page->text(), vg::PreviewPageText(24, 24));
         QVERIFY(!next->isEnabled());
+        QCOMPARE(preview->currentPage(), preview->pageCount());
+        for (int click = 0; click < 23; ++click)
+            QTest::mouseClick(previous, Qt::LeftButton);
+        QCOMPARE(page->text(), vg::PreviewPageText(1, 24));
+        QCOMPARE(preview->currentPage(), 1);
+        QVERIFY(!previous->isEnabled());
 
         const double fitted = preview->zoomFactor();
         QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdZoomIn")),

@@ -35,6 +35,9 @@ const QString kForwardOnlyKey = QStringLiteral("classSheet/forwardOnly");
 const QString kWordCountOnlyKey = QStringLiteral("classSheet/wordCountOnly");
 // Long enough for a second digit typed in the versions' field.
 constexpr int kPreviewDelayMs = 300;
+// The pages the preview holds at a time, around the one in view: Qt's preview draws every page it
+// holds before it shows one, and a set of 80 pages would keep the teacher waiting at each click.
+constexpr int kPreviewPages = 6;
 
 } // namespace
 
@@ -56,18 +59,11 @@ ClassSheetDialog::ClassSheetDialog(const PuzzleDocument &document, RandomSource 
     connect(optForwardOnly, &QRadioButton::toggled, this, &ClassSheetDialog::choicesChanged);
     connect(spnVersions, &QSpinBox::valueChanged, this, &ClassSheetDialog::choicesChanged);
     connect(cboWordList, &QComboBox::currentIndexChanged, this, &ClassSheetDialog::choicesChanged);
-    connect(m_previewTimer, &QTimer::timeout, preview, &QPrintPreviewWidget::updatePreview);
+    connect(m_previewTimer, &QTimer::timeout, this, [this] { goToPage(m_page, true); });
     connect(preview, &QPrintPreviewWidget::paintRequested, this, &ClassSheetDialog::drawPreview);
     connect(preview, &QPrintPreviewWidget::previewChanged, this, &ClassSheetDialog::showPage);
-    // A page set from here is not reported by the preview, as one scrolled to is.
-    connect(cmdPreviousPage, &QPushButton::clicked, this, [this] {
-        preview->setCurrentPage(preview->currentPage() - 1);
-        showPage();
-    });
-    connect(cmdNextPage, &QPushButton::clicked, this, [this] {
-        preview->setCurrentPage(preview->currentPage() + 1);
-        showPage();
-    });
+    connect(cmdPreviousPage, &QPushButton::clicked, this, [this] { goToPage(m_page - 1); });
+    connect(cmdNextPage, &QPushButton::clicked, this, [this] { goToPage(m_page + 1); });
     connect(cmdFitPage, &QPushButton::clicked, preview, &QPrintPreviewWidget::fitInView);
     connect(cmdZoomIn, &QPushButton::clicked, preview, [this] { preview->zoomIn(); });
     connect(cmdZoomOut, &QPushButton::clicked, preview, [this] { preview->zoomOut(); });
@@ -228,7 +224,8 @@ void ClassSheetDialog::choicesChanged()
     kept->setValue(kForwardOnlyKey, chosen.forwardOnly);
     kept->setValue(kWordCountOnlyKey, chosen.wordCountOnly);
     lblVersionOne->setText(chosen.forwardOnly ? kVersionOneForwardNote : kVersionOneAsModeNote);
-    m_previewTimer->start();
+    // A box ticked shows at once; a number typed may have a second digit coming.
+    m_previewTimer->start(sender() == spnVersions ? kPreviewDelayMs : 0);
 }
 
 void ClassSheetDialog::drawPreview(QPrinter *printer)
@@ -239,16 +236,35 @@ void ClassSheetDialog::drawPreview(QPrinter *printer)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::vector<Puzzle> versions = m_versions.versions(chosen.versions, chosen.forwardOnly);
     QApplication::restoreOverrideCursor();
-    DrawClassSet(versions, chosen, *printer, printer->resolution());
+    m_pages = 2 * int(versions.size());
+    m_page = std::clamp(m_page, 1, m_pages);
+    m_firstPage = (m_page - 1) / kPreviewPages * kPreviewPages;
+    DrawClassSet(versions, chosen, *printer, printer->resolution(), kPreviewPages, m_firstPage);
+}
+
+void ClassSheetDialog::goToPage(int page, bool redraw)
+{
+    m_page = std::clamp(page, 1, std::max(m_pages, 1));
+    if (redraw || m_pages == 0 || (m_page - 1) / kPreviewPages * kPreviewPages != m_firstPage) {
+        // Until the page is set, what the preview reports is the page it had.
+        m_redrawing = true;
+        preview->updatePreview();
+        m_redrawing = false;
+    }
+    preview->setCurrentPage(m_page - m_firstPage);
+    showPage();
 }
 
 void ClassSheetDialog::showPage()
 {
-    const int pages = preview->pageCount();
-    const int page = preview->currentPage();
-    lblPage->setText(pages > 0 ? PreviewPageText(page, pages) : QString());
-    cmdPreviousPage->setEnabled(page > 1);
-    cmdNextPage->setEnabled(page < pages);
+    if (m_redrawing)
+        return;
+    // Scrolled to in the preview, another of the pages it holds.
+    if (preview->pageCount() > 0)
+        m_page = m_firstPage + std::clamp(preview->currentPage(), 1, preview->pageCount());
+    lblPage->setText(m_pages > 0 ? PreviewPageText(m_page, m_pages) : QString());
+    cmdPreviousPage->setEnabled(m_page > 1);
+    cmdNextPage->setEnabled(m_page < m_pages);
 }
 
 std::optional<std::vector<Puzzle>> ClassSheetDialog::versionsToPutOut()

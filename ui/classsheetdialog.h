@@ -46,6 +46,9 @@ private:
     void choicesChanged();
     // The set as it stands on the preview's printer: the versions it will print.
     void drawPreview(QPrinter *printer);
+    // Shows the page of the set (from 1), the preview drawn again around it when it holds other
+    // pages, or when the choices changed (redraw).
+    void goToPage(int page, bool redraw = false);
     // The page shown and the pages there are, and where the buttons can go.
     void showPage();
     void printClicked();
@@ -59,6 +62,11 @@ private:
     std::unique_ptr<QPrinter> m_previewPrinter;
     // While the user still changes a choice (types "40" in the field, say), the preview waits.
     QTimer *m_previewTimer = nullptr;
+    // The set's pages, the one in view (from 1), and the first the preview holds (from 0).
+    int m_pages = 0;
+    int m_page = 1;
+    int m_firstPage = 0;
+    bool m_redrawing = false;
 
     // Owned by Qt's parent tree.
     QSpinBox *spnVersions = nullptr;
