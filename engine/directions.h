@@ -8,6 +8,12 @@ inline constexpr int kFirstDirection = 1;
 inline constexpr int kLastEasyDirection = 4;
 inline constexpr int kLastDirection = 8;
 
+// Whether the direction reads as a child first learns to: left to right, or top to bottom.
+constexpr bool ReadsForwards(int direction)
+{
+    return direction == 1 || direction == 3;
+}
+
 struct Step
 {
     int row;

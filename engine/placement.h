@@ -39,7 +39,7 @@ struct PlacementBounds
 inline bool DirectionAllowed(const PlacementBounds &bounds, int direction)
 {
     if (bounds.forwardOnly)
-        return direction == 1 || direction == 3;
+        return ReadsForwards(direction);
     return direction >= kFirstDirection
         && direction <= (bounds.easy ? kLastEasyDirection : kLastDirection);
 }

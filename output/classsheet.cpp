@@ -27,18 +27,6 @@ namespace vg {
 
 namespace {
 
-// A plain sans-serif face: the letters young readers learn from.
-QFont sheetFont(double points, bool bold = false)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("Liberation Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 // The grid's cell on a sheet in normal print, in millimetres.
 constexpr double kNormalCellMm = 7.0;
 // The grid's frame stands this share of a cell outside the cells.
@@ -81,8 +69,8 @@ SheetLayout layOut(const Puzzle &puzzle, const ClassSheetOptions &options, int v
     SheetLayout sheet;
     const bool large = options.largePrint;
     const double gap = (large ? 6 : 4) * pixelsPerMm;
-    sheet.topFont = sheetFont(large ? 14 : 11);
-    sheet.titleFont = sheetFont(large ? 26 : 16, true);
+    sheet.topFont = SheetFont(large ? 14 : 11);
+    sheet.titleFont = SheetFont(large ? 26 : 16, true);
     sheet.titleText = key ? puzzle.title() + kSolutionTitleEnd : puzzle.title();
     if (options.nameLine && !key)
         sheet.nameText = kNameLine;
@@ -137,8 +125,8 @@ SheetLayout layOut(const Puzzle &puzzle, const ClassSheetOptions &options, int v
     const std::vector<double> listSizes = large ? std::vector<double>{18, 16, 14, 12, 11, 10, 9, 8}
                                                 : std::vector<double>{12, 11, 10, 9, 8};
     for (const double size : listSizes) {
-        sheet.listFont = sheetFont(size);
-        sheet.headingFont = sheetFont(size, true);
+        sheet.listFont = SheetFont(size);
+        sheet.headingFont = SheetFont(size, true);
         const QFontMetricsF list(sheet.listFont, &device);
         // Without the list, its one line stands in the middle.
         double widest
@@ -242,7 +230,7 @@ void drawSheet(QPainter &painter, const Puzzle &puzzle, const SheetLayout &sheet
 
     const Grid &grid = puzzle.grid();
     const Grid &solution = puzzle.solution();
-    QFont letter = sheetFont(10);
+    QFont letter = SheetFont(10);
     letter.setPixelSize(std::max(1, int(cell * 0.56)));
     QFont placed = letter;
     placed.setBold(true);
@@ -361,7 +349,7 @@ QRectF drawnBounds(const SheetLayout &sheet, const QPaintDevice &device)
         = sheet.grid.adjusted(-padding - pen, -padding - pen, padding + pen, padding + pen);
     bounds |= textBox(sheet.titleFont, sheet.title, sheet.titleFlags, sheet.titleText);
     bounds |= textBox(sheet.headingFont, sheet.heading, Qt::AlignLeft | Qt::AlignVCenter,
-                      kWordListHeading);
+                      sheet.headingText);
     bounds |= QRectF(sheet.listOrigin, QSizeF(std::max(sheet.listWidth, 0.0),
                                               sheet.rowsPerColumn * sheet.lineHeight));
     bounds |= textBox(sheet.listFont, sheet.chiave, kChiaveFlags, sheet.chiaveText);
@@ -469,7 +457,7 @@ namespace {
 // A single letter reads the same every way.
 bool readsForward(const Reading &reading)
 {
-    return reading.direction == 1 || reading.direction == 3 || reading.length < 2;
+    return ReadsForwards(reading.direction) || reading.length < 2;
 }
 
 // Whether the reading lies within the cells of another reading of the key that goes forwards.

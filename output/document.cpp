@@ -32,6 +32,17 @@ QFont PrintFont()
     return font;
 }
 
+QFont SheetFont(double points, bool bold)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Liberation Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
 std::unique_ptr<QTextDocument> MakePrintDocument(const Puzzle &puzzle)
 {
     return makeDocument(PrintDocumentText(puzzle));

@@ -20,6 +20,9 @@ namespace vg {
 // The font of the printout: Courier New 14.25 points, or a typewriter font of the system in its
 // place.
 QFont PrintFont();
+// The class sheets' and the keys' numbers' face: a plain sans-serif, the letters young readers
+// learn from.
+QFont SheetFont(double points, bool bold = false);
 
 // The print document, ready to print: its text in the print font, every paragraph centred.
 std::unique_ptr<QTextDocument> MakePrintDocument(const Puzzle &puzzle);

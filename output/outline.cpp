@@ -1,5 +1,7 @@
 #include "outline.h"
 
+#include "document.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
 #include <QFont>
@@ -338,11 +340,7 @@ void DrawOutlines(QPainter &painter, const std::vector<KeyOutline> &outlines,
     // The numbers over every line, so that none is crossed out.
     const double radius = NumberRadius(pitch);
     const std::vector<QPointF> places = NumberPlaces(outlines, cells);
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("Liberation Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setBold(true);
+    QFont font = SheetFont(10, true);
     for (std::size_t i = 0; i < outlines.size(); ++i) {
         const QString number = QString::number(outlines[i].number);
         QPen ring = OutlinePen(0, outlines[i].colour, pitch);
