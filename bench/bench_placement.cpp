@@ -299,9 +299,10 @@ void classSetPreview(benchmark::State &state)
     printer.setPageLayout(DefaultPageLayout());
     QPrintPreviewWidget preview(&printer);
     auto made = std::make_unique<ClassVersions>(shown, random);
+    // As the dialog does: the versions its first pages show, the rest made afterwards.
     QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, [&](QPrinter *device) {
-        DrawClassSet(made->versions(options.versions, false), options, *device,
-                     device->resolution(), kPreviewPages);
+        DrawClassSet(made->versions(VersionsShown(options.versions, kPreviewPages, 0), false),
+                     options, *device, device->resolution(), kPreviewPages, 0, options.versions);
     });
     preview.resize(800, 1000);
     preview.show();

@@ -398,33 +398,26 @@ ClassVersions::ClassVersions(const Puzzle &shown, RandomSource &random)
     : m_shown(shown), m_random(random)
 { }
 
-std::vector<Puzzle> ClassVersions::versions(int count, bool forwardOnly)
+void ClassVersions::keepTo(bool forwardOnly)
 {
-    count = std::clamp(count, 1, kMaxVersions);
     if (forwardOnly != m_forwardOnly || m_versions.empty()) {
         m_versions.clear();
         m_forwardOnly = forwardOnly;
         m_versions.push_back(first(forwardOnly));
     }
+}
+
+std::vector<Puzzle> ClassVersions::versions(int count, bool forwardOnly)
+{
+    count = std::clamp(count, 1, kMaxVersions);
+    keepTo(forwardOnly);
     while (m_versions.size() < std::size_t(count)) {
         // Once the chiave left a version unmade, the set cannot go out: the versions after it are
         // not tried, each try being a search that gives up only after a while.
-        if (m_versions.back().stage() != Stage::Completed) {
+        if (m_versions.back().stage() != Stage::Completed)
             m_versions.push_back(m_versions.back());
-            continue;
-        }
-        // Pupils side by side get different grids: an arrangement drawn twice, which a short
-        // list on a large grid makes possible, is drawn again.
-        Puzzle version = another(forwardOnly);
-        for (int again = 0; again < 10; ++again) {
-            if (version.stage() != Stage::Completed
-                || std::none_of(m_versions.begin(), m_versions.end(), [&](const Puzzle &made) {
-                       return made.solution() == version.solution();
-                   }))
-                break;
-            version = another(forwardOnly);
-        }
-        m_versions.push_back(std::move(version));
+        else
+            m_versions.push_back(next(forwardOnly));
     }
     std::vector<Puzzle> chosen(m_versions.begin(), m_versions.begin() + count);
     // A version the chiave left unmade is not kept: asked for again, it is drawn anew.
@@ -433,6 +426,38 @@ std::vector<Puzzle> ClassVersions::versions(int count, bool forwardOnly)
                      [](const Puzzle &made) { return made.stage() != Stage::Completed; }),
         m_versions.end());
     return chosen;
+}
+
+bool ClassVersions::makeNext(int count, bool forwardOnly)
+{
+    count = std::clamp(count, 1, kMaxVersions);
+    // An unmade version stays until versions() is asked for it: made again here, its search
+    // would run at every call.
+    if (forwardOnly == m_forwardOnly && !m_versions.empty()
+        && (m_versions.size() >= std::size_t(count)
+            || m_versions.back().stage() != Stage::Completed))
+        return false;
+    if (forwardOnly != m_forwardOnly || m_versions.empty())
+        keepTo(forwardOnly);
+    else
+        m_versions.push_back(next(forwardOnly));
+    return true;
+}
+
+Puzzle ClassVersions::next(bool forwardOnly)
+{
+    // Pupils side by side get different grids: an arrangement drawn twice, which a short list on
+    // a large grid makes possible, is drawn again.
+    Puzzle version = another(forwardOnly);
+    for (int again = 0; again < 10; ++again) {
+        if (version.stage() != Stage::Completed
+            || std::none_of(m_versions.begin(), m_versions.end(), [&](const Puzzle &made) {
+                   return made.solution() == version.solution();
+               }))
+            break;
+        version = another(forwardOnly);
+    }
+    return version;
 }
 
 Puzzle ClassVersions::first(bool forwardOnly)
@@ -580,15 +605,33 @@ bool laidOutAlike(const Puzzle &one, const Puzzle &other, bool countOnly)
 
 } // namespace
 
-bool DrawClassSet(const std::vector<Puzzle> &versions, const ClassSheetOptions &options,
-                  QPagedPaintDevice &device, int resolution, int pageLimit, int firstPage)
+int VersionsShown(int count, int pageLimit, int firstPage)
 {
+    firstPage = std::max(firstPage, 0);
+    const int end = pageLimit < 0 ? 2 * count : std::min(2 * count, firstPage + pageLimit);
+    if (end <= firstPage)
+        return 0;
+    // Sheets run from page 0, keys from page count: the last page's version, unless the run
+    // holds the last sheet.
+    const int lastPage = end - 1;
+    if (firstPage < count && lastPage >= count)
+        return count;
+    return (lastPage >= count ? lastPage - count : lastPage) + 1;
+}
+
+bool DrawClassSet(const std::vector<Puzzle> &versions, const ClassSheetOptions &options,
+                  QPagedPaintDevice &device, int resolution, int pageLimit, int firstPage,
+                  int count)
+{
+    if (count < 0)
+        count = static_cast<int>(versions.size());
+    if (versions.size() < std::size_t(VersionsShown(count, pageLimit, firstPage)))
+        return false;
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     const QSizeF page = device.pageLayout().paintRectPixels(resolution).size();
     const double pixelsPerMm = resolution / 25.4;
-    const auto count = static_cast<int>(versions.size());
     // The versions of a set share their list, title and chiave: the page is laid out once for
     // the sheets and once for the keys, each a search over print sizes that measures every word.
     std::optional<std::pair<const Puzzle *, SheetLayout>> laidOut[2];

@@ -57,12 +57,20 @@ public:
     // chiave left unmade after kVersionTries draws is given as it is (not completed: see
     // UnmadeVersions), and drawn anew the next time; the versions after it too.
     std::vector<Puzzle> versions(int count, bool forwardOnly);
+    // Makes one more of the versions for the count, as versions() would have made it: a set can
+    // be made a version at a time while the user is still choosing. False when there was none
+    // left to make (the count reached, or a version the chiave left unmade stops the set).
+    bool makeNext(int count, bool forwardOnly);
 
     static constexpr int kVersionTries = 5;
 
 private:
+    // Starts the set again when the directions change.
+    void keepTo(bool forwardOnly);
     // Version 1: the puzzle on show where it fits the directions.
     Puzzle first(bool forwardOnly);
+    // The version after those made: unlike each of them where the draws allow.
+    Puzzle next(bool forwardOnly);
     // A new version, drawn again while its chiave finds no arrangement, up to kVersionTries.
     Puzzle another(bool forwardOnly);
 
@@ -94,10 +102,18 @@ double ClassSheetCellMillimetres(const Puzzle &puzzle, const ClassSheetOptions &
                                  const QPageLayout &page);
 
 // The set on the device: each version's sheet, then each version's key; from the page firstPage
-// (from 0) on, and with a page limit only that many pages (a preview). Returns false when the
-// device cannot be painted on or takes no further page.
+// (from 0) on, and with a page limit only that many pages (a preview). A set of count versions
+// may come with only the first of them, those its pages drawn show (VersionsShown); count -1 is
+// a set of all the versions given. Returns false when the device cannot be painted on or takes
+// no further page, or a version the pages show is missing.
 bool DrawClassSet(const std::vector<Puzzle> &versions, const ClassSheetOptions &options,
-                  QPagedPaintDevice &device, int resolution, int pageLimit = -1, int firstPage = 0);
+                  QPagedPaintDevice &device, int resolution, int pageLimit = -1, int firstPage = 0,
+                  int count = -1);
+
+// How many versions, from the first, the pages from firstPage (from 0, at most pageLimit of
+// them, all with -1) of a set of count versions show: those on its sheets and keys, and the
+// versions before them, each version being drawn after the one before.
+int VersionsShown(int count, int pageLimit, int firstPage);
 
 // The set as one PDF on the page, titled by the puzzle's title, fonts embedded. Empty when it
 // cannot be drawn.

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QRadioButton>
@@ -20,6 +21,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 
 #include <functional>
 
@@ -181,6 +183,24 @@ void TestClassDialog::previewShowsEveryPage()
         QCOMPARE(page->text(), vg::PreviewPageText(1, 24));
         QCOMPARE(preview->currentPage(), 1);
         QVERIFY(!previous->isEnabled());
+        // The wheel goes on past the pages the preview holds, and back.
+        QWidget *view = preview->findChild<QGraphicsView *>()->viewport();
+        const auto wheelTo = [&](int pageNumber, int delta) {
+            const QPointF at = QRectF(view->rect()).center();
+            for (int turn = 0; turn < 500 && page->text() != vg::PreviewPageText(pageNumber, 24);
+                 ++turn) {
+                QWheelEvent wheel(at, view->mapToGlobal(at), {}, {0, delta}, Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(view, &wheel);
+            }
+            return page->text();
+        };
+        QCOMPARE(wheelTo(8, -120), vg::PreviewPageText(8, 24));
+        QCOMPARE(wheelTo(5, 120), vg::PreviewPageText(5, 24));
+        QTest::keyClick(view->parentWidget(), Qt::Key_End);
+        QCOMPARE(page->text(), vg::PreviewPageText(24, 24));
+        QTest::keyClick(view->parentWidget(), Qt::Key_Home);
+        QCOMPARE(page->text(), vg::PreviewPageText(1, 24));
 
         const double fitted = preview->zoomFactor();
         QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdZoomIn")),

@@ -192,6 +192,10 @@ private slots:
     void versionsAreDifferentAndFair_data();
     void versionsAreDifferentAndFair();
     void versionsStayWhileTheChoiceStands();
+    void versionsMadeOneAtATimeAreTheSame_data();
+    void versionsMadeOneAtATimeAreTheSame();
+    void pagesDrawnFromTheVersionsTheyShow_data();
+    void pagesDrawnFromTheVersionsTheyShow();
     void versionsLackingWordsAreAsked();
     void wordsNotForwardAreAsked();
     void forwardOnlySetsReadForward_data();
@@ -520,6 +524,96 @@ void TestClassSheet::versionsStayWhileTheChoiceStands()
     }
     QCOMPARE(made.versions(kMaxVersions + 5, true).size(), std::size_t(kMaxVersions));
     QCOMPARE(made.versions(0, true).size(), std::size_t(1));
+}
+
+void TestClassSheet::versionsMadeOneAtATimeAreTheSame_data()
+{
+    QTest::addColumn<bool>("forwardOnly");
+    QTest::newRow("as the puzzle") << false;
+    QTest::newRow("forward only") << true;
+}
+
+// While the teacher looks at the first pages, the dialog makes the rest of the set a version at a
+// time: the set that goes out is the one made at once from the same draws, and its first
+// versions do not change as the rest are made.
+void TestClassSheet::versionsMadeOneAtATimeAreTheSame()
+{
+    QFETCH(bool, forwardOnly);
+    const Puzzle shown = completedPuzzle(kAnimals, 13, false, 21);
+    ClockRandom atOnce(22);
+    const std::vector<Puzzle> whole = ClassVersions(shown, atOnce).versions(7, forwardOnly);
+    ClockRandom bySteps(22);
+    ClassVersions made(shown, bySteps);
+    QVERIFY(made.makeNext(7, forwardOnly));
+    QVERIFY(made.makeNext(7, forwardOnly));
+    const std::vector<Puzzle> first = made.versions(2, forwardOnly);
+    int steps = 0;
+    while (made.makeNext(7, forwardOnly))
+        ++steps;
+    QCOMPARE(steps, 5);
+    const std::vector<Puzzle> set = made.versions(7, forwardOnly);
+    for (std::size_t v = 0; v < whole.size(); ++v)
+        QVERIFY2(set[v].grid() == whole[v].grid(), qPrintable(QString::number(v + 1)));
+    QCOMPARE(first[1].grid(), set[1].grid());
+    // A change of directions starts the set again: version 1 is the puzzle on show again, unless
+    // it must read forwards.
+    QVERIFY(made.makeNext(7, !forwardOnly));
+    QCOMPARE(made.versions(1, !forwardOnly)[0].grid() == shown.grid(), forwardOnly);
+}
+
+void TestClassSheet::pagesDrawnFromTheVersionsTheyShow_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("firstPage");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("first sheets") << 40 << 6 << 0 << 6;
+    QTest::newRow("last sheets and first keys") << 40 << 6 << 36 << 40;
+    QTest::newRow("keys 3 to 8") << 40 << 6 << 42 << 8;
+    QTest::newRow("last keys") << 40 << 6 << 78 << 40;
+    QTest::newRow("sheets and keys of a short set") << 2 << 6 << 0 << 2;
+    QTest::newRow("the whole set") << 5 << -1 << 0 << 5;
+    QTest::newRow("past the end") << 3 << 6 << 6 << 0;
+}
+
+// The preview draws a few pages of a long set from the versions those pages show: each page is
+// the one the whole set has there, and pages whose versions are missing are not drawn.
+void TestClassSheet::pagesDrawnFromTheVersionsTheyShow()
+{
+    QFETCH(int, count);
+    QFETCH(int, limit);
+    QFETCH(int, firstPage);
+    QFETCH(int, shown);
+    QCOMPARE(VersionsShown(count, limit, firstPage), shown);
+    if (shown == 0)
+        return;
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("No pdftotext here to read the PDF back.");
+    ClockRandom random(31);
+    ClassVersions made(completedPuzzle(kAnimals, 12, true, 30), random);
+    const std::vector<Puzzle> whole = made.versions(count, false);
+    const std::vector<Puzzle> few(whole.begin(), whole.begin() + shown);
+    ClassSheetOptions options;
+    options.versions = count;
+    const auto drawn = [&](const std::vector<Puzzle> &versions, bool *done) {
+        QByteArray pdf;
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        *done
+            = DrawClassSet(versions, options, writer, writer.resolution(), limit, firstPage, count);
+        return pdf;
+    };
+    bool done = false;
+    const int pages = std::min(limit < 0 ? 2 * count : limit, 2 * count - firstPage);
+    const QStringList expected = pagesOfPdf(drawn(whole, &done), pages);
+    QVERIFY(done);
+    QCOMPARE(expected.size(), pages);
+    QCOMPARE(pagesOfPdf(drawn(few, &done), pages), expected);
+    QVERIFY(done);
+    // A version short, and nothing is drawn.
+    drawn(std::vector<Puzzle>(whole.begin(), whole.begin() + shown - 1), &done);
+    QVERIFY(!done);
 }
 
 // A new version that lacks listed words is asked about, named by its number; the puzzle on show
@@ -853,6 +947,12 @@ void TestClassSheet::unmadeVersionsStopTheSet()
     QCOMPARE(UnmadeVersions(versions), (QList<int>{2, 3}));
     // Asked again, they are drawn anew, and are still unmade.
     QCOMPARE(UnmadeVersions(made.versions(2, false)), QList<int>{2});
+    // Made a version at a time, the set stops at the unmade one, which is not searched for again.
+    ClassVersions bySteps(shown, random);
+    QVERIFY(bySteps.makeNext(3, false));
+    QVERIFY(bySteps.makeNext(3, false));
+    QVERIFY(!bySteps.makeNext(3, false));
+    QCOMPARE(UnmadeVersions(bySteps.versions(3, false)), (QList<int>{2, 3}));
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("classe.pdf"));

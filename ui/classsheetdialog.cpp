@@ -11,18 +11,22 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 using namespace vg;
 
@@ -52,6 +56,9 @@ ClassSheetDialog::ClassSheetDialog(const PuzzleDocument &document, RandomSource 
     m_previewTimer = new QTimer(this);
     m_previewTimer->setSingleShot(true);
     m_previewTimer->setInterval(kPreviewDelayMs);
+    // Between events, so that the dialog answers while the set is made.
+    m_versionMaker = new QTimer(this);
+    m_versionMaker->setInterval(0);
     createControls();
     loadChoices();
     for (QCheckBox *box : {chkLargePrint, chkNameLine})
@@ -60,6 +67,11 @@ ClassSheetDialog::ClassSheetDialog(const PuzzleDocument &document, RandomSource 
     connect(spnVersions, &QSpinBox::valueChanged, this, &ClassSheetDialog::choicesChanged);
     connect(cboWordList, &QComboBox::currentIndexChanged, this, &ClassSheetDialog::choicesChanged);
     connect(m_previewTimer, &QTimer::timeout, this, [this] { goToPage(m_page, true); });
+    connect(m_versionMaker, &QTimer::timeout, this, [this] {
+        const ClassSheetOptions chosen = options();
+        if (!m_versions.makeNext(chosen.versions, chosen.forwardOnly))
+            m_versionMaker->stop();
+    });
     connect(preview, &QPrintPreviewWidget::paintRequested, this, &ClassSheetDialog::drawPreview);
     connect(preview, &QPrintPreviewWidget::previewChanged, this, &ClassSheetDialog::showPage);
     connect(cmdPreviousPage, &QPushButton::clicked, this, [this] { goToPage(m_page - 1); });
@@ -148,6 +160,11 @@ void ClassSheetDialog::createControls()
     preview->setZoomMode(QPrintPreviewWidget::FitInView);
     const int line = fontMetrics().height();
     preview->setMinimumSize(22 * line, 30 * line);
+    m_previewView = preview->findChild<QGraphicsView *>();
+    if (m_previewView) {
+        m_previewView->installEventFilter(this);
+        m_previewView->viewport()->installEventFilter(this);
+    }
     const auto pageButton = [this, line](const QString &caption, const char *name,
                                          const QString &tip = {}) {
         auto *button = new QPushButton(caption, this);
@@ -231,15 +248,24 @@ void ClassSheetDialog::choicesChanged()
 void ClassSheetDialog::drawPreview(QPrinter *printer)
 {
     const ClassSheetOptions chosen = options();
-    // Versions made once are kept: only those the count adds, or a change of directions, take
-    // the time to make.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::vector<Puzzle> versions = m_versions.versions(chosen.versions, chosen.forwardOnly);
-    QApplication::restoreOverrideCursor();
-    m_pages = 2 * int(versions.size());
+    const int count = std::clamp(chosen.versions, 1, kMaxVersions);
+    m_pages = 2 * count;
     m_page = std::clamp(m_page, 1, m_pages);
     m_firstPage = (m_page - 1) / kPreviewPages * kPreviewPages;
-    DrawClassSet(versions, chosen, *printer, printer->resolution(), kPreviewPages, m_firstPage);
+    // Only the versions the pages in view show are waited for; those made once are kept, until
+    // the directions change.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::vector<Puzzle> versions
+        = m_versions.versions(VersionsShown(count, kPreviewPages, m_firstPage), chosen.forwardOnly);
+    QApplication::restoreOverrideCursor();
+    DrawClassSet(versions, chosen, *printer, printer->resolution(), kPreviewPages, m_firstPage,
+                 count);
+    // The rest are made while the teacher looks, so that printing does not wait for them; not
+    // past a version the chiave left unmade, whose search would run again.
+    if (UnmadeVersions(versions).isEmpty())
+        m_versionMaker->start();
+    else
+        m_versionMaker->stop();
 }
 
 void ClassSheetDialog::goToPage(int page, bool redraw)
@@ -265,6 +291,54 @@ void ClassSheetDialog::showPage()
     lblPage->setText(m_pages > 0 ? PreviewPageText(m_page, m_pages) : QString());
     cmdPreviousPage->setEnabled(m_page > 1);
     cmdNextPage->setEnabled(m_page < m_pages);
+}
+
+bool ClassSheetDialog::leafOn(bool forwards)
+{
+    const QScrollBar *bar = m_previewView->verticalScrollBar();
+    const int held = preview->pageCount();
+    if (forwards) {
+        if (bar->value() < bar->maximum() || m_firstPage + held >= m_pages)
+            return false;
+        goToPage(m_firstPage + held + 1);
+    } else {
+        if (bar->value() > bar->minimum() || m_firstPage == 0)
+            return false;
+        // The page before, seen from its foot as a scroll back reaches it.
+        goToPage(m_firstPage);
+        m_previewView->verticalScrollBar()->setValue(m_previewView->verticalScrollBar()->maximum());
+    }
+    return true;
+}
+
+bool ClassSheetDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_previewView && watched == m_previewView->viewport() && event->type() == QEvent::Wheel) {
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        const int delta
+            = wheel->angleDelta().y() != 0 ? wheel->angleDelta().y() : wheel->pixelDelta().y();
+        // With a modifier the wheel scrolls sideways or zooms.
+        if (delta != 0 && wheel->modifiers() == Qt::NoModifier && leafOn(delta < 0))
+            return true;
+    } else if (watched == m_previewView && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_PageDown:
+        case Qt::Key_Down:
+            if (leafOn(true))
+                return true;
+            break;
+        case Qt::Key_PageUp:
+        case Qt::Key_Up:
+            if (leafOn(false))
+                return true;
+            break;
+        // The set's ends, not those of the pages held.
+        case Qt::Key_Home: goToPage(1); return true;
+        case Qt::Key_End: goToPage(m_pages); return true;
+        default: break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 std::optional<std::vector<Puzzle>> ClassSheetDialog::versionsToPutOut()

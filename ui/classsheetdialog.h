@@ -12,6 +12,7 @@
 #include <vector>
 
 class QCheckBox;
+class QAbstractScrollArea;
 class QComboBox;
 class QLabel;
 class QPrinter;
@@ -39,6 +40,11 @@ public:
     // Where the choices are kept between runs.
     static std::unique_ptr<QSettings> settings();
 
+protected:
+    // The preview's wheel and keys go on past the pages it holds; Home and End go to the set's
+    // first and last pages.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void createControls();
     void loadChoices();
@@ -51,6 +57,9 @@ private:
     void goToPage(int page, bool redraw = false);
     // The page shown and the pages there are, and where the buttons can go.
     void showPage();
+    // Scrolled on at the end of the pages the preview holds (forwards or back): the pages beyond
+    // are drawn and shown. False when there are none that way, or the preview is not at its end.
+    bool leafOn(bool forwards);
     void printClicked();
     void exportClicked();
     // The versions to put out, once the title is there and the user said yes to every question;
@@ -62,6 +71,8 @@ private:
     std::unique_ptr<QPrinter> m_previewPrinter;
     // While the user still changes a choice (types "40" in the field, say), the preview waits.
     QTimer *m_previewTimer = nullptr;
+    // Makes the rest of the set a version at a time while the user looks at its first pages.
+    QTimer *m_versionMaker = nullptr;
     // The set's pages, the one in view (from 1), and the first the preview holds (from 0).
     int m_pages = 0;
     int m_page = 1;
@@ -77,6 +88,8 @@ private:
     QComboBox *cboWordList = nullptr;
     QLabel *lblVersionOne = nullptr;
     QPrintPreviewWidget *preview = nullptr;
+    // The preview's own view, which scrolls its pages.
+    QAbstractScrollArea *m_previewView = nullptr;
     QPushButton *cmdPreviousPage = nullptr;
     QPushButton *cmdNextPage = nullptr;
     QLabel *lblPage = nullptr;
