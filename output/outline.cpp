@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <numbers>
+#include <optional>
 
 namespace vg {
 
@@ -129,6 +130,14 @@ public:
         : m_touching(touching), m_count(count), m_kind(touching.size(), -1)
     { }
 
+    // Kinds that keep every touching pair apart, when the bounded search finds them.
+    std::optional<std::vector<int>> found()
+    {
+        if (!place(0))
+            return std::nullopt;
+        return m_kind;
+    }
+
     std::vector<int> kinds()
     {
         if (!place(0)) {
@@ -201,6 +210,38 @@ private:
     long m_steps = 0;
 };
 
+// Kinds (below count) apart for the touching outlines, and for those that cross between cells
+// too where the kinds allow. Otherwise an outline crossing another of its kind takes, one at a
+// time, a kind that none it touches or crosses has, where one is left: each such change parts
+// one crossing more and joins none.
+std::vector<int> kindsApart(const std::vector<std::vector<std::size_t>> &touching,
+                            const std::vector<std::vector<std::size_t>> &between, int count)
+{
+    std::vector<std::vector<std::size_t>> either = touching;
+    for (std::size_t i = 0; i < either.size(); ++i)
+        either[i].insert(either[i].end(), between[i].begin(), between[i].end());
+    if (std::optional<std::vector<int>> all = KindsApart(either, count).found())
+        return *all;
+    std::vector<int> kinds = KindsApart(touching, count).kinds();
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            if (std::none_of(between[i].begin(), between[i].end(),
+                             [&](std::size_t j) { return kinds[j] == kinds[i]; }))
+                continue;
+            std::uint32_t taken = 0;
+            for (const std::size_t j : either[i])
+                taken |= std::uint32_t(1) << kinds[j];
+            const int free = std::countr_one(taken);
+            if (free < count) {
+                kinds[i] = free;
+                changed = true;
+            }
+        }
+    }
+    return kinds;
+}
+
 } // namespace
 
 std::vector<KeyOutline> KeyOutlines(const Grid &solution, const QStringList &words)
@@ -222,16 +263,24 @@ std::vector<KeyOutline> KeyOutlines(const Grid &solution, const QStringList &wor
             outlines.push_back({readings[k], numbers[std::min(k, numbers.size() - 1)]});
     }
     std::vector<std::vector<std::size_t>> touching(outlines.size());
+    std::vector<std::vector<std::size_t>> between(outlines.size());
     for (std::size_t a = 0; a < outlines.size(); ++a) {
         for (std::size_t b = a + 1; b < outlines.size(); ++b) {
-            if (OutlinesTouch(outlines[a].reading, outlines[b].reading)) {
-                touching[a].push_back(b);
-                touching[b].push_back(a);
+            const Reading &one = outlines[a].reading;
+            const Reading &other = outlines[b].reading;
+            std::vector<std::vector<std::size_t>> *pairs = nullptr;
+            if (OutlinesTouch(one, other))
+                pairs = &touching;
+            else if (OutlinesCrossBetween(one, other))
+                pairs = &between;
+            if (pairs) {
+                (*pairs)[a].push_back(b);
+                (*pairs)[b].push_back(a);
             }
         }
     }
-    const std::vector<int> styles = KindsApart(touching, kOutlineStyles).kinds();
-    const std::vector<int> colours = KindsApart(touching, kOutlineColours).kinds();
+    const std::vector<int> styles = kindsApart(touching, between, kOutlineStyles);
+    const std::vector<int> colours = kindsApart(touching, between, kOutlineColours);
     for (std::size_t i = 0; i < outlines.size(); ++i) {
         outlines[i].style = styles[i];
         outlines[i].colour = colours[i];
@@ -254,6 +303,25 @@ bool OutlinesTouch(const Reading &a, const Reading &b)
             return std::abs(x.first - y.first) <= reach && std::abs(x.second - y.second) <= reach;
         });
     });
+}
+
+bool OutlinesCrossBetween(const Reading &a, const Reading &b)
+{
+    const Step along = DirectionStep(a.direction);
+    const Step other = DirectionStep(b.direction);
+    // Diagonals the other way: the steps' product is -1 in a square where they cross.
+    if (along.row == 0 || along.col == 0 || other.row * other.col != -along.row * along.col)
+        return false;
+    const auto inB = cellsOf(b);
+    const auto inOther = [&](int row, int col) {
+        return std::find(inB.begin(), inB.end(), std::pair(row, col)) != inB.end();
+    };
+    const auto inA = cellsOf(a);
+    return std::any_of(inA.begin(), inA.end() - std::min<std::ptrdiff_t>(1, std::ssize(inA)),
+                       [&](const std::pair<int, int> &cell) {
+                           return inOther(cell.first, cell.second + along.col)
+                               && inOther(cell.first + along.row, cell.second);
+                       });
 }
 
 QPen OutlinePen(int style, int colour, double pitch)

@@ -73,6 +73,9 @@ std::vector<KeyOutline> KeyOutlines(const Grid &solution, const QStringList &wor
 // Whether the two readings' outlines cross (they share a cell) or run side by side or end to end
 // (parallel, in neighbouring cells): where the eye can follow the wrong one.
 bool OutlinesTouch(const Reading &a, const Reading &b);
+// Whether the two readings are diagonals the other way of each other that cross between the four
+// cells of a square, sharing none: their outlines cross too, though less of either is hidden.
+bool OutlinesCrossBetween(const Reading &a, const Reading &b);
 // The line of the style, in the colour, for cells of the pitch.
 QPen OutlinePen(int style, int colour, double pitch);
 

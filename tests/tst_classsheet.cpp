@@ -1,9 +1,9 @@
 // Sheets for a class without a window: where the answer key outlines each word, the versions of
 // a puzzle, and how large the grid prints.
-#include "chiavepuzzle.h"
 #include "classsheet.h"
 #include "document.h"
 #include "fixtures.h"
+#include "madepuzzles.h"
 #include "outline.h"
 #include "printing.h"
 #include "puzzledocument.h"
@@ -37,26 +37,6 @@ using namespace vg;
 Q_DECLARE_METATYPE(std::optional<QPageSize>)
 
 namespace {
-
-const QStringList kAnimals{
-    "CANE", "GATTO",    "TOPO",  "CAVALLO", "PECORA", "MUCCA",
-    "LUPO", "CONIGLIO", "LEONE", "TIGRE",   "ORSO",   "VOLPE",
-};
-
-// A completed puzzle of the words, side cells a side, drawn from the seed.
-Puzzle completedPuzzle(const QStringList &words, int side, bool easy, std::uint64_t seed)
-{
-    Puzzle puzzle;
-    puzzle.setSize(QString::number(side), QString::number(side));
-    puzzle.setEasy(easy);
-    puzzle.setTitle(QStringLiteral("ANIMALI"));
-    for (const QString &word : words)
-        puzzle.addWord(word);
-    ClockRandom random(seed);
-    puzzle.setUp(random);
-    puzzle.complete(random);
-    return puzzle;
-}
 
 // The grid's letters at the solution's "." cells, read row by row: what a pupil reads once every
 // word is crossed out.
@@ -150,6 +130,15 @@ QString readingNotForward(const Grid &grid, const QString &text)
                 .arg(GridText(grid));
     }
     return {};
+}
+
+// The line through a reading's letters, from the first to the last.
+QLineF centreLine(const Reading &reading, const CellPlaces &cells)
+{
+    const Step step = DirectionStep(reading.direction);
+    const int last = reading.length - 1;
+    return {cells.centre(reading.row, reading.col),
+            cells.centre(reading.row + last * step.row, reading.col + last * step.col)};
 }
 
 // The text of each page of a PDF, as poppler's pdftotext reads it; empty without the tool.
@@ -301,7 +290,7 @@ void TestClassSheet::outlineFollowsTheCells()
 // black ink at its centre, a fill cell (light grey) has none.
 void TestClassSheet::printedKeyOutlinesItsBoldLetters()
 {
-    const Puzzle puzzle = completedPuzzle(kAnimals, 15, false, 3);
+    const Puzzle puzzle = CompletedPuzzle(kAnimals, 15, false, 3);
     const PrintedKey key = MakePrintedKey(puzzle);
     key.document->setTextWidth(800);
     const QSizeF size = key.document->size();
@@ -397,8 +386,10 @@ void TestClassSheet::outlinesStandApartInGrey_data()
 }
 
 // On a key in black and white the outlines are told apart by their lines and their numbers: two
-// bands that cross, or run side by side or end to end along one direction, differ in line style;
-// every number stands by its own word's first letter, clear of every other number.
+// bands that cross at a letter, or run side by side or end to end along one direction, differ in
+// line style; so do two diagonals crossing between four letters, but where either of them
+// already meets every style in the bands it crosses or runs beside. Every number stands by its
+// own word's first letter, clear of every other number.
 void TestClassSheet::outlinesStandApartInGrey()
 {
     QFETCH(int, side);
@@ -412,10 +403,14 @@ void TestClassSheet::outlinesStandApartInGrey()
     for (std::uint64_t seed = first; seed < first + 25; ++seed) {
         const ReplayOnFailure replay(seed);
         const Puzzle puzzle
-            = completedPuzzle(crowdedList(seed, count, shortest, longest), side, easy, seed);
+            = CompletedPuzzle(crowdedList(seed, count, shortest, longest), side, easy, seed);
         const std::vector<KeyOutline> outlines = KeyOutlines(puzzle.solution(), puzzle.words());
         const std::vector<QPointF> numbers = NumberPlaces(outlines, cells);
         QCOMPARE(numbers.size(), outlines.size());
+        // For each outline, those it crosses between letters, and the styles of every band it
+        // crosses or runs beside.
+        std::vector<std::vector<std::size_t>> crossBetween(outlines.size());
+        std::vector<std::uint32_t> stylesMet(outlines.size(), 0);
         for (std::size_t a = 0; a < outlines.size(); ++a) {
             const Reading &one = outlines[a].reading;
             QCOMPARE(spelled(puzzle.grid(), one), puzzle.words().at(outlines[a].number - 1));
@@ -432,7 +427,7 @@ void TestClassSheet::outlinesStandApartInGrey()
                 const Step step = DirectionStep(other.direction);
                 const bool parallel = step.row * along.col == step.col * along.row;
                 const QPainterPath otherBand = OutlinePath(other, cells);
-                const bool crossing = [&] {
+                const bool atALetter = [&] {
                     for (int k = 0; k < other.length; ++k) {
                         if (band.contains(
                                 cells.centre(other.row + k * step.row, other.col + k * step.col)))
@@ -440,10 +435,28 @@ void TestClassSheet::outlinesStandApartInGrey()
                     }
                     return false;
                 }();
-                if (crossing || (parallel && near.intersects(otherBand)))
+                const bool between = !atALetter && !parallel
+                                  && centreLine(one, cells).intersects(centreLine(other, cells))
+                                         == QLineF::BoundedIntersection;
+                if (atALetter || (parallel && near.intersects(otherBand)))
                     QVERIFY2(outlines[a].style != outlines[b].style,
                              qPrintable(describe(one) + QStringLiteral(" / ") + describe(other)));
+                if (atALetter || between || (parallel && near.intersects(otherBand))) {
+                    stylesMet[a] |= std::uint32_t(1) << outlines[b].style;
+                    stylesMet[b] |= std::uint32_t(1) << outlines[a].style;
+                }
+                if (between)
+                    crossBetween[a].push_back(b);
                 QVERIFY(QLineF(numbers[a], numbers[b]).length() >= 2 * radius);
+            }
+        }
+        const std::uint32_t everyStyle = (std::uint32_t(1) << kOutlineStyles) - 1;
+        for (std::size_t a = 0; a < outlines.size(); ++a) {
+            for (const std::size_t b : crossBetween[a]) {
+                QVERIFY2(outlines[a].style != outlines[b].style || stylesMet[a] == everyStyle
+                             || stylesMet[b] == everyStyle,
+                         qPrintable(describe(outlines[a].reading) + QStringLiteral(" x ")
+                                    + describe(outlines[b].reading)));
             }
         }
     }
@@ -467,7 +480,7 @@ void TestClassSheet::versionsAreDifferentAndFair()
     QFETCH(bool, forwardOnly);
     for (int round = 0; round < 10; ++round) {
         const int side = 10 + round;
-        const Puzzle shown = completedPuzzle(kAnimals, side, easy, std::uint64_t(round));
+        const Puzzle shown = CompletedPuzzle(kAnimals, side, easy, std::uint64_t(round));
         ClockRandom random(std::uint64_t(100 + round));
         ClassVersions made(shown, random);
         const std::vector<Puzzle> versions = made.versions(6, forwardOnly);
@@ -505,7 +518,7 @@ void TestClassSheet::versionsAreDifferentAndFair()
 // change of directions makes the new ones anew.
 void TestClassSheet::versionsStayWhileTheChoiceStands()
 {
-    const Puzzle shown = completedPuzzle(kAnimals, 14, false, 7);
+    const Puzzle shown = CompletedPuzzle(kAnimals, 14, false, 7);
     ClockRandom random(8);
     ClassVersions made(shown, random);
     const std::vector<Puzzle> three = made.versions(3, false);
@@ -539,7 +552,7 @@ void TestClassSheet::versionsMadeOneAtATimeAreTheSame_data()
 void TestClassSheet::versionsMadeOneAtATimeAreTheSame()
 {
     QFETCH(bool, forwardOnly);
-    const Puzzle shown = completedPuzzle(kAnimals, 13, false, 21);
+    const Puzzle shown = CompletedPuzzle(kAnimals, 13, false, 21);
     ClockRandom atOnce(22);
     const std::vector<Puzzle> whole = ClassVersions(shown, atOnce).versions(7, forwardOnly);
     ClockRandom bySteps(22);
@@ -590,7 +603,7 @@ void TestClassSheet::pagesDrawnFromTheVersionsTheyShow()
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("No pdftotext here to read the PDF back.");
     ClockRandom random(31);
-    ClassVersions made(completedPuzzle(kAnimals, 12, true, 30), random);
+    ClassVersions made(CompletedPuzzle(kAnimals, 12, true, 30), random);
     const std::vector<Puzzle> whole = made.versions(count, false);
     const std::vector<Puzzle> few(whole.begin(), whole.begin() + shown);
     ClassSheetOptions options;
@@ -620,7 +633,7 @@ void TestClassSheet::pagesDrawnFromTheVersionsTheyShow()
 // is asked about as every sheet of it is, not here.
 void TestClassSheet::versionsLackingWordsAreAsked()
 {
-    const Puzzle whole = completedPuzzle(kAnimals, 12, true, 5);
+    const Puzzle whole = CompletedPuzzle(kAnimals, 12, true, 5);
     Puzzle lacking = whole;
     lacking.addWord(QStringLiteral("ZEBRA"));
     QCOMPARE(VersionQuestions({whole, whole, whole}, false), QStringList{});
@@ -681,7 +694,7 @@ void TestClassSheet::forwardOnlySetsReadForward()
         for (int i = 0; i < count; ++i)
             words << kPool[std::uniform_int_distribution<qsizetype>(0, kPool.size() - 1)(make)];
         const Puzzle shown = chiave ? ChiavePuzzle(words, side, seed, {}, easy)
-                                    : completedPuzzle(words, side, easy, seed);
+                                    : CompletedPuzzle(words, side, easy, seed);
         if (shown.stage() != Stage::Completed)
             continue;
         ClockRandom random(seed + 1);
@@ -731,7 +744,7 @@ void TestClassSheet::wordsInsideBackwardsAreNamedOnce()
 {
     QFETCH(QStringList, words);
     QFETCH(QStringList, named);
-    const Puzzle shown = completedPuzzle(words, 10, false, 4);
+    const Puzzle shown = CompletedPuzzle(words, 10, false, 4);
     ClockRandom random(9);
     ClassVersions made(shown, random);
     const std::vector<Puzzle> versions = made.versions(5, true);
@@ -758,7 +771,7 @@ void TestClassSheet::aForwardGridOnShowStaysVersionOne()
     ClassVersions made(forward, random);
     QCOMPARE(made.versions(3, true)[0].grid(), forward.grid());
 
-    const Puzzle hard = completedPuzzle(kAnimals, 12, false, 6);
+    const Puzzle hard = CompletedPuzzle(kAnimals, 12, false, 6);
     QVERIFY(!ReadsForwardOnly(hard));
     ClassVersions remade(hard, random);
     QCOMPARE(remade.versions(1, false)[0].grid(), hard.grid());
@@ -783,7 +796,7 @@ void TestClassSheet::sheetsWithTheCountOnly()
     QFETCH(QString, toFind);
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("No pdftotext here to read the PDF back.");
-    const Puzzle shown = completedPuzzle(words, 12, true, 2);
+    const Puzzle shown = CompletedPuzzle(words, 12, true, 2);
     ClockRandom random(3);
     ClassVersions made(shown, random);
     ClassSheetOptions options;
@@ -818,7 +831,7 @@ void TestClassSheet::longTitleAndListStayOnThePage()
     const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     for (int i = 0; i < 80; ++i)
         words << letters.mid(i % 20, 2 + i % 4);
-    Puzzle puzzle = completedPuzzle(words, 21, true, 2);
+    Puzzle puzzle = CompletedPuzzle(words, 21, true, 2);
     puzzle.setTitle(QStringLiteral("UNTITOLOLUNGHISSIMOSENZASPAZI").repeated(6)
                     + QStringLiteral(" e poi ancora parole ").repeated(8));
     const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -849,7 +862,7 @@ void TestClassSheet::gridSizeOnThePage()
     QFETCH(QPageSize::PageSizeId, paper);
     QFETCH(int, side);
     QFETCH(double, largeAtLeast);
-    const Puzzle puzzle = completedPuzzle(kAnimals, side, true, 1);
+    const Puzzle puzzle = CompletedPuzzle(kAnimals, side, true, 1);
     const QPageLayout page(QPageSize(paper), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                            QPageLayout::Millimeter);
     ClassSheetOptions options;

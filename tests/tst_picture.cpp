@@ -1,6 +1,6 @@
 // Pictures of a sheet without a window: the PNG at print resolution, cropped to the sheet; the
 // SVG with its texts and outlines; both on the clipboard.
-#include "chiavepuzzle.h"
+#include "madepuzzles.h"
 #include "outline.h"
 #include "picture.h"
 #include "puzzleformat.h"
@@ -18,30 +18,11 @@ using namespace vg;
 
 namespace {
 
-const QStringList kAnimals{
-    "CANE", "GATTO",    "TOPO",  "CAVALLO", "PECORA", "MUCCA",
-    "LUPO", "CONIGLIO", "LEONE", "TIGRE",   "ORSO",   "VOLPE",
-};
-
-Puzzle completedPuzzle(int side, std::uint64_t seed)
-{
-    Puzzle puzzle;
-    puzzle.setSize(QString::number(side), QString::number(side));
-    puzzle.setEasy(false);
-    puzzle.setTitle(QStringLiteral("ANIMALI"));
-    for (const QString &word : kAnimals)
-        puzzle.addWord(word);
-    ClockRandom random(seed);
-    puzzle.setUp(random);
-    puzzle.complete(random);
-    return puzzle;
-}
-
 // The puzzles the tests draw: a plain one, and one with a chiave and its line under the list.
 Puzzle puzzleNamed(const QString &name)
 {
     return name == QLatin1String("chiave") ? ChiavePuzzle(kAnimals, 12, 21)
-                                           : completedPuzzle(name.toInt(), 3);
+                                           : CompletedPuzzle(kAnimals, name.toInt(), false, 3);
 }
 
 const QPageLayout kA4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
@@ -201,7 +182,7 @@ void TestPicture::svgHoldsTheTextsAndTheOutlines()
 // Copied, the sheet is on the clipboard as an image and as PNG, and as SVG where the build has it.
 void TestPicture::clipboardHoldsPngAndSvg()
 {
-    const Puzzle shown = completedPuzzle(12, 5);
+    const Puzzle shown = CompletedPuzzle(kAnimals, 12, false, 5);
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->setMimeData(SheetPictureMimeData(shown).release());
     const QMimeData *data = clipboard->mimeData();

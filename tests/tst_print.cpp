@@ -282,6 +282,22 @@ QString unnumberedOutline(const QString &pdf, int page, const vg::Puzzle &puzzle
     return {};
 }
 
+// Why the page is not the puzzle's answer key, empty when it is: the key's lines, every outline's
+// number by its word, the grid's letters in the one bold fixed-width face.
+QString keyPageFault(const QString &pdf, int page, const vg::Puzzle &puzzle)
+{
+    const QStringList lines = textsOf(printedLines(pdf, page));
+    if (lines != keyLines(puzzle))
+        return QStringLiteral("page %1 reads:\n").arg(page) + lines.join(u'\n');
+    if (const QString unnumbered = unnumberedOutline(pdf, page, puzzle, 2); !unnumbered.isEmpty())
+        return unnumbered;
+    const QStringList fonts = fontsOf(pdf, page);
+    if (fonts.filter(QRegularExpression(QStringLiteral("(CourierNew|LiberationMono).*Bold"))).size()
+        != 1)
+        return QStringLiteral("fonts on page %1: ").arg(page) + fonts.join(u' ');
+    return {};
+}
+
 // How many pixels of a page, drawn at 72 dots an inch, are in colour: the outlines of an answer
 // key, where the rest is black, grey and white.
 int colouredPixels(const QString &pdf, int page)
@@ -549,16 +565,10 @@ void TestPrint::printsTheAnswerKey()
     QVERIFY2(m_cups.waitForCompletedJobs(60000, jobs + 1), qPrintable(m_cups.errorLog()));
 
     const QString pdf = m_cups.outputPath();
-    QCOMPARE(textsOf(printedLines(pdf)), keyLines(m_window->puzzle()));
-    const QString unnumbered = unnumberedOutline(pdf, 1, m_window->puzzle(), 2);
-    QVERIFY2(unnumbered.isEmpty(), qPrintable(unnumbered));
     QVERIFY(runTool(QStringLiteral("pdfinfo"), {pdf})
                 .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
-    const QStringList fonts = fontsOf(pdf, 1);
-    QVERIFY2(
-        fonts.filter(QRegularExpression(QStringLiteral("(CourierNew|LiberationMono).*Bold"))).size()
-            == 1,
-        qPrintable(fonts.join(u' ')));
+    const QString fault = keyPageFault(pdf, 1, m_window->puzzle());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{});
     m_window.reset();
 }
@@ -593,14 +603,9 @@ void TestPrint::exportsThePuzzleAsPdf()
         = shownLines(vg::PrintDocumentText(m_window->puzzle())
                          .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QCOMPARE(textsOf(printedLines(path, 1)), printed);
-    QCOMPARE(textsOf(printedLines(path, 2)), keyLines(m_window->puzzle()));
-    const QString unnumbered = unnumberedOutline(path, 2, m_window->puzzle(), 2);
-    QVERIFY2(unnumbered.isEmpty(), qPrintable(unnumbered));
+    const QString fault = keyPageFault(path, 2, m_window->puzzle());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(fontsOf(path, 1).filter(QStringLiteral("Bold")), QStringList{});
-    QCOMPARE(fontsOf(path, 2)
-                 .filter(QRegularExpression(QStringLiteral("(CourierNew|LiberationMono).*Bold")))
-                 .size(),
-             1);
     // Embedded: the page reads the same on a machine without the fonts.
     QVERIFY(!runTool(QStringLiteral("pdffonts"), {path})
                  .contains(QRegularExpression(QStringLiteral(" no +no +no "))));

@@ -2,9 +2,9 @@
 // last line end or none, accents), and the files that are not saved puzzles, each with what is
 // wrong. Then the round trip: a puzzle made, saved, opened and saved again gives the same bytes,
 // and the puzzle opened is the puzzle completed.
-#include "chiavepuzzle.h"
 #include "document.h"
 #include "entry.h"
+#include "madepuzzles.h"
 #include "puzzle.h"
 #include "puzzlefile.h"
 #include "puzzleformat.h"
@@ -65,9 +65,6 @@ QByteArray encoded(const QString &text)
 {
     return QStringEncoder(QStringConverter::System).encode(text);
 }
-
-const QStringList kAnimals{"CANE", "GATTO",    "TOPO",  "CAVALLO", "PECORA", "MUCCA",
-                           "LUPO", "CONIGLIO", "LEONE", "TIGRE",   "ORSO",   "VOLPE"};
 
 // The text in the Windows code page, as the program on Windows writes it.
 QByteArray windowsCodePage(const QString &text)
