@@ -5,6 +5,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
 #include <QFont>
+#include <QLineF>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -101,6 +103,12 @@ QPainterPath OutlinePath(const Reading &reading, const CellPlaces &cells)
 }
 
 namespace {
+
+// The floors on a device of few pixels to a cell, in its pixels: a line's width, at which a dash's
+// gap stays a gap and a dot a dot, and a number's disc, whose face (a third larger) is then of nine
+// pixels, the least at which bold digits keep their shapes.
+constexpr double kLinePixels = 1.5;
+constexpr double kNumberRadiusPixels = 7;
 
 // Colours told apart by the colour-blind too (Okabe and Ito), without the yellow, which a thin
 // line on white hides; each prints as a grey of its own.
@@ -309,7 +317,8 @@ bool OutlinesCrossBetween(const Reading &a, const Reading &b)
 {
     const Step along = DirectionStep(a.direction);
     const Step other = DirectionStep(b.direction);
-    // Diagonals the other way: the steps' product is -1 in a square where they cross.
+    // Only a diagonal and one the other way (down to the right, and down to the left) cross
+    // between cells.
     if (along.row == 0 || along.col == 0 || other.row * other.col != -along.row * along.col)
         return false;
     const auto inB = cellsOf(b);
@@ -324,10 +333,19 @@ bool OutlinesCrossBetween(const Reading &a, const Reading &b)
                        });
 }
 
-QPen OutlinePen(int style, int colour, double pitch)
+double DevicePixel(const QPainter &painter)
+{
+    // The transform takes in a dense screen's scale factor, which the pixel leaves out again: a
+    // number only as large as a few of its fine pixels would be as hard to read, however sharp.
+    const double scale = std::sqrt(std::abs(painter.combinedTransform().determinant()));
+    const double ratio = painter.device() ? painter.device()->devicePixelRatio() : 1;
+    return scale > 0 ? ratio / scale : 0;
+}
+
+QPen OutlinePen(int style, int colour, double pitch, double pixel)
 {
     QPen pen(kPalette[std::clamp(colour, 0, kOutlineColours - 1)]);
-    pen.setWidthF(std::max(pitch * 0.06, 0.5));
+    pen.setWidthF(std::max({pitch * 0.06, 0.5, kLinePixels * pixel}));
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     // In widths of the line; a dot is a round cap on a dash of no length.
@@ -347,23 +365,33 @@ QPen OutlinePen(int style, int colour, double pitch)
     return pen;
 }
 
-double NumberRadius(double pitch)
+double NumberRadius(double pitch, double pixel)
 {
-    return 0.21 * pitch;
+    return std::max(0.21 * pitch, kNumberRadiusPixels * pixel);
 }
 
-std::vector<QPointF> NumberPlaces(const std::vector<KeyOutline> &outlines, const CellPlaces &cells)
+std::vector<QPointF> NumberPlaces(const std::vector<KeyOutline> &outlines, const CellPlaces &cells,
+                                  double pixel)
 {
     std::vector<QPointF> places;
     if (cells.isEmpty())
         return places;
     const double pitch = cells.pitch();
-    const double radius = NumberRadius(pitch);
+    const double radius = NumberRadius(pitch, pixel);
+    // A disc grown to a screen's floor past a quarter of a cell would cover half of a letter in
+    // the narrow gap between two; where four cells meet it clears them all, so it goes there
+    // first, at the very corner, and wholly inside the frame, where a screen's grid box ends.
+    const bool crowded = radius > pitch / 4;
+    // Half the way to the next cell across and down: a screen's cells may be wider than high.
+    const QPointF halfAcross
+        = cells.cols() > 1 ? (cells.centre(1, 2) - cells.centre(1, 1)) / 2 : QPointF(pitch / 2, 0);
+    const QPointF halfDown
+        = cells.rows() > 1 ? (cells.centre(2, 1) - cells.centre(1, 1)) / 2 : QPointF(0, pitch / 2);
     // The cells' own area: a disc centred in it keeps within the grid's frame.
-    const QRectF area
-        = QRectF(cells.centre(1, 1), cells.centre(cells.rows(), cells.cols()))
-              .normalized()
-              .adjusted(-pitch / 2 - 0.01, -pitch / 2 - 0.01, pitch / 2 + 0.01, pitch / 2 + 0.01);
+    const double margin = pitch / 2 + 0.01 - (crowded ? radius : 0);
+    const QRectF area = QRectF(cells.centre(1, 1), cells.centre(cells.rows(), cells.cols()))
+                            .normalized()
+                            .adjusted(-margin, -margin, margin, margin);
     for (const KeyOutline &outline : outlines) {
         const Reading &reading = outline.reading;
         const Step step = DirectionStep(reading.direction);
@@ -371,11 +399,35 @@ std::vector<QPointF> NumberPlaces(const std::vector<KeyOutline> &outlines, const
         const double back = std::atan2(-step.row, -step.col);
         // Just before the first letter, then turned aside step by step, either way.
         std::vector<QPointF> candidates;
+        std::vector<QPointF> corners;
         for (const int turn : {0, 1, -1, 2, -2, 3, -3}) {
             const double angle = back + turn * std::numbers::pi / 4;
             const bool slanted = (std::lround(angle / (std::numbers::pi / 4)) % 2) != 0;
+            if (slanted && crowded) {
+                corners.push_back(first + (std::cos(angle) > 0 ? halfAcross : -halfAcross)
+                                  + (std::sin(angle) > 0 ? halfDown : -halfDown));
+                continue;
+            }
             const double distance = pitch * (slanted ? 0.62 : 0.5);
             candidates.push_back(first + distance * QPointF(std::cos(angle), std::sin(angle)));
+        }
+        candidates.insert(candidates.begin(), corners.begin(), corners.end());
+        if (crowded) {
+            // Discs that large can fill the ring round a letter: then the nearest gap or corner
+            // further out, up to two cells away, never centred on a letter.
+            std::vector<QPointF> further;
+            for (int down = -4; down <= 4; ++down) {
+                for (int across = -4; across <= 4; ++across) {
+                    if (std::max(std::abs(down), std::abs(across)) > 1
+                        && (down % 2 != 0 || across % 2 != 0))
+                        further.push_back(first + across * halfAcross + down * halfDown);
+                }
+            }
+            std::stable_sort(further.begin(), further.end(),
+                             [&](const QPointF &a, const QPointF &b) {
+                                 return QLineF(first, a).length() < QLineF(first, b).length();
+                             });
+            candidates.insert(candidates.end(), further.begin(), further.end());
         }
         const auto free = [&](const QPointF &at) {
             return std::none_of(places.begin(), places.end(), [&](const QPointF &other) {
@@ -398,20 +450,21 @@ void DrawOutlines(QPainter &painter, const std::vector<KeyOutline> &outlines,
     if (cells.isEmpty())
         return;
     const double pitch = cells.pitch();
+    const double pixel = DevicePixel(painter);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     for (const KeyOutline &outline : outlines) {
-        painter.setPen(OutlinePen(outline.style, outline.colour, pitch));
+        painter.setPen(OutlinePen(outline.style, outline.colour, pitch, pixel));
         painter.drawPath(OutlinePath(outline.reading, cells));
     }
     // The numbers over every line, so that none is crossed out.
-    const double radius = NumberRadius(pitch);
-    const std::vector<QPointF> places = NumberPlaces(outlines, cells);
+    const double radius = NumberRadius(pitch, pixel);
+    const std::vector<QPointF> places = NumberPlaces(outlines, cells, pixel);
     QFont font = SheetFont(10, true);
     for (std::size_t i = 0; i < outlines.size(); ++i) {
         const QString number = QString::number(outlines[i].number);
-        QPen ring = OutlinePen(0, outlines[i].colour, pitch);
+        QPen ring = OutlinePen(0, outlines[i].colour, pitch, pixel);
         ring.setWidthF(ring.widthF() * 0.7);
         painter.setPen(ring);
         painter.setBrush(Qt::white);

@@ -76,14 +76,25 @@ bool OutlinesTouch(const Reading &a, const Reading &b);
 // Whether the two readings are diagonals the other way of each other that cross between the four
 // cells of a square, sharing none: their outlines cross too, though less of either is hidden.
 bool OutlinesCrossBetween(const Reading &a, const Reading &b);
+
+// The lines and the numbers keep to the cells' size, but on a screen's small cells a line much
+// under a pixel and a half loses its dashes, and a number of fewer than nine pixels its shapes:
+// there they stay at that. The sizes below take the length of a pixel (DevicePixel) in the units
+// of the pitch, 0 for none. On paper and in pictures a cell spans far more pixels than that.
+//
+// The length of one of the device's pixels in the painter's units: a screen's pixel as its
+// widgets count it, whatever its scale factor; a printer's or a picture's dot.
+double DevicePixel(const QPainter &painter);
 // The line of the style, in the colour, for cells of the pitch.
-QPen OutlinePen(int style, int colour, double pitch);
+QPen OutlinePen(int style, int colour, double pitch, double pixel = 0);
 
 // Where each outline's number stands (the centre of a small disc): just before its first letter,
-// along the word, or turned aside from there when another number took the place.
-std::vector<QPointF> NumberPlaces(const std::vector<KeyOutline> &outlines, const CellPlaces &cells);
+// along the word, or turned aside from there when another number took the place. A disc that the
+// pixel's floor made large for its cells goes to the corners between the letters first.
+std::vector<QPointF> NumberPlaces(const std::vector<KeyOutline> &outlines, const CellPlaces &cells,
+                                  double pixel = 0);
 // The disc's radius for cells of the pitch.
-double NumberRadius(double pitch);
+double NumberRadius(double pitch, double pixel = 0);
 
 // Draws every outline in its style, and its number in a disc at its first letter; the letters
 // inside stay as they are.

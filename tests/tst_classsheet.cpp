@@ -178,6 +178,8 @@ private slots:
     void keyNumbersFollowTheList();
     void outlinesStandApartInGrey_data();
     void outlinesStandApartInGrey();
+    void keyReadsOnSmallCells_data();
+    void keyReadsOnSmallCells();
     void versionsAreDifferentAndFair_data();
     void versionsAreDifferentAndFair();
     void versionsStayWhileTheChoiceStands();
@@ -325,7 +327,8 @@ void TestClassSheet::printedKeyOutlinesItsBoldLetters()
         }
     }
     // One outline for each listed word, along the letters it spells, drawn along its whole band,
-    // its number in a ring just before its first letter; never over a letter's middle.
+    // its number in a ring beside its first letter (at a corner of its cell, at this screen's
+    // resolution); never over a letter's middle.
     QCOMPARE(key.outlines.size(), std::size_t(kAnimals.size()));
     const auto inkNear = [&](QPointF at, int reach) {
         for (int y = int(at.y()) - reach; y <= int(at.y()) + reach; ++y) {
@@ -336,7 +339,8 @@ void TestClassSheet::printedKeyOutlinesItsBoldLetters()
         }
         return false;
     };
-    const std::vector<QPointF> numbers = NumberPlaces(key.outlines, cells);
+    const double pixel = 1;
+    const std::vector<QPointF> numbers = NumberPlaces(key.outlines, cells, pixel);
     for (std::size_t i = 0; i < key.outlines.size(); ++i) {
         const KeyOutline &outline = key.outlines[i];
         const Reading &reading = outline.reading;
@@ -347,9 +351,9 @@ void TestClassSheet::printedKeyOutlinesItsBoldLetters()
             inked += inkNear(band.pointAtPercent(k / 40.0), 2) ? 1 : 0;
         QVERIFY2(inked >= 20, qPrintable(describe(reading)));
         const QPointF first = cells.centre(reading.row, reading.col);
-        QVERIFY2(QLineF(numbers[i], first).length() < 0.7 * cells.pitch(),
+        QVERIFY2(QLineF(numbers[i], first).length() < 0.75 * cells.pitch(),
                  qPrintable(describe(reading)));
-        QVERIFY(inkNear(numbers[i] + QPointF(NumberRadius(cells.pitch()), 0), 2));
+        QVERIFY(inkNear(numbers[i] + QPointF(NumberRadius(cells.pitch(), pixel), 0), 2));
     }
     for (int r = 1; r <= 15; ++r) {
         for (int c = 1; c <= 15; ++c)
@@ -379,10 +383,18 @@ void TestClassSheet::outlinesStandApartInGrey_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("shortest");
     QTest::addColumn<int>("longest");
-    QTest::newRow("crowded 15x15 hard") << 15 << false << 40 << 4 << 9;
-    QTest::newRow("crowded 21x21 hard") << 21 << false << 60 << 5 << 12;
-    QTest::newRow("long words 21x21 hard") << 21 << false << 30 << 10 << 16;
-    QTest::newRow("crowded 12x12 easy") << 12 << true << 30 << 3 << 7;
+    // A device pixel in the cells' units: none on paper, or the main window's at its smallest.
+    QTest::addColumn<double>("pixel");
+    // How far a number may stand from its word's first letter, in cells: beside it on paper; on
+    // a screen, whose larger discs can fill the ring round a letter, in a gap within two cells.
+    QTest::addColumn<double>("reach");
+    const double screen = 20 / 18.4;
+    QTest::newRow("crowded 15x15 hard") << 15 << false << 40 << 4 << 9 << 0.0 << 0.7;
+    QTest::newRow("crowded 21x21 hard") << 21 << false << 60 << 5 << 12 << 0.0 << 0.7;
+    QTest::newRow("long words 21x21 hard") << 21 << false << 30 << 10 << 16 << 0.0 << 0.7;
+    QTest::newRow("crowded 12x12 easy") << 12 << true << 30 << 3 << 7 << 0.0 << 0.7;
+    QTest::newRow("crowded 21x21 hard on screen") << 21 << false << 60 << 5 << 12 << screen << 2.5;
+    QTest::newRow("crowded 12x12 easy on screen") << 12 << true << 30 << 3 << 7 << screen << 2.5;
 }
 
 // On a key in black and white the outlines are told apart by their lines and their numbers: two
@@ -397,15 +409,17 @@ void TestClassSheet::outlinesStandApartInGrey()
     QFETCH(int, count);
     QFETCH(int, shortest);
     QFETCH(int, longest);
+    QFETCH(double, pixel);
+    QFETCH(double, reach);
     const CellPlaces cells = CellPlaces::regular(side, side, QPointF(10, 10), 20);
-    const double radius = NumberRadius(cells.pitch());
+    const double radius = NumberRadius(cells.pitch(), pixel);
     const std::uint64_t first = FirstSeed(500);
     for (std::uint64_t seed = first; seed < first + 25; ++seed) {
         const ReplayOnFailure replay(seed);
         const Puzzle puzzle
             = CompletedPuzzle(crowdedList(seed, count, shortest, longest), side, easy, seed);
         const std::vector<KeyOutline> outlines = KeyOutlines(puzzle.solution(), puzzle.words());
-        const std::vector<QPointF> numbers = NumberPlaces(outlines, cells);
+        const std::vector<QPointF> numbers = NumberPlaces(outlines, cells, pixel);
         QCOMPARE(numbers.size(), outlines.size());
         // For each outline, those it crosses between letters, and the styles of every band it
         // crosses or runs beside.
@@ -415,7 +429,7 @@ void TestClassSheet::outlinesStandApartInGrey()
             const Reading &one = outlines[a].reading;
             QCOMPARE(spelled(puzzle.grid(), one), puzzle.words().at(outlines[a].number - 1));
             QVERIFY(QLineF(numbers[a], cells.centre(one.row, one.col)).length()
-                    < 0.7 * cells.pitch());
+                    < reach * cells.pitch());
             // The bands as drawn, widened by a fifth of a cell: side by side bands meet then.
             QPainterPathStroker widen;
             widen.setWidth(0.2 * cells.pitch());
@@ -460,6 +474,75 @@ void TestClassSheet::outlinesStandApartInGrey()
             }
         }
     }
+}
+
+void TestClassSheet::keyReadsOnSmallCells_data()
+{
+    // The cells' pitch in the painter's units, the pixels to a unit, and the device's pixels to a
+    // pixel (a dense screen's scale factor).
+    QTest::addColumn<double>("pitch");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("ratio");
+    QTest::newRow("main window at zoom 1") << 18.4 << 1.0 << 1;
+    QTest::newRow("main window at zoom 1.25") << 23.0 << 1.0 << 1;
+    QTest::newRow("painter scaled to half") << 36.8 << 0.5 << 1;
+    QTest::newRow("main window on a dense screen") << 18.4 << 1.0 << 2;
+}
+
+// On a screen's small cells the key still reads: a number's digits stand six pixels high or more,
+// a line is wide enough for its dashes to show, and no disc covers the middle of a letter. A dense
+// screen draws them as large for the eye, in twice the pixels.
+void TestClassSheet::keyReadsOnSmallCells()
+{
+    QFETCH(double, pitch);
+    QFETCH(double, scale);
+    QFETCH(int, ratio);
+    const CellPlaces cells = CellPlaces::regular(7, 7, QPointF(pitch / 2, pitch / 2), pitch);
+    // A solid blue outline across, crossed by a dashed orange one down.
+    const std::vector<KeyOutline> outlines{{{4, 2, 1, 5}, 35, 0, 0}, {{2, 4, 3, 5}, 8, 1, 1}};
+    const int side = int(std::ceil(7 * pitch * scale)) * ratio;
+    QImage image(side, side, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.scale(scale, scale);
+        DrawOutlines(painter, outlines, cells);
+    }
+    // From the painter's units to the image's own pixels.
+    const double toImage = scale * ratio;
+    const double radius = NumberRadius(pitch, 1 / scale);
+    const std::vector<QPointF> numbers = NumberPlaces(outlines, cells, 1 / scale);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        // The digits are the black ink within the disc.
+        const QPointF centre = numbers[i] * toImage;
+        int top = side;
+        int bottom = -1;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const QRgb ink = image.pixel(x, y);
+                const int spread = std::max({qRed(ink), qGreen(ink), qBlue(ink)})
+                                 - std::min({qRed(ink), qGreen(ink), qBlue(ink)});
+                if (QLineF(centre, QPointF(x + 0.5, y + 0.5)).length() < radius * toImage - 1
+                    && qGray(ink) < 128 && spread < 40) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        QVERIFY2(bottom - top + 1 >= 6 * ratio, qPrintable(QString::number(outlines[i].number)));
+        for (int r = 1; r <= 7; ++r) {
+            for (int c = 1; c <= 7; ++c)
+                QVERIFY(QLineF(numbers[i], cells.centre(r, c)).length() >= radius + pitch / 4);
+        }
+    }
+    // The solid line's ink across its top edge, half way between the crossing and its end.
+    const QPointF edge
+        = ((cells.centre(4, 5) + cells.centre(4, 6)) / 2 - QPointF(0, 0.42 * pitch)) * toImage;
+    double width = 0;
+    for (int y = int(edge.y()) - 4 * ratio; y <= int(edge.y()) + 4 * ratio; ++y)
+        width += (255 - qRed(image.pixel(int(edge.x()), y))) / 255.0;
+    QVERIFY2(width >= 1.4 * ratio, qPrintable(QString::number(width)));
 }
 
 void TestClassSheet::versionsAreDifferentAndFair_data()
