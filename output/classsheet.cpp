@@ -398,7 +398,7 @@ ClassVersions::ClassVersions(const Puzzle &shown, RandomSource &random)
     : m_shown(shown), m_random(random)
 { }
 
-void ClassVersions::keepTo(bool forwardOnly)
+void ClassVersions::restartOnNewDirections(bool forwardOnly)
 {
     if (forwardOnly != m_forwardOnly || m_versions.empty()) {
         m_versions.clear();
@@ -410,7 +410,7 @@ void ClassVersions::keepTo(bool forwardOnly)
 std::vector<Puzzle> ClassVersions::versions(int count, bool forwardOnly)
 {
     count = std::clamp(count, 1, kMaxVersions);
-    keepTo(forwardOnly);
+    restartOnNewDirections(forwardOnly);
     while (m_versions.size() < std::size_t(count)) {
         // Once the chiave left a version unmade, the set cannot go out: the versions after it are
         // not tried, each try being a search that gives up only after a while.
@@ -420,11 +420,13 @@ std::vector<Puzzle> ClassVersions::versions(int count, bool forwardOnly)
             m_versions.push_back(next(forwardOnly));
     }
     std::vector<Puzzle> chosen(m_versions.begin(), m_versions.begin() + count);
-    // A version the chiave left unmade is not kept: asked for again, it is drawn anew.
-    m_versions.erase(
-        std::find_if(m_versions.begin(), m_versions.end(),
-                     [](const Puzzle &made) { return made.stage() != Stage::Completed; }),
-        m_versions.end());
+    // A version the chiave left unmade is not kept once given: asked for again, it is drawn
+    // anew. One made ahead and not yet given stays, and stops makeNext.
+    const auto unmade
+        = std::find_if(m_versions.begin(), m_versions.begin() + count,
+                       [](const Puzzle &made) { return made.stage() != Stage::Completed; });
+    if (unmade != m_versions.begin() + count)
+        m_versions.erase(unmade, m_versions.end());
     return chosen;
 }
 
@@ -438,7 +440,7 @@ bool ClassVersions::makeNext(int count, bool forwardOnly)
             || m_versions.back().stage() != Stage::Completed))
         return false;
     if (forwardOnly != m_forwardOnly || m_versions.empty())
-        keepTo(forwardOnly);
+        restartOnNewDirections(forwardOnly);
     else
         m_versions.push_back(next(forwardOnly));
     return true;

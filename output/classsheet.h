@@ -66,7 +66,7 @@ public:
 
 private:
     // Starts the set again when the directions change.
-    void keepTo(bool forwardOnly);
+    void restartOnNewDirections(bool forwardOnly);
     // Version 1: the puzzle on show where it fits the directions.
     Puzzle first(bool forwardOnly);
     // The version after those made: unlike each of them where the draws allow.

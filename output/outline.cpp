@@ -414,7 +414,7 @@ std::vector<QPointF> NumberPlaces(const std::vector<KeyOutline> &outlines, const
         candidates.insert(candidates.begin(), corners.begin(), corners.end());
         if (crowded) {
             // Discs that large can fill the ring round a letter: then the nearest gap or corner
-            // further out, up to two cells away, never centred on a letter.
+            // further out, up to two cells across and two down, never centred on a letter.
             std::vector<QPointF> further;
             for (int down = -4; down <= 4; ++down) {
                 for (int across = -4; across <= 4; ++across) {

@@ -197,6 +197,15 @@ void TestClassDialog::previewShowsEveryPage()
         };
         QCOMPARE(wheelTo(8, -120), vg::PreviewPageText(8, 24));
         QCOMPARE(wheelTo(5, 120), vg::PreviewPageText(5, 24));
+        // So do the page keys.
+        const auto keyTo = [&](int pageNumber, Qt::Key key) {
+            for (int press = 0; press < 100 && page->text() != vg::PreviewPageText(pageNumber, 24);
+                 ++press)
+                QTest::keyClick(view->parentWidget(), key);
+            return page->text();
+        };
+        QCOMPARE(keyTo(14, Qt::Key_PageDown), vg::PreviewPageText(14, 24));
+        QCOMPARE(keyTo(6, Qt::Key_PageUp), vg::PreviewPageText(6, 24));
         QTest::keyClick(view->parentWidget(), Qt::Key_End);
         QCOMPARE(page->text(), vg::PreviewPageText(24, 24));
         QTest::keyClick(view->parentWidget(), Qt::Key_Home);

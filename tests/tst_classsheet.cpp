@@ -386,15 +386,16 @@ void TestClassSheet::outlinesStandApartInGrey_data()
     // A device pixel in the cells' units: none on paper, or the main window's at its smallest.
     QTest::addColumn<double>("pixel");
     // How far a number may stand from its word's first letter, in cells: beside it on paper; on
-    // a screen, whose larger discs can fill the ring round a letter, in a gap within two cells.
+    // a screen, whose larger discs can fill the ring round a letter, in a gap within two cells
+    // across and two down.
     QTest::addColumn<double>("reach");
     const double screen = 20 / 18.4;
     QTest::newRow("crowded 15x15 hard") << 15 << false << 40 << 4 << 9 << 0.0 << 0.7;
     QTest::newRow("crowded 21x21 hard") << 21 << false << 60 << 5 << 12 << 0.0 << 0.7;
     QTest::newRow("long words 21x21 hard") << 21 << false << 30 << 10 << 16 << 0.0 << 0.7;
     QTest::newRow("crowded 12x12 easy") << 12 << true << 30 << 3 << 7 << 0.0 << 0.7;
-    QTest::newRow("crowded 21x21 hard on screen") << 21 << false << 60 << 5 << 12 << screen << 2.5;
-    QTest::newRow("crowded 12x12 easy on screen") << 12 << true << 30 << 3 << 7 << screen << 2.5;
+    QTest::newRow("crowded 21x21 hard on screen") << 21 << false << 60 << 5 << 12 << screen << 2.9;
+    QTest::newRow("crowded 12x12 easy on screen") << 12 << true << 30 << 3 << 7 << screen << 2.9;
 }
 
 // On a key in black and white the outlines are told apart by their lines and their numbers: two
@@ -421,10 +422,11 @@ void TestClassSheet::outlinesStandApartInGrey()
         const std::vector<KeyOutline> outlines = KeyOutlines(puzzle.solution(), puzzle.words());
         const std::vector<QPointF> numbers = NumberPlaces(outlines, cells, pixel);
         QCOMPARE(numbers.size(), outlines.size());
-        // For each outline, those it crosses between letters, and the styles of every band it
-        // crosses or runs beside.
+        // For each outline, those it crosses between letters, and the styles and colours of the
+        // outlines the program keeps it apart from.
         std::vector<std::vector<std::size_t>> crossBetween(outlines.size());
         std::vector<std::uint32_t> stylesMet(outlines.size(), 0);
+        std::vector<std::uint32_t> coloursMet(outlines.size(), 0);
         for (std::size_t a = 0; a < outlines.size(); ++a) {
             const Reading &one = outlines[a].reading;
             QCOMPARE(spelled(puzzle.grid(), one), puzzle.words().at(outlines[a].number - 1));
@@ -452,25 +454,39 @@ void TestClassSheet::outlinesStandApartInGrey()
                 const bool between = !atALetter && !parallel
                                   && centreLine(one, cells).intersects(centreLine(other, cells))
                                          == QLineF::BoundedIntersection;
-                if (atALetter || (parallel && near.intersects(otherBand)))
-                    QVERIFY2(outlines[a].style != outlines[b].style,
+                if (atALetter || (parallel && near.intersects(otherBand))) {
+                    QVERIFY2(outlines[a].style != outlines[b].style
+                                 && outlines[a].colour != outlines[b].colour,
                              qPrintable(describe(one) + QStringLiteral(" / ") + describe(other)));
-                if (atALetter || between || (parallel && near.intersects(otherBand))) {
+                }
+                if (OutlinesTouch(one, other) || OutlinesCrossBetween(one, other)) {
                     stylesMet[a] |= std::uint32_t(1) << outlines[b].style;
                     stylesMet[b] |= std::uint32_t(1) << outlines[a].style;
+                    coloursMet[a] |= std::uint32_t(1) << outlines[b].colour;
+                    coloursMet[b] |= std::uint32_t(1) << outlines[a].colour;
                 }
                 if (between)
                     crossBetween[a].push_back(b);
                 QVERIFY(QLineF(numbers[a], numbers[b]).length() >= 2 * radius);
             }
         }
-        const std::uint32_t everyStyle = (std::uint32_t(1) << kOutlineStyles) - 1;
+        // Two alike that cross between letters: neither could take another kind, every other
+        // being held by an outline the program keeps it apart from.
+        const auto apartOrFull
+            = [](int one, int other, std::uint32_t oneMet, std::uint32_t otherMet, int kinds) {
+                  const std::uint32_t every = (std::uint32_t(1) << kinds) - 1;
+                  return one != other || (oneMet == every && otherMet == every);
+              };
         for (std::size_t a = 0; a < outlines.size(); ++a) {
             for (const std::size_t b : crossBetween[a]) {
-                QVERIFY2(outlines[a].style != outlines[b].style || stylesMet[a] == everyStyle
-                             || stylesMet[b] == everyStyle,
-                         qPrintable(describe(outlines[a].reading) + QStringLiteral(" x ")
-                                    + describe(outlines[b].reading)));
+                const QString pair = describe(outlines[a].reading) + QStringLiteral(" x ")
+                                   + describe(outlines[b].reading);
+                QVERIFY2(apartOrFull(outlines[a].style, outlines[b].style, stylesMet[a],
+                                     stylesMet[b], kOutlineStyles),
+                         qPrintable(pair));
+                QVERIFY2(apartOrFull(outlines[a].colour, outlines[b].colour, coloursMet[a],
+                                     coloursMet[b], kOutlineColours),
+                         qPrintable(pair));
             }
         }
     }
@@ -1043,10 +1059,13 @@ void TestClassSheet::unmadeVersionsStopTheSet()
     QCOMPARE(UnmadeVersions(versions), (QList<int>{2, 3}));
     // Asked again, they are drawn anew, and are still unmade.
     QCOMPARE(UnmadeVersions(made.versions(2, false)), QList<int>{2});
-    // Made a version at a time, the set stops at the unmade one, which is not searched for again.
+    // Made a version at a time, the set stops at the unmade one, which is not searched for again
+    // while only the versions before it are asked for.
     ClassVersions bySteps(shown, random);
     QVERIFY(bySteps.makeNext(3, false));
     QVERIFY(bySteps.makeNext(3, false));
+    QVERIFY(!bySteps.makeNext(3, false));
+    QCOMPARE(UnmadeVersions(bySteps.versions(1, false)), QList<int>{});
     QVERIFY(!bySteps.makeNext(3, false));
     QCOMPARE(UnmadeVersions(bySteps.versions(3, false)), (QList<int>{2, 3}));
 

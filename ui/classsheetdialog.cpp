@@ -87,6 +87,7 @@ ClassSheetDialog::ClassSheetDialog(const PuzzleDocument &document, RandomSource 
 ClassSheetDialog::~ClassSheetDialog()
 {
     // The preview holds pages drawn on the printer, which goes before the dialog's children.
+    m_previewView = nullptr;
     delete preview;
 }
 
@@ -313,14 +314,16 @@ bool ClassSheetDialog::leafOn(bool forwards)
 
 bool ClassSheetDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_previewView && watched == m_previewView->viewport() && event->type() == QEvent::Wheel) {
+    if (event->type() == QEvent::Wheel && m_previewView && watched == m_previewView->viewport()) {
         const auto *wheel = static_cast<QWheelEvent *>(event);
         const int delta
             = wheel->angleDelta().y() != 0 ? wheel->angleDelta().y() : wheel->pixelDelta().y();
-        // With a modifier the wheel scrolls sideways or zooms.
-        if (delta != 0 && wheel->modifiers() == Qt::NoModifier && leafOn(delta < 0))
+        // With a modifier the wheel scrolls sideways or zooms; a touchpad's flick running on
+        // after the fingers left stops at the pages' end, as a hand's turn would not.
+        if (delta != 0 && wheel->modifiers() == Qt::NoModifier
+            && wheel->phase() != Qt::ScrollMomentum && leafOn(delta < 0))
             return true;
-    } else if (watched == m_previewView && event->type() == QEvent::KeyPress) {
+    } else if (event->type() == QEvent::KeyPress && m_previewView && watched == m_previewView) {
         switch (static_cast<QKeyEvent *>(event)->key()) {
         case Qt::Key_PageDown:
         case Qt::Key_Down:
@@ -343,6 +346,9 @@ bool ClassSheetDialog::eventFilter(QObject *watched, QEvent *event)
 
 std::optional<std::vector<Puzzle>> ClassSheetDialog::versionsToPutOut()
 {
+    // The rest of the set is made here at once: made between events, it would go on behind the
+    // boxes, in their own event loops.
+    m_versionMaker->stop();
     if (const std::optional<Report> missing = m_document.titleProblem()) {
         ShowReport(this, missing);
         return std::nullopt;
