@@ -55,7 +55,7 @@ public:
     // The versions for the count (clamped to 1..kMaxVersions): those made already are kept as the
     // count changes, all of them are made anew when the directions change. A version that the
     // chiave left unmade after kVersionTries draws is given as it is (not completed: see
-    // UnmadeVersions), and drawn anew the next time; the versions after it too.
+    // UnmadeVersions), and drawn anew the next time it is asked for; the versions after it too.
     std::vector<Puzzle> versions(int count, bool forwardOnly);
     // Makes one more of the versions for the count, as versions() would have made it: a set can
     // be made a version at a time while the user is still choosing. False when there was none

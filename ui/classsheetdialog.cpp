@@ -296,7 +296,7 @@ void ClassSheetDialog::showPage()
 
 bool ClassSheetDialog::leafOn(bool forwards)
 {
-    const QScrollBar *bar = m_previewView->verticalScrollBar();
+    QScrollBar *bar = m_previewView->verticalScrollBar();
     const int held = preview->pageCount();
     if (forwards) {
         if (bar->value() < bar->maximum() || m_firstPage + held >= m_pages)
@@ -307,7 +307,7 @@ bool ClassSheetDialog::leafOn(bool forwards)
             return false;
         // The page before, seen from its foot as a scroll back reaches it.
         goToPage(m_firstPage);
-        m_previewView->verticalScrollBar()->setValue(m_previewView->verticalScrollBar()->maximum());
+        bar->setValue(bar->maximum());
     }
     return true;
 }

@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-class QCheckBox;
 class QAbstractScrollArea;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPrinter;
