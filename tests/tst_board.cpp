@@ -105,6 +105,7 @@ private slots:
     void theEndInLargePrint();
     void lettersFillTheirCells_data();
     void lettersFillTheirCells();
+    void remainingWordsNumberedWithinTheBoard();
     void theCursorOnceTheKeyboardIsUsed_data();
     void theCursorOnceTheKeyboardIsUsed();
     void aLongWordReadsInFull_data();
@@ -572,6 +573,44 @@ void TestBoard::theEndInLargePrint()
         // The one box was Ricomincia's question.
         QCOMPARE(m_boxes.seen().size(), std::size_t(1));
     }));
+}
+
+// Words that start on the grid's edge and read inwards have their numbers before them, outside
+// the grid: shown among the remaining words, those numbers stand whole on the board, none cut by
+// its edge.
+void TestBoard::remainingWordsNumberedWithinTheBoard()
+{
+    // KMEW reads down the first column from the top row, LIHTSEM up the fourth from the bottom.
+    const vg::Puzzle puzzle = tiledPuzzle({QStringLiteral("KIWIWWWW"), QStringLiteral("MAMMAMMM"),
+                                           QStringLiteral("EEEEEEEE"), QStringLiteral("WURSTELW"),
+                                           QStringLiteral("TTTTTTTT"), QStringLiteral("HHHHHHHH"),
+                                           QStringLiteral("IIIIIIII"), QStringLiteral("LLLLLLLL")},
+                                          8, {QStringLiteral("KMEW"), QStringLiteral("LIHTSEM")});
+    BoardView board(puzzle);
+    // A wide screen: the grid takes the board's whole height.
+    QVERIFY(showBoard(board, QSize(1366, 768)));
+    QTest::mouseClick(board.findChild<QPushButton *>(QStringLiteral("cmdShowRemaining")),
+                      Qt::LeftButton);
+    BoardGrid &grid = *board.grid();
+    const QImage image = grid.grab().toImage();
+    const auto white = [&](int x, int y) {
+        const QRgb pixel = image.pixel(x, y);
+        return qRed(pixel) > 250 && qGreen(pixel) > 250 && qBlue(pixel) > 250;
+    };
+    for (int x = 0; x < image.width(); ++x) {
+        QVERIFY2(white(x, 0), qPrintable(QStringLiteral("at %1 on top").arg(x)));
+        QVERIFY2(white(x, image.height() - 1), qPrintable(QStringLiteral("at %1 below").arg(x)));
+    }
+    // The rings are there, above the first column and below the fourth.
+    const double cell = grid.cellSize();
+    const QPointF above = grid.cellCentre(1, 1) - QPointF(0, 0.6 * cell);
+    const QPointF below = grid.cellCentre(8, 4) + QPointF(0, 0.6 * cell);
+    for (const QPointF &ring : {above, below}) {
+        bool inked = false;
+        for (int dx = -int(cell / 4); dx <= int(cell / 4); ++dx)
+            inked = inked || !white(int(ring.x()) + dx, int(ring.y()));
+        QVERIFY(inked);
+    }
 }
 
 void TestBoard::lettersFillTheirCells_data()

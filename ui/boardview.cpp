@@ -285,7 +285,10 @@ double BoardGrid::cellSize() const
     const Grid &grid = m_puzzle.grid();
     if (grid.rows() == 0 || grid.cols() == 0)
         return 0;
-    return std::floor(std::min(width() / double(grid.cols()), height() / double(grid.rows())));
+    // Room round the grid for the rings of the remaining words' numbers, and their lines, which
+    // stand before the first letters of words starting on its edge.
+    const double room = 2 * (NumberRadius(1) + 0.05);
+    return std::floor(std::min(width() / (grid.cols() + room), height() / (grid.rows() + room)));
 }
 
 QPointF BoardGrid::cellCentre(int row, int col) const
