@@ -433,16 +433,15 @@ std::vector<Puzzle> ClassVersions::versions(int count, bool forwardOnly)
 bool ClassVersions::makeNext(int count, bool forwardOnly)
 {
     count = std::clamp(count, 1, kMaxVersions);
+    if (forwardOnly != m_forwardOnly || m_versions.empty()) {
+        restartOnNewDirections(forwardOnly);
+        return true;
+    }
     // An unmade version stays until versions() is asked for it: made again here, its search
     // would run at every call.
-    if (forwardOnly == m_forwardOnly && !m_versions.empty()
-        && (m_versions.size() >= std::size_t(count)
-            || m_versions.back().stage() != Stage::Completed))
+    if (m_versions.size() >= std::size_t(count) || m_versions.back().stage() != Stage::Completed)
         return false;
-    if (forwardOnly != m_forwardOnly || m_versions.empty())
-        restartOnNewDirections(forwardOnly);
-    else
-        m_versions.push_back(next(forwardOnly));
+    m_versions.push_back(next(forwardOnly));
     return true;
 }
 

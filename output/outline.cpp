@@ -325,12 +325,14 @@ bool OutlinesCrossBetween(const Reading &a, const Reading &b)
     const auto inOther = [&](int row, int col) {
         return std::find(inB.begin(), inB.end(), std::pair(row, col)) != inB.end();
     };
+    // Each step of the one, with the other's step across the same square.
     const auto inA = cellsOf(a);
-    return std::any_of(inA.begin(), inA.end() - std::min<std::ptrdiff_t>(1, std::ssize(inA)),
-                       [&](const std::pair<int, int> &cell) {
-                           return inOther(cell.first, cell.second + along.col)
-                               && inOther(cell.first + along.row, cell.second);
-                       });
+    for (std::size_t k = 0; k + 1 < inA.size(); ++k) {
+        const auto [row, col] = inA[k];
+        if (inOther(row, col + along.col) && inOther(row + along.row, col))
+            return true;
+    }
+    return false;
 }
 
 double DevicePixel(const QPainter &painter)
