@@ -92,6 +92,14 @@ void PuzzleDocument::changedFrom(const Puzzle &before, const QString *stepName)
     emit changed();
 }
 
+SetUpDone PuzzleDocument::setUp(RandomSource &random)
+{
+    const auto layDown = [&random](Puzzle &puzzle) { return puzzle.setUp(random); };
+    if (m_puzzle.stage() == Stage::Completed)
+        return changeList(QStringLiteral("Imposta"), layDown);
+    return change(layDown);
+}
+
 void PuzzleDocument::undo()
 {
     if (!m_history.canUndo())

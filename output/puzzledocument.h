@@ -72,6 +72,10 @@ public:
     {
         return run(&stepName, std::forward<Operation>(operation));
     }
+    // Lays the list into a new grid (Puzzle::setUp). Over a completed grid it is a step of the
+    // list's history, so that a stray press does not lose a finished puzzle for good; over any
+    // other stage it ends the history, as every change of the grid does.
+    SetUpDone setUp(RandomSource &random);
     // The list's history. Undo and redo announce the change as any other.
     bool canUndo() const { return m_history.canUndo(); }
     bool canRedo() const { return m_history.canRedo(); }

@@ -323,6 +323,7 @@ SetUpDone Puzzle::setUp(RandomSource &random, bool forwardOnly)
         m_listed[std::size_t(i)].inGrid = false;
         result.unplacedWords << m_words.at(i);
     }
+    m_gridEasy = bounds.easy || forwardOnly;
     m_stage = Stage::SetUp;
     ++m_revision;
     return result;
@@ -349,6 +350,8 @@ bool Puzzle::complete(RandomSource &random)
 Puzzle Puzzle::anotherVersion(RandomSource &random, bool forwardOnly) const
 {
     Puzzle version = *this;
+    // The versions of a class read as the grid on show does, not as the mode for the next set-up.
+    version.m_easy = m_gridEasy;
     version.m_stage = Stage::Listing;
     version.setUp(random, forwardOnly);
     version.complete(random);
@@ -384,6 +387,7 @@ void Puzzle::restore(const QString &title, int size, const QStringList &words, c
         for (const Reading &reading : readings)
             m_easy = m_easy && reading.direction <= kLastEasyDirection;
     }
+    m_gridEasy = m_easy;
     m_stage = Stage::Completed;
     ++m_revision;
     ++m_restores;

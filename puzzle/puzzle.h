@@ -106,8 +106,13 @@ public:
     const QString &title() const { return m_title; }
     // The title as printed and as the file's name: without the blanks at its ends.
     void setTitle(const QString &title) { m_title = title.trimmed(); }
+    // The mode the next set-up lays the words in.
     bool easy() const { return m_easy; }
     void setEasy(bool easy) { m_easy = easy; }
+    // Whether the grid on show was laid in the straight directions alone (easy, or forward
+    // only): what a drag on it may select and what its other versions keep, whatever the mode
+    // has said since for the next set-up.
+    bool gridEasy() const { return m_gridEasy; }
 
     // The size, by the size rule over the two size fields' texts. Taken only while sizing;
     // returns whether it was.
@@ -211,6 +216,7 @@ private:
 
     QString m_title;
     bool m_easy = true;
+    bool m_gridEasy = true;
     GridSize m_size;
     Stage m_stage = Stage::Sizing;
     QStringList m_words;

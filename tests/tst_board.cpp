@@ -93,6 +93,7 @@ private slots:
     void cleanupTestCase();
     void init();
     void cleanup();
+    void aWholeGame_data();
     void aWholeGame();
     void keyboardAndTaps();
     void twoTouchesAtOnce_data();
@@ -201,8 +202,19 @@ void TestBoard::fingerDrag(BoardGrid &grid, const vg::Reading &reading)
 // Every word found in turn, by mouse and by finger, from either end: the counter, the list and
 // the bands follow; a wrong drag changes nothing; the remaining words are shown; the end of the
 // game says so; Ricomincia starts again; the puzzle on show is as it was.
+void TestBoard::aWholeGame_data()
+{
+    QTest::addColumn<bool>("easyTicked");
+    QTest::newRow("as laid") << false;
+    // The mode speaks for the next set-up: the hard grid on show keeps its diagonals.
+    QTest::newRow("Facile ticked since") << true;
+}
+
 void TestBoard::aWholeGame()
 {
+    QFETCH(bool, easyTicked);
+    if (easyTicked)
+        QTest::mouseClick(control<QRadioButton>("optEasy"), Qt::LeftButton);
     const vg::Grid before = m_window->puzzle().grid();
     const int revision = m_window->puzzle().revision();
     QVERIFY(onBoard([&](BoardView &board) {
@@ -211,6 +223,9 @@ void TestBoard::aWholeGame()
         const int total = play.total();
         // ORSO listed twice is two words to find.
         QCOMPARE(total, 6);
+        QVERIFY(std::any_of(play.targets().begin(), play.targets().end(), [](const vg::Reading &t) {
+            return t.direction > vg::kLastEasyDirection;
+        }));
         QCOMPARE(board.counterText(), vg::FoundCountText(0, 6));
         QVERIFY(grid.cellSize() > 20);
 

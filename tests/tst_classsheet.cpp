@@ -565,9 +565,14 @@ void TestClassSheet::versionsAreDifferentAndFair_data()
 {
     QTest::addColumn<bool>("easy");
     QTest::addColumn<bool>("forwardOnly");
-    QTest::newRow("easy") << true << false;
-    QTest::newRow("hard") << false << false;
-    QTest::newRow("hard, new versions forward only") << false << true;
+    // The mode option clicked over to the other since completion: it speaks for the next set-up
+    // alone, and the versions read as the grid on show.
+    QTest::addColumn<bool>("modeClickedSince");
+    QTest::newRow("easy") << true << false << false;
+    QTest::newRow("hard") << false << false << false;
+    QTest::newRow("hard, new versions forward only") << false << true << false;
+    QTest::newRow("easy, Difficile clicked since") << true << false << true;
+    QTest::newRow("hard, Facile clicked since") << false << false << true;
 }
 
 // Version 1 is the puzzle on show (unless forward only); the others are new arrangements of the
@@ -577,9 +582,13 @@ void TestClassSheet::versionsAreDifferentAndFair()
 {
     QFETCH(bool, easy);
     QFETCH(bool, forwardOnly);
+    QFETCH(bool, modeClickedSince);
+    int diagonals = 0;
     for (int round = 0; round < 10; ++round) {
         const int side = 10 + round;
-        const Puzzle shown = CompletedPuzzle(kAnimals, side, easy, std::uint64_t(round));
+        Puzzle shown = CompletedPuzzle(kAnimals, side, easy, std::uint64_t(round));
+        if (modeClickedSince)
+            shown.setEasy(!easy);
         ClockRandom random(std::uint64_t(100 + round));
         ClassVersions made(shown, random);
         const std::vector<Puzzle> versions = made.versions(6, forwardOnly);
@@ -608,9 +617,13 @@ void TestClassSheet::versionsAreDifferentAndFair()
                              qPrintable(describe(reading)));
                 else if (easy)
                     QVERIFY(reading.direction <= kLastEasyDirection);
+                // Beyond the grid on show, which is version 1.
+                diagonals += v > 0 && reading.direction > kLastEasyDirection ? 1 : 0;
             }
         }
     }
+    if (!easy && !forwardOnly)
+        QVERIFY(diagonals > 0);
 }
 
 // The printout and the PDF show the same versions: those made stay as the count changes, and a

@@ -106,6 +106,7 @@ private slots:
     void noChangeTakesNoStep();
     void historyEnds_data();
     void historyEnds();
+    void setUpOverACompletedGridIsAStep();
     void undoKeepsTitleAndMode();
     void undoBringsBackTheSavedPuzzle();
 
@@ -714,7 +715,7 @@ void TestDocument::historyEnds()
     QVERIFY(document.canUndo());
 
     switch (ending) {
-    case Ending::SetUp: document.change([&](Puzzle &puzzle) { puzzle.setUp(random); }); break;
+    case Ending::SetUp: document.setUp(random); break;
     case Ending::Completion:
         document.change([&](Puzzle &puzzle) { puzzle.complete(random); });
         break;
@@ -734,6 +735,45 @@ void TestDocument::historyEnds()
     const QStringList words = document.puzzle().words();
     document.undo();
     QCOMPARE(document.puzzle().words() == words, ends);
+}
+
+// A finished puzzle laid anew by a stray press comes back whole with one undo: its grid, its
+// solution, its stage, the print button and its saved file; the step before the set-up stays.
+void TestDocument::setUpOverACompletedGridIsAStep()
+{
+    PuzzleDocument document(folder());
+    makePuzzle(document, QStringLiteral("gatto, cane"));
+    document.setTitle(QStringLiteral("ANIMALI"));
+    const PrintCheck check = document.checkBeforePrinting();
+    QVERIFY(!document.save(check).failed);
+    changeList(document, ListOperation::Enter, QStringLiteral("topo"));
+    const Puzzle completed = document.puzzle();
+    const QString completedState = listState(document);
+
+    ScriptedRandom random({0.5, 0.1, 0.7});
+    QVERIFY(document.setUp(random).done);
+    QCOMPARE(document.puzzle().stage(), Stage::SetUp);
+    QVERIFY(document.canUndo());
+
+    document.undo();
+    QCOMPARE(document.puzzle().stage(), Stage::Completed);
+    QCOMPARE(document.puzzle().grid(), completed.grid());
+    QCOMPARE(document.puzzle().solution(), completed.solution());
+    QCOMPARE(document.puzzle().revision(), completed.revision());
+    QCOMPARE(listState(document),
+             QString(completedState).replace(QStringLiteral("no redo"), QStringLiteral("redo")));
+    document.undo();
+    QVERIFY(document.onShowIsSaved());
+    QVERIFY(document.isOwnFile(check.path));
+    QCOMPARE(listState(document),
+             QStringLiteral("CANE GATTO, 91, size locked, printable, no undo, redo"));
+
+    // Redone, the set-up's grid is back, and a second set-up over it ends the history again.
+    document.redo();
+    document.redo();
+    QCOMPARE(document.puzzle().stage(), Stage::SetUp);
+    document.setUp(random);
+    QVERIFY(!document.canUndo());
 }
 
 // The title and the mode are the user's, typed since the step: undo and redo keep them, and leave

@@ -59,6 +59,10 @@ private slots:
     void listBoxControlModes();
     void workflowStates();
     void undoAndRedo();
+    void redoKeys_data();
+    void redoKeys();
+    void enterAfterCompletionKeepsTheGrid_data();
+    void enterAfterCompletionKeepsTheGrid();
     void theGuideOnF1();
     void clearAll_data();
     void clearAll();
@@ -406,6 +410,18 @@ void TestWindow::usedUpCountAndTrueRemainder()
     QCOMPARE(available()->text(), QStringLiteral("0"));
     QCOMPARE(available()->palette().color(QPalette::Window), QColor(255, 0, 0));
     QVERIFY(!entry()->isEnabled());
+    // Closed, the field looks closed and says why; the keyboard is where Enter does no harm.
+    QVERIFY(entry()->palette().color(QPalette::Disabled, QPalette::Base)
+            != entry()->palette().color(QPalette::Active, QPalette::Base));
+    QCOMPARE(entry()->placeholderText(), vg::kEntryClosedPlaceholder);
+    QCOMPARE(entry()->toolTip(), vg::EntryClosedTip());
+    QCOMPARE(m_window->focusWidget(), list());
+    m_boxes.reset();
+    const QStringList full = listed();
+    QTest::keyClick(m_window->focusWidget(), Qt::Key_Return);
+    QCOMPARE(m_boxes.seen().size(), std::size_t(0));
+    QCOMPARE(listed(), full);
+    QVERIFY(!display()->isVisible());
 
     // 100 - 98 letters = 2 left after removing VWXYZ, not the 5 that were removed.
     selectWord(listed().indexOf(QStringLiteral("VWXYZ")));
@@ -413,6 +429,8 @@ void TestWindow::usedUpCountAndTrueRemainder()
     QCOMPARE(available()->text(), QStringLiteral("2"));
     QCOMPARE(available()->palette().color(QPalette::Window), QColor(255, 255, 255));
     QVERIFY(entry()->isEnabled());
+    QVERIFY(entry()->placeholderText().isEmpty());
+    QCOMPARE(entry()->toolTip(), QStringLiteral("Scrivi una parola e premi INVIO"));
 }
 
 // Clear-all from a used-up count: the label back to white with the grid's cells, entry open.
@@ -595,10 +613,87 @@ void TestWindow::undoAndRedo()
     QCOMPARE(listed(), QStringList{QStringLiteral("CASA")});
     QVERIFY(!button("cmdRemove")->isEnabled());
 
-    // Set-up is not taken back, and nothing before it.
+    // Set-up over a list is not taken back, and nothing before it.
     click("cmdStart");
     QVERIFY(!action("actUndo")->isEnabled());
     QVERIFY(!action("actRedo")->isEnabled());
+}
+
+void TestWindow::redoKeys_data()
+{
+    QTest::addColumn<QKeySequence>("redo");
+    QTest::newRow("Ctrl+Y") << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    QTest::newRow("Ctrl+Shift+Z") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+}
+
+// Ripeti answers both keys teachers know from office programs, on every system: the list's in
+// the empty field, the field's own while it holds typing.
+void TestWindow::redoKeys()
+{
+    QFETCH(QKeySequence, redo);
+    QVERIFY(enterWords({QStringLiteral("casa"), QStringLiteral("sole")}));
+    QApplication::setActiveWindow(m_window.get());
+    QTest::keySequence(entry(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(listed(), QStringList{QStringLiteral("CASA")});
+    QTest::keySequence(entry(), redo);
+    QCOMPARE(listed(), (QStringList{QStringLiteral("CASA"), QStringLiteral("SOLE")}));
+    // From the list too, where the keys are the window's.
+    action("actUndo")->trigger();
+    QTest::keySequence(list(), redo);
+    QCOMPARE(listed(), (QStringList{QStringLiteral("CASA"), QStringLiteral("SOLE")}));
+
+    type(entry(), QStringLiteral("mar"));
+    QTest::keySequence(entry(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QVERIFY(entry()->text().isEmpty());
+    QTest::keySequence(entry(), redo);
+    QCOMPARE(entry()->text(), QStringLiteral("mar"));
+    QCOMPARE(listed(), (QStringList{QStringLiteral("CASA"), QStringLiteral("SOLE")}));
+}
+
+void TestWindow::enterAfterCompletionKeepsTheGrid_data()
+{
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("COMPLETA LA GRIGLIA with Enter") << false;
+    QTest::newRow("Griglia, Completa") << true;
+}
+
+// Completion hands the keyboard to the grid, where an Enter lays no new grid over the finished
+// one; set-up pressed over it on purpose is a step that Annulla takes back whole.
+void TestWindow::enterAfterCompletionKeepsTheGrid()
+{
+    QFETCH(bool, fromMenu);
+    QVERIFY(setSize(QStringLiteral("10")));
+    QVERIFY(enterWords({QStringLiteral("casa"), QStringLiteral("sole"), QStringLiteral("mare")}));
+    click("cmdStart");
+    if (fromMenu) {
+        action("actComplete")->trigger();
+    } else {
+        button("cmdFinish")->setFocus();
+        QTest::keyClick(button("cmdFinish"), Qt::Key_Return);
+        QTRY_COMPARE(m_window->puzzle().stage(), vg::Stage::Completed);
+    }
+    const vg::Grid finished = m_window->puzzle().grid();
+    QCOMPARE(m_window->focusWidget(), display());
+    m_boxes.reset();
+    QTest::keyClick(m_window->focusWidget(), Qt::Key_Return);
+    QTest::keyClick(m_window->focusWidget(), Qt::Key_Enter);
+    QTest::qWait(0);
+    QCOMPARE(m_boxes.seen().size(), std::size_t(0));
+    QCOMPARE(m_window->puzzle().stage(), vg::Stage::Completed);
+    QCOMPARE(m_window->puzzle().grid(), finished);
+    QVERIFY(button("cmdExport")->isEnabled());
+
+    click("cmdStart");
+    QCOMPARE(m_window->puzzle().stage(), vg::Stage::SetUp);
+    QVERIFY(!button("cmdExport")->isEnabled());
+    QApplication::setActiveWindow(m_window.get());
+    QTest::keySequence(display(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(m_window->puzzle().stage(), vg::Stage::Completed);
+    QCOMPARE(m_window->puzzle().grid(), finished);
+    QVERIFY(button("cmdExport")->isEnabled());
+    QVERIFY(!button("cmdFinish")->isEnabled());
+    QCOMPARE(display()->toPlainText().remove(QLatin1Char('\n')).remove(QLatin1Char(' ')).size(),
+             100);
 }
 
 void TestWindow::theGuideOnF1()

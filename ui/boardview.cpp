@@ -463,7 +463,7 @@ void BoardGrid::touch(const QTouchEvent &event)
             } else if (pressed != m_pressed.end()) {
                 const std::optional<Reading> reach
                     = SelectionBetween(toCells(pressed->second), toCells(point.position()),
-                                       grid.rows(), grid.cols(), m_puzzle.easy());
+                                       grid.rows(), grid.cols(), m_puzzle.gridEasy());
                 if (reach && reach->length > 1) {
                     // The drag is this point's; the others are resting.
                     m_finger = id;
@@ -527,7 +527,7 @@ void BoardGrid::press(QPointF point)
 {
     const Grid &grid = m_puzzle.grid();
     const QPointF at = toCells(point);
-    m_band = SelectionBetween(at, at, grid.rows(), grid.cols(), m_puzzle.easy());
+    m_band = SelectionBetween(at, at, grid.rows(), grid.cols(), m_puzzle.gridEasy());
     m_from = m_band ? std::optional<QPointF>(at) : std::nullopt;
     update();
 }
@@ -537,7 +537,8 @@ void BoardGrid::move(QPointF point)
     if (!m_from)
         return;
     const Grid &grid = m_puzzle.grid();
-    m_band = SelectionBetween(*m_from, toCells(point), grid.rows(), grid.cols(), m_puzzle.easy());
+    m_band
+        = SelectionBetween(*m_from, toCells(point), grid.rows(), grid.cols(), m_puzzle.gridEasy());
     update();
 }
 
@@ -566,7 +567,7 @@ void BoardGrid::release(QPointF point)
     const std::optional<Reading> between
         = SelectionBetween(QPointF(m_anchor->col - 0.5, m_anchor->row - 0.5),
                            QPointF(selection->col - 0.5, selection->row - 0.5), grid.rows(),
-                           grid.cols(), m_puzzle.easy());
+                           grid.cols(), m_puzzle.gridEasy());
     m_anchor.reset();
     if (between)
         finish(*between);

@@ -107,7 +107,7 @@ void ClassSheetDialog::createControls()
     chkNameLine->setObjectName(QStringLiteral("chkNameLine"));
 
     auto *directions = new QGroupBox(kDirectionsCaption, this);
-    optAsMode = new QRadioButton(m_document.puzzle().easy()
+    optAsMode = new QRadioButton(m_document.puzzle().gridEasy()
                                      ? QStringLiteral("Co&me nel VerbaGrillo: facile")
                                      : QStringLiteral("Co&me nel VerbaGrillo: difficile"),
                                  directions);

@@ -125,7 +125,13 @@ void frmMain::showStage()
     cmdExport->setEnabled(states.printAndSave);
     txtGridCol->setEnabled(states.sizeFields);
     txtGridRows->setEnabled(states.sizeFields);
+    // A closed field would hand the keyboard on to the next control, a button that Enter presses:
+    // the list takes it, where a word to remove is chosen, as the way out says.
+    if (!states.entry && focusWidget() == txtInputWord)
+        lstInputWord->setFocus();
     txtInputWord->setEnabled(states.entry);
+    txtInputWord->setPlaceholderText(states.entry ? QString() : kEntryClosedPlaceholder);
+    txtInputWord->setToolTip(states.entry ? m_entryTip : EntryClosedTip());
     txtWord->setVisible(states.gridShown);
     showMenus(states);
     lbl->setText(InstructionsText(m_document.folder(), puzzle().stage() == Stage::Completed));
@@ -194,11 +200,27 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     // In the empty entry field, where the word just entered went, the undo and redo keys take
     // back the list's last change; while the field can undo typing of its own, they are its.
-    if (watched == txtInputWord && event->type() == QEvent::ShortcutOverride
-        && txtInputWord->text().isEmpty() && !txtInputWord->isUndoAvailable()) {
+    if (watched == txtInputWord
+        && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+        const QKeySequence pressed(key->keyCombination());
+        const bool undoKey = actUndo->shortcuts().contains(pressed);
+        const bool redoKey = actRedo->shortcuts().contains(pressed);
+        const bool fieldsOwn = !txtInputWord->text().isEmpty() || txtInputWord->isUndoAvailable();
+        if (event->type() == QEvent::ShortcutOverride && (undoKey || redoKey) && !fieldsOwn) {
             event->ignore();
+            return true;
+        }
+        // A redo key that the field does not know as its own (Ctrl+Y where the system's is
+        // Ctrl+Shift+Z, or the other way) still redoes its typing, not the list.
+        if ((redoKey || undoKey) && fieldsOwn && !key->matches(QKeySequence::Undo)
+            && !key->matches(QKeySequence::Redo)) {
+            if (event->type() == QEvent::ShortcutOverride)
+                event->accept();
+            else if (redoKey)
+                txtInputWord->redo();
+            else
+                txtInputWord->undo();
             return true;
         }
     }
@@ -316,8 +338,7 @@ void frmMain::startClicked()
         txtInputWord->end(false);
         return;
     }
-    const SetUpDone setUp
-        = m_document.change([this](Puzzle &puzzle) { return puzzle.setUp(*m_random); });
+    const SetUpDone setUp = m_document.setUp(*m_random);
     // The words found no room around the chiave: nothing was laid, and the user has to change
     // the list, the size or the phrase.
     if (!setUp.chiaveProblem.isEmpty()) {
@@ -333,6 +354,10 @@ void frmMain::startClicked()
 
 void frmMain::finishClicked()
 {
+    // Off the button before it is disabled, which would hand the keyboard on to the set-up's: a
+    // second Enter would lay a new grid over the finished one. The grid takes it, as after print
+    // and save, where Enter does nothing.
+    txtWord->setFocus();
     m_document.change([this](Puzzle &puzzle) { puzzle.complete(*m_random); });
 }
 

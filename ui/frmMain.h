@@ -185,6 +185,8 @@ private:
     QAction *actClassSheet = nullptr;
     QAction *actPlayBoard = nullptr;
     QAction *actChiave = nullptr;
+    // The yellow field's tooltip while it takes words.
+    QString m_entryTip;
     // The chiave's phrase beside the frame's caption, while the answer key shows it.
     QLabel *lblChiave = nullptr;
     // Its type at the zoom, before a long phrase shrinks it.

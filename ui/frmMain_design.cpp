@@ -276,8 +276,20 @@ void frmMain::createControls()
     lstInputWord->installEventFilter(this);
     txtInputWord
         = d.place<QLineEdit>(fraInputWord, "txtInputWord", 120, 300, 2955, 315, d.courierNew(12));
-    txtInputWord->setToolTip(QStringLiteral("Scrivi una parola e premi INVIO"));
+    m_entryTip = QStringLiteral("Scrivi una parola e premi INVIO");
+    txtInputWord->setToolTip(m_entryTip);
     SetColours(txtInputWord, kLightYellow);
+    {
+        // Closed, it looks as the style's closed fields do, not yellow as one that takes words;
+        // what it says in place of a word reads as a field's hint does, not faded further.
+        const QPalette system = QApplication::palette(txtInputWord);
+        QPalette palette = txtInputWord->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Base,
+                         system.color(QPalette::Disabled, QPalette::Window));
+        palette.setColor(QPalette::Disabled, QPalette::PlaceholderText,
+                         system.color(QPalette::Active, QPalette::PlaceholderText));
+        txtInputWord->setPalette(palette);
+    }
     txtInputWord->installEventFilter(this);
     lblNumeroParole3 = d.makeLabel(fraInputWord, "lblNumeroParole3", QStringLiteral("parole"), 3105,
                                    2250, 2160, 225, d.verdana(9.75, true), kLightGrey, kDarkBlue,

@@ -92,8 +92,18 @@ void frmMain::createMenus()
     actQuit = addEntry(file, "actQuit", QStringLiteral("Esci"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu *edit = menuBar->addMenu(QStringLiteral("&Modifica"));
-    actUndo = addEntry(edit, "actUndo", QStringLiteral("Annulla"), QKeySequence::Undo);
-    actRedo = addEntry(edit, "actRedo", QStringLiteral("Ripeti"), QKeySequence::Redo);
+    // Every binding the system has, not only its first; and Ripeti on both keys that office
+    // programs answer, whichever the system counts as its own.
+    actUndo = addEntry(edit, "actUndo", QStringLiteral("Annulla"));
+    actUndo->setShortcuts(QKeySequence::Undo);
+    actRedo = addEntry(edit, "actRedo", QStringLiteral("Ripeti"));
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence &key :
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+        if (!redoKeys.contains(key))
+            redoKeys << key;
+    }
+    actRedo->setShortcuts(redoKeys);
     edit->addSeparator();
     // Ctrl+C alone belongs to the fields' text.
     actCopyPicture = addEntry(edit, "actCopyPicture", kCopyPictureCaption,

@@ -162,6 +162,12 @@ QString UsedUpText()
         .arg(kCrLf);
 }
 
+QString EntryClosedTip()
+{
+    return QStringLiteral("Non ci sono più caratteri disponibili: per aggiungere altre parole, "
+                          "cancella qualche parola della lista");
+}
+
 WordCountForms WordCountText(int count)
 {
     if (count == 1)

@@ -46,6 +46,10 @@ QString NoCellText(const QString &character);
 QString NotInCodePageText(const QString &character);
 QString TooManyWordsText();
 QString UsedUpText();
+// The yellow field closed once the characters are used up: what it shows in place of a word, and
+// its tooltip, which says the way out.
+inline const QString kEntryClosedPlaceholder = QStringLiteral("Caratteri esauriti");
+QString EntryClosedTip();
 // A word of a pasted list refused: which, then why.
 QString PastedWordRefusedText(const QString &word, const QString &why);
 // The words of a pasted list that the list now holds more than once.
