@@ -151,13 +151,17 @@ void TestClassDialog::previewShowsEveryPage()
         auto *page = dialog.findChild<QLabel *>(QStringLiteral("lblPage"));
         auto *previous = dialog.findChild<QPushButton *>(QStringLiteral("cmdPreviousPage"));
         auto *next = dialog.findChild<QPushButton *>(QStringLiteral("cmdNextPage"));
-        QTRY_COMPARE(page->text(), vg::PreviewPageText(1, 2));
+        QCOMPARE(page->text(), vg::PreviewPageText(1, 2));
         QCOMPARE(preview->pageCount(), 2);
         auto *versions = dialog.findChild<QSpinBox *>(QStringLiteral("spnVersions"));
         versions->setFocus();
         versions->selectAll();
         QTest::keyClicks(versions, QStringLiteral("3"));
-        QTRY_COMPARE(page->text(), vg::PreviewPageText(1, 6));
+        // A count typed waits for a second digit, unless the field is left; no test waits on the
+        // clock.
+        QCOMPARE(page->text(), vg::PreviewPageText(1, 2));
+        QTest::keyClick(versions, Qt::Key_Tab);
+        QCOMPARE(page->text(), vg::PreviewPageText(1, 6));
         QCOMPARE(preview->pageCount(), 6);
         QVERIFY(!previous->isEnabled());
         QTest::mouseClick(next, Qt::LeftButton);
@@ -167,11 +171,13 @@ void TestClassDialog::previewShowsEveryPage()
         QTest::mouseClick(previous, Qt::LeftButton);
         QCOMPARE(page->text(), vg::PreviewPageText(2, 6));
 
+        versions->setFocus();
         versions->selectAll();
         QTest::keyClicks(versions, QStringLiteral("12"));
+        QTest::keyClick(versions, Qt::Key_Tab);
         // A long set: the preview holds the pages around the one in view, and every page of the
         // set is reached with the buttons, the last key too.
-        QTRY_COMPARE(page->text().section(u' ', -1), QStringLiteral("24"));
+        QCOMPARE(page->text().section(u' ', -1), QStringLiteral("24"));
         QVERIFY(preview->pageCount() < 24);
         for (int click = 0; click < 30; ++click)
             QTest::mouseClick(next, Qt::LeftButton);

@@ -67,6 +67,13 @@ ClassSheetDialog::ClassSheetDialog(const PuzzleDocument &document, RandomSource 
     connect(spnVersions, &QSpinBox::valueChanged, this, &ClassSheetDialog::choicesChanged);
     connect(cboWordList, &QComboBox::currentIndexChanged, this, &ClassSheetDialog::choicesChanged);
     connect(m_previewTimer, &QTimer::timeout, this, [this] { goToPage(m_page, true); });
+    // A count confirmed (Tab, a click elsewhere) has no second digit coming: it shows at once.
+    connect(spnVersions, &QSpinBox::editingFinished, this, [this] {
+        if (m_previewTimer->isActive()) {
+            m_previewTimer->stop();
+            goToPage(m_page, true);
+        }
+    });
     connect(m_versionMaker, &QTimer::timeout, this, [this] {
         const ClassSheetOptions chosen = options();
         if (!m_versions.makeNext(chosen.versions, chosen.forwardOnly))
