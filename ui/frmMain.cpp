@@ -118,7 +118,10 @@ void frmMain::refresh()
 
 void frmMain::showStage()
 {
-    const ControlStates states = ControlsFor(puzzle());
+    const QList<QListWidgetItem *> selected = lstInputWord->selectedItems();
+    const ControlStates states
+        = ControlsFor(puzzle(), selected.isEmpty() ? -1 : lstInputWord->row(selected.first()));
+    cmdRemove->setEnabled(states.remove);
     cmdStart->setEnabled(states.setUp);
     cmdFinish->setEnabled(states.complete);
     cmdNew->setEnabled(states.clearAll);
@@ -153,7 +156,7 @@ void frmMain::showRestored()
         const QSignalBlocker blocker(lstInputWord);
         lstInputWord->clearSelection();
     }
-    cmdRemove->setEnabled(false);
+    showStage();
     txtInputWord->clear();
 }
 
@@ -270,7 +273,7 @@ void frmMain::showAvailable()
 
 void frmMain::inputWordListClicked()
 {
-    cmdRemove->setEnabled(!lstInputWord->selectedItems().isEmpty());
+    showStage();
 }
 
 void frmMain::removeClicked()
@@ -288,10 +291,14 @@ void frmMain::ListBoxControl(const QString &sMode)
         if (selected.isEmpty())
             return;
         const int row = lstInputWord->row(selected.first());
+        // Nothing is selected once the word is gone, and the button has nothing left to remove:
+        // the keyboard goes back to the list, where the next word is chosen, before the button
+        // is disabled; Qt would otherwise pass it on to the next control in the tab order.
+        if (focusWidget() == cmdRemove)
+            lstInputWord->setFocus();
         m_document.changeList(QStringLiteral("Eliminazione"),
                               [row](Puzzle &puzzle) { puzzle.removeWord(row); });
-        // The button that asked for the removal stays as it is.
-        const QSignalBlocker blocker(lstInputWord);
+        // A word listed twice may have left its twin selected in its place.
         lstInputWord->clearSelection();
     } else if (mode == QLatin1String("CLEAR")) {
         // The keyboard goes to the entry field before the button that asked is disabled; Qt
