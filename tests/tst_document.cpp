@@ -157,9 +157,6 @@ void TestDocument::checksBeforePrinting_data()
 #ifdef Q_OS_WIN
     QTest::newRow("CON") << QStringLiteral("CON") << cat << Setting::Nothing
                          << TitleNotAFileNameText(TitleReservedReason()) << QStringList{};
-    QTest::newRow("a full stop at the end")
-        << QStringLiteral("Gli animali.") << cat << Setting::Nothing
-        << TitleNotAFileNameText(TitleEndReason()) << QStringList{};
     // Ω is not in the Western code page the Windows tests run in: entry refuses it in a word, the
     // title may hold it.
     QTest::newRow("a letter outside the code page")
@@ -179,6 +176,9 @@ void TestDocument::checksBeforePrinting_data()
         << QStringLiteral(" .. ") << cat << Setting::Nothing << EmptyTitleText() << QStringList{};
     QTest::newRow("blanks around")
         << QStringLiteral("  ANIMALI  ") << cat << Setting::Nothing << QString() << QStringList{};
+    // The file's name leaves it out, as Windows would.
+    QTest::newRow("a full stop at the end")
+        << QStringLiteral("Gli animali.") << cat << Setting::Nothing << QString() << QStringList{};
     QTest::newRow("a missing folder")
         << title << cat << Setting::NoFolder << QStringLiteral("missing") << QStringList{};
     // The third word finds no place.

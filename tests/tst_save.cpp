@@ -73,6 +73,8 @@ private slots:
     void emptyTitleDoesNothing();
     void titles_data();
     void titles();
+    void fileNames_data();
+    void fileNames();
     void aPastedTitleKeepsToOneLine();
     void missingWords_data();
     void missingWords();
@@ -343,8 +345,6 @@ void TestSave::titles_data()
                                     << "Zoo &amp; co" << QString();
     for (const char *name : {"CON", "nul", "Aux.txt", "COM1", "lpt9.abc", "PRN "})
         QTest::addRow("reserved %s", name) << name << name << vg::TitleReservedReason();
-    QTest::newRow("a full stop at the end") << "Zoo."
-                                            << "Zoo." << vg::TitleEndReason();
     QTest::newRow("COM10 is no device") << "COM10"
                                         << "COM10" << QString();
 #else
@@ -355,6 +355,9 @@ void TestSave::titles_data()
     // blanks or full stops only is no title: the document's table has it).
     QTest::newRow("blanks at the ends") << "  Zoo  "
                                         << "  Zoo  " << QString();
+    // Printed with it; the file's name ends before it, as Windows would have it.
+    QTest::newRow("a full stop at the end") << "Frutta."
+                                            << "Frutta." << QString();
     // Printed as typed, saved with a hyphen where the file's name cannot hold the character; never
     // a way out of the folder.
     QTest::newRow("slash") << "Classe 3/A"
@@ -434,6 +437,30 @@ void TestSave::titles()
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(filesBelow(m_root->path()), QStringList{QStringLiteral("VerbaGrillo")});
     }
+}
+
+void TestSave::fileNames_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("name");
+
+    // Windows drops blanks and full stops at the end of a name: no system is given one.
+    QTest::newRow("a full stop at the end") << "Frutta."
+                                            << "Frutta";
+    QTest::newRow("three full stops") << "Frutta..."
+                                      << "Frutta";
+    QTest::newRow("full stops and blanks") << "Frutta . ."
+                                           << "Frutta";
+    QTest::newRow("a hyphen for a character, then a full stop") << "2/A."
+                                                                << "2-A";
+}
+
+// The file's name leaves out what no system keeps at its end; the title prints as typed.
+void TestSave::fileNames()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, name);
+    QCOMPARE(vg::FileNameOf(title), name);
 }
 
 // Leaving the program asks plainly once the puzzle on show is saved; a word listed since, which

@@ -365,11 +365,6 @@ QString TitleReservedReason()
     return QStringLiteral("è un nome che il sistema riserva a sé.");
 }
 
-QString TitleEndReason()
-{
-    return QStringLiteral("finisce con uno spazio o con un punto.");
-}
-
 QString MissingWordsQuestionText(const QStringList &words, SheetAction action)
 {
     QString question;

@@ -82,7 +82,6 @@ QString TitleNoPrintText(const QString &character);
 QString TitleNotAFileNameText(const QString &reason);
 QString TitleTooLongReason(int most);
 QString TitleReservedReason();
-QString TitleEndReason();
 // The listed words that the grid lacks, in list order: go on all the same, with the sheet that
 // waits?
 enum class SheetAction { PrintAndSave, PrintKey, ExportPdf };
