@@ -421,7 +421,9 @@ void TestChiaveWindow::theBoardLightsTheChiave()
     QVERIFY(!banner->isVisible());
     QVERIFY(board.chiaveText().isEmpty());
     if (shownAtOnce) {
+        // The game is over: nothing is given away, and nothing is asked.
         QTest::mouseClick(show, Qt::LeftButton);
+        QVERIFY(m_boxes.seen().empty());
         QCOMPARE(board.chiaveLit(), cells);
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(board.chiaveLit(), cells, 30000);
@@ -437,15 +439,19 @@ void TestChiaveWindow::theBoardLightsTheChiave()
 void TestChiaveWindow::theTeacherShowsItEarly_data()
 {
     QTest::addColumn<bool>("chiave");
-    QTest::newRow("a puzzle with a chiave") << true;
-    QTest::newRow("a puzzle without") << false;
+    QTest::addColumn<Button>("answer"); // to the question before it is shown
+    QTest::newRow("a puzzle with a chiave") << true << Button::Yes;
+    QTest::newRow("a puzzle with a chiave, answered No") << true << Button::No;
+    QTest::newRow("a puzzle without") << false << Button::NoButton;
 }
 
-// Before every word is found the teacher may show the chiave: every cell at once and the phrase,
-// the game going on; Ricomincia hides it again. A puzzle without one offers no such button.
+// Before every word is found the teacher may show the chiave, once the question before it, No by
+// default, is answered Yes: every cell at once and the phrase, the game going on; Ricomincia hides
+// it again. A puzzle without one offers no such button.
 void TestChiaveWindow::theTeacherShowsItEarly()
 {
     QFETCH(bool, chiave);
+    QFETCH(Button, answer);
     QString phrase;
     vg::Puzzle puzzle = puzzleWithChiave(FirstSeed(78), &phrase);
     if (!chiave) {
@@ -471,7 +477,23 @@ void TestChiaveWindow::theTeacherShowsItEarly()
         return;
     }
     QCOMPARE(show->text(), vg::kShowChiaveCaption);
+    m_boxes.answer({answer});
     QTest::mouseClick(show, Qt::LeftButton);
+    QCOMPARE(m_boxes.pending(), std::size_t(0));
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    const MessageBoxAnswerer::Box &box = m_boxes.seen().front();
+    QCOMPARE(box.text, vg::ShowChiaveQuestionText());
+    QCOMPARE(box.icon, QMessageBox::Question);
+    QCOMPARE(box.buttons, Button::Yes | Button::No);
+    QCOMPARE(box.defaultButton, Button::No);
+    // The keyboard's, once the board is active again.
+    QVERIFY(board.focusWidget() == board.grid());
+    if (answer == Button::No) {
+        QCOMPARE(board.chiaveLit(), 0);
+        QVERIFY(board.chiaveText().isEmpty());
+        QVERIFY(show->isEnabled());
+        return;
+    }
     QCOMPARE(board.chiaveLit(), int(puzzle.chiaveCells().size()));
     QCOMPARE(board.chiaveText(), vg::ChiaveOnBoardText(phrase));
     QVERIFY(!show->isEnabled());

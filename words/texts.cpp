@@ -629,6 +629,11 @@ QString RestartQuestionText()
         "Ricominciare da capo? Le parole trovate finora non saranno più segnate.");
 }
 
+QString ShowChiaveQuestionText()
+{
+    return QStringLiteral("Mostrare la chiave? Le parole non sono ancora state trovate tutte.");
+}
+
 QString GuideNotFoundText(const QString &searched)
 {
     return QStringLiteral("Nella guida non c'è \"%1\".").arg(searched);

@@ -249,6 +249,8 @@ inline const QString kNotInGridNote = QStringLiteral(" (non è nella griglia)");
 QString AllFoundText();
 // Before the board starts again, when some words are found.
 QString RestartQuestionText();
+// Before "Mostra la chiave" gives the chiave away, while words are still to be found.
+QString ShowChiaveQuestionText();
 
 // Keys without colour.
 // A word of the answer key's list with the number that marks it in the grid: "3. GATTO".
