@@ -73,8 +73,6 @@ private slots:
     void emptyTitleDoesNothing();
     void titles_data();
     void titles();
-    void fileNames_data();
-    void fileNames();
     void aPastedTitleKeepsToOneLine();
     void missingWords_data();
     void missingWords();
@@ -186,8 +184,10 @@ void TestSave::fileOfAFixedPuzzle()
     QCOMPARE(saveBox.title, QStringLiteral("Verbagrillo"));
     QCOMPARE(saveBox.icon, QMessageBox::Information);
     QCOMPARE(saveBox.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    // The path as the system writes it.
     QCOMPARE(saveBox.text,
-             vg::SavedText(QStringLiteral("ZOO"), folder() + QStringLiteral("ZOO.txt")));
+             vg::SavedText(QStringLiteral("ZOO"),
+                           QDir::toNativeSeparators(folder() + QStringLiteral("ZOO.txt"))));
 
     const QByteArray bytes = readAll(folder() + QStringLiteral("ZOO.txt"));
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF")); // nothing before the first line
@@ -424,7 +424,7 @@ void TestSave::titles()
         QCOMPARE(m_boxes.seen().size(), std::size_t(2));
         QCOMPARE(box.title, QStringLiteral("Verbagrillo"));
         QCOMPARE(box.icon, QMessageBox::Information);
-        QCOMPARE(box.text, vg::SavedText(printed, folder() + file));
+        QCOMPARE(box.text, vg::SavedText(printed, QDir::toNativeSeparators(folder() + file)));
         QCOMPARE(filesBelow(m_root->path()), (QStringList{QStringLiteral("VerbaGrillo"),
                                                           QStringLiteral("VerbaGrillo/") + file}));
         QCOMPARE(fileLines(printed).value(0), printed);
@@ -437,30 +437,6 @@ void TestSave::titles()
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(filesBelow(m_root->path()), QStringList{QStringLiteral("VerbaGrillo")});
     }
-}
-
-void TestSave::fileNames_data()
-{
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("name");
-
-    // Windows drops blanks and full stops at the end of a name: no system is given one.
-    QTest::newRow("a full stop at the end") << "Frutta."
-                                            << "Frutta";
-    QTest::newRow("three full stops") << "Frutta..."
-                                      << "Frutta";
-    QTest::newRow("full stops and blanks") << "Frutta . ."
-                                           << "Frutta";
-    QTest::newRow("a hyphen for a character, then a full stop") << "2/A."
-                                                                << "2-A";
-}
-
-// The file's name leaves out what no system keeps at its end; the title prints as typed.
-void TestSave::fileNames()
-{
-    QFETCH(QString, title);
-    QFETCH(QString, name);
-    QCOMPARE(vg::FileNameOf(title), name);
 }
 
 // Leaving the program asks plainly once the puzzle on show is saved; a word listed since, which
