@@ -166,6 +166,19 @@ void GridDisplay::drawKey(QPainter &painter) const
     vg::DrawOutlines(painter, m_outlines, vg::CellPlaces::inDocument(*document(), 0, m_keyGrid));
 }
 
+QRect GridDisplay::keyArea() const
+{
+    if (m_keyGrid.rows() == 0 || m_keyGrid.cols() == 0)
+        return geometry();
+    // A number stands at most a little past the cells' edge (where its first place is taken),
+    // and reaches its radius and its ring's line beyond that; on a screen the disc is never less
+    // than a few pixels across, however small the cells.
+    const double pitch = std::min(viewport()->width() / double(m_keyGrid.cols()),
+                                  viewport()->height() / double(m_keyGrid.rows()));
+    const int room = int(std::ceil(vg::NumberRadius(pitch, 1) + 0.15 * pitch)) + 2;
+    return geometry().adjusted(-room, -room, room, room);
+}
+
 void GridDisplay::placeKeyLayer()
 {
     if (m_outlines.empty() || m_keyGrid.rows() == 0 || m_keyGrid.cols() == 0) {
@@ -178,13 +191,7 @@ void GridDisplay::placeKeyLayer()
             return;
         m_keyLayer = new GridKeyLayer(*this, parentWidget());
     }
-    // A number stands at most a little past the cells' edge (where its first place is taken),
-    // and reaches its radius and its ring's line beyond that; on a screen the disc is never less
-    // than a few pixels across, however small the cells.
-    const double pitch = std::min(viewport()->width() / double(m_keyGrid.cols()),
-                                  viewport()->height() / double(m_keyGrid.rows()));
-    const int room = int(std::ceil(vg::NumberRadius(pitch, 1) + 0.15 * pitch)) + 2;
-    m_keyLayer->setGeometry(geometry().adjusted(-room, -room, room, room));
+    m_keyLayer->setGeometry(keyArea());
     m_keyLayer->raise();
     m_keyLayer->setVisible(!isHidden());
     m_keyLayer->update();

@@ -98,6 +98,9 @@ public:
                        const std::vector<std::pair<int, int>> &chiaveCells = {});
     // The outlines on show: none without the answer key.
     const std::vector<vg::KeyOutline> &outlines() const { return m_outlines; }
+    // Where the answer key draws, in the parent's coordinates: the box, and the room round it
+    // for the numbers of words that start on the grid's edge.
+    QRect keyArea() const;
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;

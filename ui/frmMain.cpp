@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "boardview.h"
+#include "chiavecaption.h"
 #include "chiavedialog.h"
 #include "classsheetdialog.h"
 #include "controls.h"
@@ -493,27 +494,23 @@ void frmMain::showSolution(bool shown)
     const bool phraseShown = shown && puzzle().chiave().isSet();
     const QString phrase = phraseShown ? ChiaveOnKeyText(puzzle().chiave().phrase) : QString();
     // As a second caption over the frame's top edge, as wide as it reads and no wider, so that
-    // the edge stays whole beside it; right of the caption, between the edge's ends. A phrase
-    // longer than the room reads whole in the tooltip.
+    // the edge stays whole beside it; right of the caption, between the edge's ends. A phrase too
+    // long for that line reads whole in the room between the title and the grid, or on two lines
+    // over the edge where the grid leaves no room.
+    const int left = m_scale.pixels(2700);
     const int right = cornicePuzzle->width() - m_scale.pixels(90);
-    const int room = right - m_scale.pixels(2700);
-    const int pad = m_scale.scaled(4);
-    // A long phrase first takes a smaller type, down to two thirds of the caption's, before it
-    // is cut.
-    QFont font = m_chiaveFont;
-    const qreal full = font.pointSizeF();
-    for (qreal size = full; size >= full * 2 / 3; size -= 0.5) {
-        font.setPointSizeF(size);
-        if (QFontMetrics(font).horizontalAdvance(phrase) <= room - 2 * pad)
-            break;
-    }
-    lblChiave->setFont(font);
-    const QString shownText
-        = lblChiave->fontMetrics().elidedText(phrase, Qt::ElideRight, room - 2 * pad);
-    const int width
-        = std::min(room, lblChiave->fontMetrics().horizontalAdvance(shownText) + 2 * pad);
-    lblChiave->setText(shownText);
-    lblChiave->setGeometry(right - width, 0, width, lblChiave->height());
+    const int gap = m_scale.scaled(2);
+    const QRect title = TextTitolo->geometry();
+    ChiaveCaptionRooms rooms;
+    rooms.edge = QRect(left, 0, right - left, m_scale.pixels(kChiaveCaptionHeightTwips));
+    rooms.aboveTitle = QRect(left, 0, right - left, title.top() - gap);
+    rooms.belowTitle = QRect(QPoint(title.left(), title.bottom() + 1 + gap),
+                             QPoint(title.right(), txtWord->keyArea().top() - 1 - gap));
+    const ChiaveCaption caption
+        = PlaceChiaveCaption(phrase, m_chiaveFont, rooms, m_scale.scaled(4));
+    lblChiave->setFont(caption.font);
+    lblChiave->setText(caption.text);
+    lblChiave->setGeometry(caption.place);
     lblChiave->setToolTip(phrase);
     lblChiave->setVisible(phraseShown);
     txtWord->setToolTip(phrase);

@@ -173,8 +173,9 @@ void frmMain::createControls()
     SetColours(txtWord, kLightYellow);
     txtWord->hide();
     // On the frame's top edge, right of its caption, where a long phrase cannot push the grid.
-    lblChiave = d.makeLabel(cornicePuzzle, "lblChiave", QString(), 2700, 0, 3700, 240,
-                            d.verdana(9.75, true), kLightGrey, kDarkRed, Qt::AlignCenter);
+    lblChiave = d.makeLabel(cornicePuzzle, "lblChiave", QString(), 2700, 0, 3700,
+                            kChiaveCaptionHeightTwips, d.verdana(9.75, true), kLightGrey, kDarkRed,
+                            Qt::AlignCenter);
     lblChiave->setWordWrap(false);
     lblChiave->hide();
     m_chiaveFont = lblChiave->font();
