@@ -631,7 +631,7 @@ QString RestartQuestionText()
 
 QString ShowChiaveQuestionText()
 {
-    return QStringLiteral("Mostrare la chiave? Le parole non sono ancora state trovate tutte.");
+    return QStringLiteral("Mostrare la chiave? La classe non ha ancora trovato tutte le parole.");
 }
 
 QString GuideNotFoundText(const QString &searched)
