@@ -177,6 +177,8 @@ void frmMain::createControls()
                             kChiaveCaptionHeightTwips, d.verdana(9.75, true), kLightGrey, kDarkRed,
                             Qt::AlignCenter);
     lblChiave->setWordWrap(false);
+    // Its lines are broken where they fit, never by the label; and a phrase is never markup.
+    lblChiave->setTextFormat(Qt::PlainText);
     lblChiave->hide();
     m_chiaveFont = lblChiave->font();
     // The phrase that the letters left over spell: the grid's own business until completion, so
