@@ -219,7 +219,7 @@ Report PuzzleDocument::save(const PrintCheck &check)
     m_own = {check.path, check.bytes, m_puzzle.revision()};
     m_keptRevision = m_puzzle.revision();
     m_keptWords = m_puzzle.words();
-    return {SavedText(m_puzzle.title(), check.path), kSaveBoxTitle};
+    return {SavedText(m_puzzle.title(), QDir::toNativeSeparators(check.path)), kSaveBoxTitle};
 }
 
 bool PuzzleDocument::isOwnFile(const QString &path) const

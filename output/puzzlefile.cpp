@@ -76,6 +76,10 @@ QString FileNameOf(const QString &title)
         else
             name += QString::fromUcs4(&c, 1);
     }
+    // Windows drops blanks and full stops at the end of a name, so that "Frutta." would be saved
+    // as another file than the one it is asked for by: no name ends so, on any system.
+    while (name.endsWith(u'.') || name.endsWith(u' '))
+        name.chop(1);
     return name;
 }
 
@@ -94,9 +98,6 @@ std::optional<QString> TitleFileNameProblem(const QString &folder, const QString
     }();
     if (reserved.contains(stem))
         return TitleReservedReason();
-    // Windows drops a blank or a full stop at the end of a name: the file would have another.
-    if (!name.isEmpty() && (name.endsWith(u' ') || name.endsWith(u'.')))
-        return TitleEndReason();
 #endif
     if (nameTooLong(folder, name + QStringLiteral(".txt"))) {
         // The most characters of this title that make a name short enough: by bytes on Unix, so

@@ -16,14 +16,15 @@ QString DefaultPuzzleFolder();
 
 // The name of a puzzle's file (without ".txt") for its title, which prints as typed: each
 // character a file name cannot hold on some system (/\<>:"|?* and the control characters), and a
-// full stop at its start, which would hide the file, becomes a hyphen, on every system alike.
-// "Classe 2/A" and "Classe 2:A" are saved as Classe 2-A.txt.
+// full stop at its start, which would hide the file, becomes a hyphen, and the blanks and full
+// stops at its end, which Windows drops, are left out, on every system alike. "Classe 2/A" and
+// "Classe 2:A" are saved as Classe 2-A.txt, "Frutta." as Frutta.txt. (A title of blanks and full
+// stops only is no title: the caller refuses it first.)
 QString FileNameOf(const QString &title);
 
 // Why the title's file name cannot be a file's name in the folder, as the user is told it: too
 // long for the file system, and on Windows a name the system keeps for itself (CON, NUL,
-// COM1...) or one that ends with a blank or a full stop. Nothing when it can; an empty title is
-// for the caller to refuse first.
+// COM1...). Nothing when it can; an empty title is for the caller to refuse first.
 std::optional<QString> TitleFileNameProblem(const QString &folder, const QString &title);
 
 // The path of a puzzle's file: folder + FileNameOf(title) + ".txt".

@@ -432,7 +432,8 @@ QString ChiaveLine(const Chiave &chiave)
     return ChiaveLineText(ChiaveLengths(chiave.phrase), chiave.definition);
 }
 
-ControlStates ControlsFor(Stage stage, bool roomLeft, bool wordAddedSinceCompletion)
+ControlStates ControlsFor(Stage stage, bool roomLeft, bool wordAddedSinceCompletion,
+                          bool wordSelected)
 {
     ControlStates states;
     const bool listed = stage != Stage::Sizing;
@@ -447,13 +448,16 @@ ControlStates ControlsFor(Stage stage, bool roomLeft, bool wordAddedSinceComplet
     states.answerKey = stage == Stage::Completed;
     // As Puzzle::chiaveOpen: a completed grid would have to be set up anew.
     states.chiave = stage == Stage::Listing || stage == Stage::SetUp;
+    // In every stage: a word removed after completion leaves the grid as it is.
+    states.remove = wordSelected;
     return states;
 }
 
-ControlStates ControlsFor(const Puzzle &puzzle)
+ControlStates ControlsFor(const Puzzle &puzzle, int selectedWord)
 {
     return ControlsFor(puzzle.stage(), puzzle.availableChars() > 0,
-                       puzzle.stage() == Stage::Completed && !puzzle.printable());
+                       puzzle.stage() == Stage::Completed && !puzzle.printable(),
+                       selectedWord >= 0 && selectedWord < puzzle.words().size());
 }
 
 SettingFields SettingFieldsFor(const Puzzle &puzzle)

@@ -267,14 +267,19 @@ struct ControlStates
     bool gridShown = false;
     bool answerKey = false; // the solution on the grid display
     bool chiave = false;    // the chiave's dialog
+    bool remove = false;    // CANCELLA LA PAROLA SELEZIONATA
 
     friend bool operator==(const ControlStates &, const ControlStates &) = default;
 };
 
 // The controls for a stage. roomLeft: characters are left for words; wordAddedSinceCompletion:
-// a word was listed after completion, so the grid lacks it.
-ControlStates ControlsFor(Stage stage, bool roomLeft, bool wordAddedSinceCompletion);
-ControlStates ControlsFor(const Puzzle &puzzle);
+// a word was listed after completion, so the grid lacks it; wordSelected: a listed word is
+// selected, which is all there is to remove.
+ControlStates ControlsFor(Stage stage, bool roomLeft, bool wordAddedSinceCompletion,
+                          bool wordSelected = false);
+// selectedWord: the list position of the word selected, -1 for none; a position the list no
+// longer holds is none.
+ControlStates ControlsFor(const Puzzle &puzzle, int selectedWord = -1);
 
 // The title field, the size fields and the mode option as they show a puzzle: the window writes
 // them so once a puzzle is restored (Puzzle::restores), and never otherwise.

@@ -3,6 +3,7 @@
 // shows it, undo; and at the board, its cells lit in reading order once every word is found, or at
 // once when the teacher shows it.
 #include "boardview.h"
+#include "chiavecaption.h"
 #include "chiavedialog.h"
 #include "messagebox.h"
 #include "seeds.h"
@@ -12,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QMenuBar>
 #include <QPointingDevice>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -92,6 +94,10 @@ private slots:
     void theDialogSaysAsTyped();
     void setUpAroundTheChiave_data();
     void setUpAroundTheChiave();
+    void theKeyShowsThePhraseWhole_data();
+    void theKeyShowsThePhraseWhole();
+    void captionPlaces_data();
+    void captionPlaces();
     void undoTakesTheChiaveBack();
     void theGridMenuOffersItUntilCompletion();
     void theBoardLightsTheChiave_data();
@@ -313,6 +319,122 @@ void TestChiaveWindow::setUpAroundTheChiave()
     QVERIFY(!shown->isVisible());
 }
 
+void TestChiaveWindow::theKeyShowsThePhraseWhole_data()
+{
+    QTest::addColumn<QByteArray>("zoom");
+    QTest::newRow("800 x 600") << QByteArray("1");
+    QTest::newRow("1920 x 1080") << QByteArray("1.75");
+}
+
+// A phrase as long as a 10 x 10 grid's free cells, far too long for one line beside the frame's
+// caption, reads whole on the screen with the answer key: every letter of it in the caption's
+// lines, each line within the caption, the caption within the frame and clear of the title and of
+// the grid's key.
+void TestChiaveWindow::theKeyShowsThePhraseWhole()
+{
+    QFETCH(QByteArray, zoom);
+    if (zoom != "1") {
+        closeWindow();
+        qputenv("VERBAGRILLO_ZOOM", zoom);
+        const auto unzoom = qScopeGuard([] { qunsetenv("VERBAGRILLO_ZOOM"); });
+        QVERIFY(openWithFolder(std::make_unique<vg::ClockRandom>(FirstSeed(4321))));
+        QVERIFY(setSize(QStringLiteral("10")));
+        QVERIFY(enterWords(kWords));
+    }
+    click("cmdStart");
+    const QString phrase = phraseOf(freeCells(m_window->puzzle().grid()));
+    QVERIFY(phrase.size() > 40);
+    QVERIFY(setChiave(phrase));
+    click("cmdFinish");
+    QCOMPARE(m_window->puzzle().stage(), vg::Stage::Completed);
+    action("actShowSolution")->setChecked(true);
+
+    auto *shown = control<QLabel>("lblChiave");
+    QVERIFY(shown->isVisible());
+    QCOMPARE(withoutBlanks(shown->text().simplified()), withoutBlanks(vg::ChiaveOnKeyText(phrase)));
+    const QFontMetrics metrics(shown->font());
+    const QStringList lines = shown->text().split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        QVERIFY2(metrics.horizontalAdvance(line) <= shown->contentsRect().width(),
+                 qPrintable(line));
+    QVERIFY(lines.size() * metrics.lineSpacing() <= shown->height());
+    const QWidget *frame = control<QWidget>("cornicePuzzle");
+    QCOMPARE(shown->parentWidget(), frame);
+    QVERIFY(frame->rect().contains(shown->geometry()));
+    QVERIFY(!shown->geometry().intersects(control<QWidget>("TextTitolo")->geometry()));
+    QVERIFY(!shown->geometry().intersects(control<QWidget>("txtWordKey")->geometry()));
+}
+
+void TestChiaveWindow::captionPlaces_data()
+{
+    QTest::addColumn<double>("edge"); // the edge's width, in widths of the caption at full size
+    // Lines at full size the room below the title holds, each a little under half the caption.
+    QTest::addColumn<int>("belowLines");
+    QTest::addColumn<QString>("place"); // edge, below, above (two lines over the edge), cut
+
+    QTest::newRow("one line on the edge") << 1.2 << 3 << "edge";
+    QTest::newRow("one line on the edge, in a smaller type") << 0.8 << 3 << "edge";
+    QTest::newRow("lines below the title") << 0.5 << 3 << "below";
+    QTest::newRow("too many lines for the room below the title") << 0.5 << 1 << "above";
+    QTest::newRow("no room below the title: two lines over the edge") << 0.5 << 0 << "above";
+    QTest::newRow("too long for two lines over the edge: lines below in a smaller type")
+        << 0.2 << 2 << "below";
+    QTest::newRow("too long for two lines: cut") << 0.2 << 0 << "cut";
+}
+
+// The phrase takes the first place that holds it whole: its line on the edge, as designed, then
+// the room below the title at its full size, then two lines over the edge; only where none holds
+// it does it end in "…". Every line fits its place, and the place its room.
+void TestChiaveWindow::captionPlaces()
+{
+    QFETCH(double, edge);
+    QFETCH(int, belowLines);
+    QFETCH(QString, place);
+    const QString caption = vg::ChiaveOnKeyText(phraseOf(60));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(12);
+    font.setBold(true);
+    const QFontMetrics full(font);
+    const int width = full.horizontalAdvance(caption);
+    const int pad = 2;
+    vg::ChiaveCaptionRooms rooms;
+    rooms.edge = QRect(100, 0, int(edge * width) + 2 * pad, full.height());
+    rooms.aboveTitle = QRect(100, 0, rooms.edge.width(), 2 * full.lineSpacing() + 2);
+    if (belowLines > 0)
+        rooms.belowTitle
+            = QRect(20, 80, width * 45 / 100 + 2 * pad, belowLines * full.lineSpacing() + 2 * pad);
+
+    const vg::ChiaveCaption shown = vg::PlaceChiaveCaption(caption, font, rooms, pad);
+    const QStringList lines = shown.text.split(QLatin1Char('\n'));
+    const QFontMetrics metrics(shown.font);
+    for (const QString &line : lines)
+        QVERIFY2(metrics.horizontalAdvance(line) + 2 * pad <= shown.place.width(),
+                 qPrintable(line));
+    QCOMPARE(shown.whole, place != QLatin1String("cut"));
+    if (shown.whole)
+        QCOMPARE(withoutBlanks(shown.text.simplified()), withoutBlanks(caption));
+    else
+        QVERIFY(shown.text.endsWith(QChar(u'\u2026')));
+    const QRect room = place == QLatin1String("edge")  ? rooms.edge
+                     : place == QLatin1String("below") ? rooms.belowTitle
+                                                       : rooms.aboveTitle;
+    QVERIFY(room.contains(shown.place));
+    if (place == QLatin1String("edge")) {
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(shown.font.pointSizeF() < font.pointSizeF(), edge < 1);
+        // Against the edge's right end, beside the frame's caption.
+        QCOMPARE(shown.place.right(), rooms.edge.right());
+    } else if (place == QLatin1String("below")) {
+        QVERIFY(lines.size() > 1);
+        // At full size where it can.
+        QCOMPARE(shown.font == font, edge > 0.25);
+    } else {
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(shown.font.pointSizeF() < font.pointSizeF());
+        QCOMPARE(shown.place.right(), rooms.aboveTitle.right());
+    }
+}
+
 // A chiave that sends the grid away is one step of the list's history: undo brings the grid
 // back without it, redo takes it away again. The dialog opens with the chiave there is, and
 // clearing its phrase removes it.
@@ -421,7 +543,9 @@ void TestChiaveWindow::theBoardLightsTheChiave()
     QVERIFY(!banner->isVisible());
     QVERIFY(board.chiaveText().isEmpty());
     if (shownAtOnce) {
+        // The game is over: nothing is given away, and nothing is asked.
         QTest::mouseClick(show, Qt::LeftButton);
+        QVERIFY(m_boxes.seen().empty());
         QCOMPARE(board.chiaveLit(), cells);
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(board.chiaveLit(), cells, 30000);
@@ -437,15 +561,19 @@ void TestChiaveWindow::theBoardLightsTheChiave()
 void TestChiaveWindow::theTeacherShowsItEarly_data()
 {
     QTest::addColumn<bool>("chiave");
-    QTest::newRow("a puzzle with a chiave") << true;
-    QTest::newRow("a puzzle without") << false;
+    QTest::addColumn<Button>("answer"); // to the question before it is shown
+    QTest::newRow("a puzzle with a chiave") << true << Button::Yes;
+    QTest::newRow("a puzzle with a chiave, answered No") << true << Button::No;
+    QTest::newRow("a puzzle without") << false << Button::NoButton;
 }
 
-// Before every word is found the teacher may show the chiave: every cell at once and the phrase,
-// the game going on; Ricomincia hides it again. A puzzle without one offers no such button.
+// Before every word is found the teacher may show the chiave, once the question before it, No by
+// default, is answered Yes: every cell at once and the phrase, the game going on; Ricomincia hides
+// it again. A puzzle without one offers no such button.
 void TestChiaveWindow::theTeacherShowsItEarly()
 {
     QFETCH(bool, chiave);
+    QFETCH(Button, answer);
     QString phrase;
     vg::Puzzle puzzle = puzzleWithChiave(FirstSeed(78), &phrase);
     if (!chiave) {
@@ -471,7 +599,23 @@ void TestChiaveWindow::theTeacherShowsItEarly()
         return;
     }
     QCOMPARE(show->text(), vg::kShowChiaveCaption);
+    m_boxes.answer({answer});
     QTest::mouseClick(show, Qt::LeftButton);
+    QCOMPARE(m_boxes.pending(), std::size_t(0));
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    const MessageBoxAnswerer::Box &box = m_boxes.seen().front();
+    QCOMPARE(box.text, vg::ShowChiaveQuestionText());
+    QCOMPARE(box.icon, QMessageBox::Question);
+    QCOMPARE(box.buttons, Button::Yes | Button::No);
+    QCOMPARE(box.defaultButton, Button::No);
+    // The keyboard's, once the board is active again.
+    QVERIFY(board.focusWidget() == board.grid());
+    if (answer == Button::No) {
+        QCOMPARE(board.chiaveLit(), 0);
+        QVERIFY(board.chiaveText().isEmpty());
+        QVERIFY(show->isEnabled());
+        return;
+    }
     QCOMPARE(board.chiaveLit(), int(puzzle.chiaveCells().size()));
     QCOMPARE(board.chiaveText(), vg::ChiaveOnBoardText(phrase));
     QVERIFY(!show->isEnabled());

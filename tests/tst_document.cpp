@@ -158,9 +158,6 @@ void TestDocument::checksBeforePrinting_data()
 #ifdef Q_OS_WIN
     QTest::newRow("CON") << QStringLiteral("CON") << cat << Setting::Nothing
                          << TitleNotAFileNameText(TitleReservedReason()) << QStringList{};
-    QTest::newRow("a full stop at the end")
-        << QStringLiteral("Gli animali.") << cat << Setting::Nothing
-        << TitleNotAFileNameText(TitleEndReason()) << QStringList{};
     // Ω is not in the Western code page the Windows tests run in: entry refuses it in a word, the
     // title may hold it.
     QTest::newRow("a letter outside the code page")
@@ -180,6 +177,9 @@ void TestDocument::checksBeforePrinting_data()
         << QStringLiteral(" .. ") << cat << Setting::Nothing << EmptyTitleText() << QStringList{};
     QTest::newRow("blanks around")
         << QStringLiteral("  ANIMALI  ") << cat << Setting::Nothing << QString() << QStringList{};
+    // The file's name leaves it out, as Windows would.
+    QTest::newRow("a full stop at the end")
+        << QStringLiteral("Gli animali.") << cat << Setting::Nothing << QString() << QStringList{};
     QTest::newRow("a missing folder")
         << title << cat << Setting::NoFolder << QStringLiteral("missing") << QStringList{};
     // The third word finds no place.
@@ -280,6 +280,13 @@ void TestDocument::titlesPrintAsTyped_data()
                                << "Chi- Cosa-";
     QTest::newRow("the others") << "<a|b>\"*"
                                 << "-a-b---";
+    // Windows drops full stops and blanks at the end of a name: no system is given them.
+    QTest::newRow("a full stop at the end") << "Frutta."
+                                            << "Frutta";
+    QTest::newRow("full stops and blanks at the end") << "Frutta . . ."
+                                                      << "Frutta";
+    QTest::newRow("a hyphen, then a full stop") << "Classe 2/A."
+                                                << "Classe 2-A";
 }
 
 // A title prints and is saved as typed, in the sheet and on the file's first line; only the file's
@@ -297,7 +304,9 @@ void TestDocument::titlesPrintAsTyped()
     QVERIFY(!check.refusal);
     const QString path = folder() + file + QStringLiteral(".txt");
     QCOMPARE(check.path, path);
-    QCOMPARE(document.save(check), (Report{SavedText(title, path), kSaveBoxTitle, false}));
+    // The box names the path as the system writes it.
+    QCOMPARE(document.save(check),
+             (Report{SavedText(title, QDir::toNativeSeparators(path)), kSaveBoxTitle, false}));
     QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{file + QStringLiteral(".txt")});
     QVERIFY(readAll(path).startsWith(*EncodeForSystem(title + kCrLf)));
     QVERIFY(document.isOwnFile(path));
@@ -314,7 +323,8 @@ void TestDocument::saveRecordsItsOwnFile()
     QVERIFY(!check.refusal);
     const Report saved = document.save(check);
     QCOMPARE(saved,
-             (Report{SavedText(QStringLiteral("ANIMALI"), check.path), kSaveBoxTitle, false}));
+             (Report{SavedText(QStringLiteral("ANIMALI"), QDir::toNativeSeparators(check.path)),
+                     kSaveBoxTitle, false}));
     QCOMPARE(readAll(check.path), check.bytes);
     QVERIFY(document.isOwnFile(check.path));
     QVERIFY(!document.isOwnFile(folder() + QStringLiteral("ALTRI.txt")));

@@ -63,8 +63,10 @@ private slots:
     void cleanup();
 
     void opensOnceOverTheWindow();
+    void opensWithTheKeyboardInTheSearch();
     void opensAtSection_data();
     void opensAtSection();
+    void theIndexListsEverySection();
     void everyLinkLeadsSomewhere();
     void everyPictureLoads();
     void searchFindsWhatTheGuideSays_data();
@@ -131,12 +133,31 @@ void TestGuide::opensOnceOverTheWindow()
     QVERIFY(guide()->width() < screen.width() && guide()->height() < screen.height());
 }
 
+// What the teacher types goes into the search at once, opened again too; the page's keys still
+// move the page from there.
+void TestGuide::opensWithTheKeyboardInTheSearch()
+{
+    QCOMPARE(guide()->focusWidget(), search());
+    QTest::keyClicks(guide()->focusWidget(), QStringLiteral("lavagna"));
+    QTest::keyClick(guide()->focusWidget(), Qt::Key_Return);
+    QCOMPARE(browser()->textCursor().selectedText().toLower(), QStringLiteral("lavagna"));
+    const int shown = browser()->verticalScrollBar()->value();
+    QTest::keyClick(search(), Qt::Key_PageDown);
+    QVERIFY(browser()->verticalScrollBar()->value() > shown);
+    QCOMPARE(guide()->focusWidget(), search());
+
+    browser()->setFocus();
+    guide()->hide();
+    ShowGuide(m_window.get());
+    QCOMPARE(guide()->focusWidget(), search());
+}
+
 void TestGuide::opensAtSection_data()
 {
     QTest::addColumn<QString>("section");
     for (const QString &section :
-         {guide::kMaking, guide::kFair, guide::kPrinting, guide::kSolution, guide::kClassSheets,
-          guide::kBoard, guide::kOpening, guide::kUndo, guide::kMenus})
+         {guide::kMaking, guide::kFair, guide::kChiave, guide::kPrinting, guide::kSolution,
+          guide::kClassSheets, guide::kBoard, guide::kOpening, guide::kUndo, guide::kMenus})
         QTest::newRow(qPrintable(section)) << section;
 }
 
@@ -159,6 +180,30 @@ void TestGuide::opensAtSection()
                  QSizeF(browser()->viewport()->size()));
     const QRectF place = document->documentLayout()->blockBoundingRect(heading);
     QVERIFY2(shown.contains(place), qPrintable(heading.text()));
+}
+
+// Every heading the page can be opened at has its line in the index at the top, before the first
+// section.
+void TestGuide::theIndexListsEverySection()
+{
+    QStringList headings;
+    QStringList indexed;
+    bool inIndex = true;
+    const QTextDocument &document = *browser()->document();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const bool heading = block.blockFormat().headingLevel() > 1;
+        inIndex = inIndex && !heading;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (heading)
+                headings << format.anchorNames();
+            if (inIndex && format.isAnchor() && format.anchorHref().startsWith(u'#'))
+                indexed << format.anchorHref().mid(1);
+        }
+    }
+    QVERIFY(headings.contains(guide::kChiave));
+    for (const QString &section : std::as_const(headings))
+        QVERIFY2(indexed.contains(section), qPrintable(section));
 }
 
 void TestGuide::everyLinkLeadsSomewhere()

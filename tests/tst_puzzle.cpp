@@ -137,6 +137,8 @@ private slots:
     void controls_data();
     void controls();
     void stagesReachTheirControls();
+    void removalNeedsASelectedWord_data();
+    void removalNeedsASelectedWord();
     void availableCharsAndEntry();
     void refusedWordsChangeNothing_data();
     void refusedWordsChangeNothing();
@@ -342,6 +344,36 @@ void TestPuzzle::stagesReachTheirControls()
         usedUp.addWord(u"abcdefghij");
     QVERIFY(!usedUp.entryOpen());
     QCOMPARE(ControlsFor(usedUp), ControlsFor(Stage::SetUp, false, false));
+}
+
+void TestPuzzle::removalNeedsASelectedWord_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("removable");
+
+    QTest::newRow("nothing selected") << Stage::Listing << -1 << false;
+    QTest::newRow("the first word") << Stage::Listing << 0 << true;
+    QTest::newRow("the last word") << Stage::Listing << 1 << true;
+    // The window's selection of a row the list has just lost.
+    QTest::newRow("past the list's end") << Stage::Listing << 2 << false;
+    QTest::newRow("after completion") << Stage::Completed << 0 << true;
+    QTest::newRow("nothing selected after completion") << Stage::Completed << -1 << false;
+}
+
+// Only a selected word can be removed, in every stage; the rest of the controls do not depend on
+// the selection.
+void TestPuzzle::removalNeedsASelectedWord()
+{
+    QFETCH(Stage, stage);
+    QFETCH(int, selected);
+    QFETCH(bool, removable);
+    const Puzzle puzzle = puzzleAt(stage);
+    QCOMPARE(puzzle.words().size(), 2);
+    ControlStates states = ControlsFor(puzzle, selected);
+    QCOMPARE(states.remove, removable);
+    states.remove = false;
+    QCOMPARE(states, ControlsFor(puzzle));
 }
 
 // The count is always the cells less the letters of the listed words: a word that overruns the

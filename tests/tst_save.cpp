@@ -184,8 +184,10 @@ void TestSave::fileOfAFixedPuzzle()
     QCOMPARE(saveBox.title, QStringLiteral("Verbagrillo"));
     QCOMPARE(saveBox.icon, QMessageBox::Information);
     QCOMPARE(saveBox.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    // The path as the system writes it.
     QCOMPARE(saveBox.text,
-             vg::SavedText(QStringLiteral("ZOO"), folder() + QStringLiteral("ZOO.txt")));
+             vg::SavedText(QStringLiteral("ZOO"),
+                           QDir::toNativeSeparators(folder() + QStringLiteral("ZOO.txt"))));
 
     const QByteArray bytes = readAll(folder() + QStringLiteral("ZOO.txt"));
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF")); // nothing before the first line
@@ -343,8 +345,6 @@ void TestSave::titles_data()
                                     << "Zoo &amp; co" << QString();
     for (const char *name : {"CON", "nul", "Aux.txt", "COM1", "lpt9.abc", "PRN "})
         QTest::addRow("reserved %s", name) << name << name << vg::TitleReservedReason();
-    QTest::newRow("a full stop at the end") << "Zoo."
-                                            << "Zoo." << vg::TitleEndReason();
     QTest::newRow("COM10 is no device") << "COM10"
                                         << "COM10" << QString();
 #else
@@ -355,6 +355,9 @@ void TestSave::titles_data()
     // blanks or full stops only is no title: the document's table has it).
     QTest::newRow("blanks at the ends") << "  Zoo  "
                                         << "  Zoo  " << QString();
+    // Printed with it; the file's name ends before it, as Windows would have it.
+    QTest::newRow("a full stop at the end") << "Frutta."
+                                            << "Frutta." << QString();
     // Printed as typed, saved with a hyphen where the file's name cannot hold the character; never
     // a way out of the folder.
     QTest::newRow("slash") << "Classe 3/A"
@@ -421,7 +424,7 @@ void TestSave::titles()
         QCOMPARE(m_boxes.seen().size(), std::size_t(2));
         QCOMPARE(box.title, QStringLiteral("Verbagrillo"));
         QCOMPARE(box.icon, QMessageBox::Information);
-        QCOMPARE(box.text, vg::SavedText(printed, folder() + file));
+        QCOMPARE(box.text, vg::SavedText(printed, QDir::toNativeSeparators(folder() + file)));
         QCOMPARE(filesBelow(m_root->path()), (QStringList{QStringLiteral("VerbaGrillo"),
                                                           QStringLiteral("VerbaGrillo/") + file}));
         QCOMPARE(fileLines(printed).value(0), printed);

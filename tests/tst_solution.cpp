@@ -19,10 +19,12 @@
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextCursor>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -73,6 +75,8 @@ private slots:
 
     void menuOffersTheSolutionOnceCompleted();
     void placedLettersBoldFillGrey();
+    void numbersBesideTheEdgeShowWhole_data();
+    void numbersBesideTheEdgeShowWhole();
     void eventsThatUncheckIt_data();
     void eventsThatUncheckIt();
     void printingWhileCheckedIsUnchanged();
@@ -206,6 +210,69 @@ void TestSolution::placedLettersBoldFillGrey()
     QVERIFY(grid->outlines().empty());
     QCOMPARE(cellLooks(), plain);
     QCOMPARE(display()->toPlainText(), finished);
+}
+
+void TestSolution::numbersBesideTheEdgeShowWhole_data()
+{
+    QTest::addColumn<QByteArray>("zoom"); // where the screen's cells are large enough for the
+                                          // numbers to stand before the words, off the grid
+    QTest::newRow("1920 x 1080") << QByteArray("1.75");
+    QTest::newRow("2560 x 1440") << QByteArray("2.25");
+}
+
+// The number before a word that starts on the grid's edge stands outside its cells: its ring shows
+// whole on the screen all round, none of it cut off by the grid display's edge.
+void TestSolution::numbersBesideTheEdgeShowWhole()
+{
+    QFETCH(QByteArray, zoom);
+    closeWindow();
+    qputenv("VERBAGRILLO_ZOOM", zoom);
+    const auto unzoom = qScopeGuard([] { qunsetenv("VERBAGRILLO_ZOOM"); });
+    QVERIFY(openWithFolder(std::make_unique<vg::ScriptedRandom>(kRowsOneAndFour)));
+    QVERIFY(makePuzzle());
+    action("actShowSolution")->setChecked(true);
+    const auto *grid = qobject_cast<GridDisplay *>(display());
+    const std::vector<vg::KeyOutline> &outlines = grid->outlines();
+    // Both words read from the first column.
+    QCOMPARE(outlines.size(), std::size_t(2));
+    const vg::CellPlaces cells
+        = vg::CellPlaces::inDocument(*display()->document(), 0, m_window->puzzle().grid());
+    const double radius = vg::NumberRadius(cells.pitch(), 1);
+    QVERIFY2(radius <= cells.pitch() / 4, "the numbers stand before the words");
+    const std::vector<QPointF> places = vg::NumberPlaces(outlines, cells, 1);
+
+    auto *frame = control<QWidget>("cornicePuzzle");
+    const QImage image = frame->grab().toImage();
+    const double ratio = image.devicePixelRatio();
+    const QColor behind[] = {vg::kLightGrey, vg::kLightYellow, Qt::white};
+    for (std::size_t i = 0; i < outlines.size(); ++i) {
+        const QPointF centre = display()->viewport()->mapTo(frame, places[i].toPoint());
+        // Off the cells: left of the display, half outside it.
+        QVERIFY(centre.x() <= display()->geometry().left() + 1);
+        for (int step = 0; step < 16; ++step) {
+            const double angle = step * 2 * M_PI / 16;
+            const QPointF along(std::cos(angle), std::sin(angle));
+            bool inked = false;
+            for (double r = radius - 2; r <= radius + 2 && !inked; r += 0.5) {
+                const QPoint at = ((centre + r * along) * ratio).toPoint();
+                if (!image.rect().contains(at))
+                    continue;
+                // The ring's line is thin: smoothed, it shows in a mix of its colour and what is
+                // behind it, the frame's grey or the display's yellow (and the disc's white
+                // inside).
+                const QColor seen = image.pixelColor(at);
+                inked = std::all_of(std::begin(behind), std::end(behind), [&](const QColor &plain) {
+                    return std::abs(seen.red() - plain.red())
+                             + std::abs(seen.green() - plain.green())
+                             + std::abs(seen.blue() - plain.blue())
+                         > 60;
+                });
+            }
+            QVERIFY2(inked, qPrintable(QStringLiteral("number %1, at %2 degrees")
+                                           .arg(outlines[i].number)
+                                           .arg(step * 360 / 16)));
+        }
+    }
 }
 
 void TestSolution::eventsThatUncheckIt_data()

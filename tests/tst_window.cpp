@@ -56,6 +56,8 @@ private slots:
     void clearAllWhenUsedUp();
     void removal();
     void removingTheOnlyWord();
+    void removalNeedsASelectedWord_data();
+    void removalNeedsASelectedWord();
     void listBoxControlModes();
     void workflowStates();
     void undoAndRedo();
@@ -469,9 +471,8 @@ void TestWindow::removal()
     QCOMPARE(available()->text(), QStringLiteral("433"));
     QCOMPARE(wordCount(), QStringLiteral("Nella lista ci sono|2|parole"));
     QVERIFY(list()->selectedItems().isEmpty());
-    // The button stays enabled, and pressing it with nothing selected does nothing.
-    QVERIFY(button("cmdRemove")->isEnabled());
-    click("cmdRemove");
+    // Nothing is selected any more, so nothing is there to remove.
+    QVERIFY(!button("cmdRemove")->isEnabled());
     QCOMPARE(listed().size(), 2);
     QCOMPARE(available()->text(), QStringLiteral("433"));
 }
@@ -490,6 +491,42 @@ void TestWindow::removingTheOnlyWord()
     click("cmdStart");
     QVERIFY(display()->isHidden());
     QVERIFY(!button("cmdFinish")->isEnabled());
+}
+
+// The removal button is enabled only while a listed word is selected, whatever took the selection
+// away; the keyboard then stays in the list, where the next word can be chosen.
+void TestWindow::removalNeedsASelectedWord_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QString>("event");
+
+    const QStringList two{QStringLiteral("casa"), QStringLiteral("sole")};
+    QTest::newRow("a word removed with the button") << two << "button";
+    QTest::newRow("the last word removed") << QStringList{QStringLiteral("casa")} << "button";
+    QTest::newRow("a word removed with Delete") << two << "Delete";
+    QTest::newRow("clear-all") << two << "cmdNew";
+}
+
+void TestWindow::removalNeedsASelectedWord()
+{
+    QFETCH(QStringList, words);
+    QFETCH(QString, event);
+    QVERIFY(enterWords(words));
+    selectWord(0);
+    QVERIFY(button("cmdRemove")->isEnabled());
+    if (event == QLatin1String("button")) {
+        click("cmdRemove");
+        QCOMPARE(m_window->focusWidget(), list());
+    } else if (event == QLatin1String("Delete")) {
+        QTest::keyClick(list(), Qt::Key_Delete);
+        QCOMPARE(m_window->focusWidget(), list());
+    } else {
+        m_boxes.answer({Button::Yes});
+        click("cmdNew");
+    }
+    QCOMPARE(listed().size(), event == QLatin1String("cmdNew") ? 0 : words.size() - 1);
+    QVERIFY(list()->selectedItems().isEmpty());
+    QVERIFY(!button("cmdRemove")->isEnabled());
 }
 
 void TestWindow::listBoxControlModes()

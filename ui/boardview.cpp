@@ -715,7 +715,11 @@ BoardView::BoardView(const Puzzle &puzzle, QWidget *parent)
             [list](bool shown) { list->setNumbered(shown); });
     connect(restart, &QPushButton::clicked, this, &BoardView::restartClicked);
     connect(m_showChiave, &QPushButton::clicked, this, [this] {
-        showChiave();
+        // While words are still to be found the chiave gives the answer away in front of the
+        // class: a tap meant for the button beside it must not. Once they are, it is lighting
+        // up anyway.
+        if (m_play.complete() || AskAll(this, {ShowChiaveQuestionText()}))
+            showChiave();
         m_grid->setFocus();
     });
     connect(m_chiaveTimer, &QTimer::timeout, this, [this] { lightChiave(m_chiaveLit + 1); });

@@ -122,7 +122,8 @@ public:
     static constexpr int kChiaveStep = 120; // milliseconds
     int chiaveLit() const { return m_chiaveLit; }
     QString chiaveText() const;
-    // Every cell lit and the phrase shown at once, as "Mostra la chiave" does.
+    // Every cell lit and the phrase shown at once, as "Mostra la chiave" does once the teacher
+    // says yes (it asks while words are still to be found).
     void showChiave();
 
 protected:

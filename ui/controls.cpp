@@ -112,6 +112,7 @@ void GridDisplay::showGrid(const QString &gridText, double lineHeight)
     setCurrentCharFormat(QTextCharFormat());
     vg::CentreParagraphs(*document(), lineHeight);
     m_outlines.clear();
+    placeKeyLayer();
 }
 
 QValidator::State TitleValidator::validate(QString &input, int &) const
@@ -123,18 +124,101 @@ QValidator::State TitleValidator::validate(QString &input, int &) const
 void GridDisplay::paintEvent(QPaintEvent *event)
 {
     QTextEdit::paintEvent(event);
-    QPainter painter(viewport());
-    if (!m_outlines.empty()) {
-        painter.save();
-        painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
-        vg::DrawOutlines(painter, m_outlines,
-                         vg::CellPlaces::inDocument(*document(), 0, m_keyGrid));
-        painter.restore();
-    }
     if (!hasFocus())
         return;
+    QPainter painter(viewport());
     painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
     painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
+}
+
+// Over the grid display and round it, transparent, letting every click and tooltip through to
+// the box.
+class GridKeyLayer : public QWidget
+{
+public:
+    GridKeyLayer(GridDisplay &display, QWidget *parent) : QWidget(parent), m_display(&display)
+    {
+        setObjectName(QStringLiteral("txtWordKey"));
+        setAccessibleName(QStringLiteral("Soluzione della griglia"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!m_display)
+            return;
+        QPainter painter(this);
+        const QWidget &viewport = *m_display->viewport();
+        painter.translate(QPointF(viewport.mapTo(parentWidget(), QPoint()) - pos()
+                                  - QPoint(m_display->horizontalScrollBar()->value(),
+                                           m_display->verticalScrollBar()->value())));
+        m_display->drawKey(painter);
+    }
+
+private:
+    QPointer<GridDisplay> m_display;
+};
+
+void GridDisplay::drawKey(QPainter &painter) const
+{
+    vg::DrawOutlines(painter, m_outlines, vg::CellPlaces::inDocument(*document(), 0, m_keyGrid));
+}
+
+QRect GridDisplay::keyArea() const
+{
+    if (m_keyGrid.rows() == 0 || m_keyGrid.cols() == 0)
+        return geometry();
+    // A number stands at most a little past the cells' edge (where its first place is taken),
+    // and reaches its radius and its ring's line beyond that; on a screen the disc is never less
+    // than a few pixels across, however small the cells.
+    const double pitch = std::min(viewport()->width() / double(m_keyGrid.cols()),
+                                  viewport()->height() / double(m_keyGrid.rows()));
+    const int room = int(std::ceil(vg::NumberRadius(pitch, 1) + 0.15 * pitch)) + 2;
+    return geometry().adjusted(-room, -room, room, room);
+}
+
+void GridDisplay::placeKeyLayer()
+{
+    if (m_outlines.empty() || m_keyGrid.rows() == 0 || m_keyGrid.cols() == 0) {
+        if (m_keyLayer)
+            m_keyLayer->hide();
+        return;
+    }
+    if (!m_keyLayer) {
+        if (!parentWidget())
+            return;
+        m_keyLayer = new GridKeyLayer(*this, parentWidget());
+    }
+    m_keyLayer->setGeometry(keyArea());
+    m_keyLayer->raise();
+    m_keyLayer->setVisible(!isHidden());
+    m_keyLayer->update();
+}
+
+void GridDisplay::moveEvent(QMoveEvent *event)
+{
+    QTextEdit::moveEvent(event);
+    placeKeyLayer();
+}
+
+void GridDisplay::resizeEvent(QResizeEvent *event)
+{
+    QTextEdit::resizeEvent(event);
+    placeKeyLayer();
+}
+
+void GridDisplay::showEvent(QShowEvent *event)
+{
+    QTextEdit::showEvent(event);
+    placeKeyLayer();
+}
+
+void GridDisplay::hideEvent(QHideEvent *event)
+{
+    QTextEdit::hideEvent(event);
+    placeKeyLayer();
 }
 
 void GridDisplay::focusInEvent(QFocusEvent *event)
@@ -214,6 +298,7 @@ void GridDisplay::showAnswerKey(const vg::Grid &grid, const vg::Grid &solution,
         }
         cursor.endEditBlock();
     }
+    placeKeyLayer();
     viewport()->update();
 }
 

@@ -9,6 +9,7 @@
 #include "readings.h"
 
 #include <QGroupBox>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStringList>
@@ -17,6 +18,7 @@
 
 #include <functional>
 
+class GridKeyLayer;
 class QLineEdit;
 class QListWidget;
 
@@ -72,7 +74,10 @@ public:
 };
 
 // The grid display: a text box whose context menu (right click, or the menu key) holds the
-// standard entries of a text box and, after them, the actions added to the widget.
+// standard entries of a text box and, after them, the actions added to the widget. The answer
+// key's outlines and numbers are drawn over it by a layer beside it in its parent, a little larger
+// than the box: a number stands before its word's first letter, outside the cells when the word
+// starts on the grid's edge, where the box would cut it off.
 class GridDisplay : public QTextEdit
 {
     Q_OBJECT
@@ -93,6 +98,9 @@ public:
                        const std::vector<std::pair<int, int>> &chiaveCells = {});
     // The outlines on show: none without the answer key.
     const std::vector<vg::KeyOutline> &outlines() const { return m_outlines; }
+    // Where the answer key draws, in the parent's coordinates: the box, and the room round it
+    // for the numbers of words that start on the grid's edge.
+    QRect keyArea() const;
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -100,13 +108,26 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    // The key's layer follows the box.
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
+    friend class GridKeyLayer;
+
     // Each row of the grid shown exactly as high as the box gives it.
     double lineHeight(int rows) const;
+    // The outlines on show and their numbers, the painter in the viewport's coordinates.
+    void drawKey(QPainter &painter) const;
+    // Puts the key's layer over the box with room round it for the numbers, shown while outlines
+    // are; made the first time it is needed.
+    void placeKeyLayer();
 
     std::vector<vg::KeyOutline> m_outlines;
     vg::Grid m_keyGrid;
+    QPointer<GridKeyLayer> m_keyLayer; // a child of the box's parent
 };
 
 // The platform's style with its check and option indicators enlarged by the design's zoom: the

@@ -64,5 +64,7 @@ DesignZoom DesignZoomOfScreen(const std::function<int(double)> &barHeight = {});
 inline constexpr int kCellWidthTwips = 300;
 inline constexpr int kCellHeightTwips = 276;
 inline constexpr int kGridDisplayDropTwips = 330;
+// The chiave's phrase on the grid frame's top edge: a line this high, as the frame's caption.
+inline constexpr int kChiaveCaptionHeightTwips = 240;
 
 } // namespace vg

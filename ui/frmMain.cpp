@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "boardview.h"
+#include "chiavecaption.h"
 #include "chiavedialog.h"
 #include "classsheetdialog.h"
 #include "controls.h"
@@ -16,7 +17,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFocusEvent>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -118,7 +118,10 @@ void frmMain::refresh()
 
 void frmMain::showStage()
 {
-    const ControlStates states = ControlsFor(puzzle());
+    const QList<QListWidgetItem *> selected = lstInputWord->selectedItems();
+    const ControlStates states
+        = ControlsFor(puzzle(), selected.isEmpty() ? -1 : lstInputWord->row(selected.first()));
+    cmdRemove->setEnabled(states.remove);
     cmdStart->setEnabled(states.setUp);
     cmdFinish->setEnabled(states.complete);
     cmdNew->setEnabled(states.clearAll);
@@ -159,7 +162,7 @@ void frmMain::showRestored()
         const QSignalBlocker blocker(lstInputWord);
         lstInputWord->clearSelection();
     }
-    cmdRemove->setEnabled(false);
+    showStage();
     txtInputWord->clear();
 }
 
@@ -292,7 +295,7 @@ void frmMain::showAvailable()
 
 void frmMain::inputWordListClicked()
 {
-    cmdRemove->setEnabled(!lstInputWord->selectedItems().isEmpty());
+    showStage();
 }
 
 void frmMain::removeClicked()
@@ -310,10 +313,14 @@ void frmMain::ListBoxControl(const QString &sMode)
         if (selected.isEmpty())
             return;
         const int row = lstInputWord->row(selected.first());
+        // Nothing is selected once the word is gone, and the button has nothing left to remove:
+        // the keyboard goes back to the list, where the next word is chosen, before the button
+        // is disabled; Qt would otherwise pass it on to the next control in the tab order.
+        if (focusWidget() == cmdRemove)
+            lstInputWord->setFocus();
         m_document.changeList(QStringLiteral("Eliminazione"),
                               [row](Puzzle &puzzle) { puzzle.removeWord(row); });
-        // The button that asked for the removal stays as it is.
-        const QSignalBlocker blocker(lstInputWord);
+        // A word listed twice may have left its twin selected in its place.
         lstInputWord->clearSelection();
     } else if (mode == QLatin1String("CLEAR")) {
         // The keyboard goes to the entry field before the button that asked is disabled; Qt
@@ -511,27 +518,23 @@ void frmMain::showSolution(bool shown)
     const bool phraseShown = shown && puzzle().chiave().isSet();
     const QString phrase = phraseShown ? ChiaveOnKeyText(puzzle().chiave().phrase) : QString();
     // As a second caption over the frame's top edge, as wide as it reads and no wider, so that
-    // the edge stays whole beside it; right of the caption, between the edge's ends. A phrase
-    // longer than the room reads whole in the tooltip.
+    // the edge stays whole beside it; right of the caption, between the edge's ends. A phrase too
+    // long for that line reads whole in the room between the title and the grid, or on two lines
+    // over the edge where the grid leaves no room.
+    const int left = m_scale.pixels(2700);
     const int right = cornicePuzzle->width() - m_scale.pixels(90);
-    const int room = right - m_scale.pixels(2700);
-    const int pad = m_scale.scaled(4);
-    // A long phrase first takes a smaller type, down to two thirds of the caption's, before it
-    // is cut.
-    QFont font = m_chiaveFont;
-    const qreal full = font.pointSizeF();
-    for (qreal size = full; size >= full * 2 / 3; size -= 0.5) {
-        font.setPointSizeF(size);
-        if (QFontMetrics(font).horizontalAdvance(phrase) <= room - 2 * pad)
-            break;
-    }
-    lblChiave->setFont(font);
-    const QString shownText
-        = lblChiave->fontMetrics().elidedText(phrase, Qt::ElideRight, room - 2 * pad);
-    const int width
-        = std::min(room, lblChiave->fontMetrics().horizontalAdvance(shownText) + 2 * pad);
-    lblChiave->setText(shownText);
-    lblChiave->setGeometry(right - width, 0, width, lblChiave->height());
+    const int gap = m_scale.scaled(2);
+    const QRect title = TextTitolo->geometry();
+    ChiaveCaptionRooms rooms;
+    rooms.edge = QRect(left, 0, right - left, m_scale.pixels(kChiaveCaptionHeightTwips));
+    rooms.aboveTitle = QRect(left, 0, right - left, title.top() - gap);
+    rooms.belowTitle = QRect(QPoint(title.left(), title.bottom() + 1 + gap),
+                             QPoint(title.right(), txtWord->keyArea().top() - 1 - gap));
+    const ChiaveCaption caption
+        = PlaceChiaveCaption(phrase, m_chiaveFont, rooms, m_scale.scaled(4));
+    lblChiave->setFont(caption.font);
+    lblChiave->setText(caption.text);
+    lblChiave->setGeometry(caption.place);
     lblChiave->setToolTip(phrase);
     lblChiave->setVisible(phraseShown);
     txtWord->setToolTip(phrase);

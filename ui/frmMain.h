@@ -93,7 +93,7 @@ private:
     // Shows the puzzle as it stands: the list, the count, the grid and the controls' states, and
     // the title, size and mode of a puzzle just restored.
     void refresh();
-    // Enables and shows the controls as the puzzle's stage has them.
+    // Enables and shows the controls as the puzzle's stage and the word selected have them.
     void showStage();
     // The window as when the restored puzzle was completed: its title, size and mode in the
     // fields, no word selected, nothing waiting in the entry field.

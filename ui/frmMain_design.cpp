@@ -173,9 +173,12 @@ void frmMain::createControls()
     SetColours(txtWord, kLightYellow);
     txtWord->hide();
     // On the frame's top edge, right of its caption, where a long phrase cannot push the grid.
-    lblChiave = d.makeLabel(cornicePuzzle, "lblChiave", QString(), 2700, 0, 3700, 240,
-                            d.verdana(9.75, true), kLightGrey, kDarkRed, Qt::AlignCenter);
+    lblChiave = d.makeLabel(cornicePuzzle, "lblChiave", QString(), 2700, 0, 3700,
+                            kChiaveCaptionHeightTwips, d.verdana(9.75, true), kLightGrey, kDarkRed,
+                            Qt::AlignCenter);
     lblChiave->setWordWrap(false);
+    // Its lines are broken where they fit, never by the label; and a phrase is never markup.
+    lblChiave->setTextFormat(Qt::PlainText);
     lblChiave->hide();
     m_chiaveFont = lblChiave->font();
     // The phrase that the letters left over spell: the grid's own business until completion, so

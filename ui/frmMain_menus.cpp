@@ -12,10 +12,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 
 using namespace vg;
 
@@ -197,8 +195,6 @@ void frmMain::rememberFile(const QString &path)
 void frmMain::takeBack(void (PuzzleDocument::*step)())
 {
     (m_document.*step)();
-    // The word selected may be gone: the list then has none selected, and nothing to remove.
-    cmdRemove->setEnabled(!lstInputWord->selectedItems().isEmpty());
 }
 
 void frmMain::guideClicked()

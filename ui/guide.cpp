@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,23 +65,36 @@ public:
         // A note about an earlier search would read as one about the text being typed.
         connect(m_search, &QLineEdit::textEdited, m_note, &QLabel::clear);
         auto *find = new QShortcut(QKeySequence::Find, this);
-        connect(find, &QShortcut::activated, this, [this] {
-            m_search->setFocus();
-            m_search->selectAll();
-        });
-        // The page's own keys (Page Down, the arrows) work at once; the search is a click or
-        // Ctrl+F away.
-        m_browser->setFocus();
+        connect(find, &QShortcut::activated, this, &GuideWindow::focusSearch);
+        // The keys that move the page move it from the search too.
+        m_search->installEventFilter(this);
         fitScreen();
     }
 
+    // Where it opens: at the section, with the keyboard in the search, so that what the teacher
+    // types looks for itself at once.
     void showSection(const QString &section)
     {
         if (!section.isEmpty())
             m_browser->scrollToAnchor(section);
+        focusSearch();
     }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_search && event->type() == QEvent::KeyPress) {
+            switch (static_cast<QKeyEvent *>(event)->key()) {
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+            case Qt::Key_Up:
+            case Qt::Key_Down: QCoreApplication::sendEvent(m_browser, event); return true;
+            default: break;
+            }
+        }
+        return QDialog::eventFilter(watched, event);
+    }
+
     void done(int result) override
     {
         QDialog::done(result);
@@ -91,6 +105,12 @@ protected:
     }
 
 private:
+    void focusSearch()
+    {
+        m_search->setFocus();
+        m_search->selectAll();
+    }
+
     // Lines of a comfortable length and room for the pictures, and most of the screen's height;
     // the program's font, which grows with the window's design, sets the lines' length.
     void fitScreen()

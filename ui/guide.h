@@ -13,6 +13,7 @@ namespace vg {
 namespace guide {
 inline const QString kMaking = QStringLiteral("fare");
 inline const QString kFair = QStringLiteral("giusti");
+inline const QString kChiave = QStringLiteral("chiave");
 inline const QString kPrinting = QStringLiteral("stampare");
 inline const QString kSolution = QStringLiteral("soluzione");
 inline const QString kClassSheets = QStringLiteral("classe");

@@ -371,11 +371,6 @@ QString TitleReservedReason()
     return QStringLiteral("è un nome che il sistema riserva a sé.");
 }
 
-QString TitleEndReason()
-{
-    return QStringLiteral("finisce con uno spazio o con un punto.");
-}
-
 QString MissingWordsQuestionText(const QStringList &words, SheetAction action)
 {
     QString question;
@@ -638,6 +633,11 @@ QString RestartQuestionText()
 {
     return QStringLiteral(
         "Ricominciare da capo? Le parole trovate finora non saranno più segnate.");
+}
+
+QString ShowChiaveQuestionText()
+{
+    return QStringLiteral("Mostrare la chiave? La classe non ha ancora trovato tutte le parole.");
 }
 
 QString GuideNotFoundText(const QString &searched)

@@ -86,7 +86,6 @@ QString TitleNoPrintText(const QString &character);
 QString TitleNotAFileNameText(const QString &reason);
 QString TitleTooLongReason(int most);
 QString TitleReservedReason();
-QString TitleEndReason();
 // The listed words that the grid lacks, in list order: go on all the same, with the sheet that
 // waits?
 enum class SheetAction { PrintAndSave, PrintKey, ExportPdf };
@@ -254,6 +253,8 @@ inline const QString kNotInGridNote = QStringLiteral(" (non è nella griglia)");
 QString AllFoundText();
 // Before the board starts again, when some words are found.
 QString RestartQuestionText();
+// Before "Mostra la chiave" gives the chiave away, while words are still to be found.
+QString ShowChiaveQuestionText();
 
 // Keys without colour.
 // A word of the answer key's list with the number that marks it in the grid: "3. GATTO".
