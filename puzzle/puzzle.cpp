@@ -37,6 +37,11 @@ bool Puzzle::entryOpen() const
     return m_stage == Stage::Sizing || availableChars() > 0;
 }
 
+bool Puzzle::listFull() const
+{
+    return !entryOpen() || m_words.size() >= kMaxListedWords;
+}
+
 WordAdded Puzzle::addWord(QStringView typed)
 {
     WordAdded added;
@@ -147,9 +152,15 @@ TextEntered Puzzle::enterText(const QString &text)
         if (aList && m_words.count(added.word) > 1 && !entered.repeated.contains(added.word))
             entered.repeated << added.word;
         if (added.usedUp) {
-            // Entry stops; the lines not entered wait in the field for a removal.
+            // Entry stops; the lines not entered wait in the field for a removal, and the message
+            // says where the list stopped.
             entered.rest = linesFrom(i + 1);
             entered.message = UsedUpText();
+            const auto next
+                = std::find_if(lines.begin() + i + 1, lines.end(),
+                               [](const QString &line) { return !line.trimmed().isEmpty(); });
+            if (next != lines.end())
+                entered.message = PastedWordRefusedText(next->trimmed(), entered.message);
             return entered;
         }
     }

@@ -117,6 +117,8 @@ public:
     long long availableChars() const;
     // Whether a word can be entered: always while sizing, afterwards while characters are left.
     bool entryOpen() const;
+    // Whether the list takes no more words: entry is closed, or it holds kMaxListedWords.
+    bool listFull() const;
 
     // The words in list order: ascending without regard to case, by the collation of the default
     // locale; a word goes after the equal ones already listed.

@@ -310,7 +310,7 @@ void frmMain::startClicked()
 {
     // Words still waiting in the entry field would be left out of the puzzle without a word.
     if (const QString waiting = txtInputWord->text().trimmed();
-        !waiting.isEmpty() && !ask(WaitingWordsQuestionText(waiting))) {
+        !waiting.isEmpty() && !ask(WaitingWordsQuestionText(waiting, puzzle().listFull()))) {
         // Where INVIO adds them, as the question says; on the button it would ask again.
         txtInputWord->setFocus();
         txtInputWord->end(false);

@@ -301,7 +301,7 @@ QString ChiaveOnBoardText(const QString &phrase)
     return QStringLiteral("CHIAVE: %1").arg(phrase);
 }
 
-QString WaitingWordsQuestionText(const QString &waiting)
+QString WaitingWordsQuestionText(const QString &waiting, bool noRoom)
 {
     QStringList lines;
     for (const QString &line : EntryLines(waiting)) {
@@ -309,13 +309,19 @@ QString WaitingWordsQuestionText(const QString &waiting)
             lines << line.trimmed();
     }
     if (lines.size() <= 1)
-        return QStringLiteral("Nella riga gialla c'è ancora \"%1\", che non è nella lista: premi "
-                              "INVIO per aggiungerlo. Vuoi impostare il VerbaGrillo senza?")
-            .arg(lines.value(0, waiting.trimmed()));
+        return (noRoom ? QStringLiteral("Nella riga gialla c'è ancora \"%1\", che non è nella "
+                                        "lista, ma nella lista non c'è più posto: per aggiungerlo "
+                                        "cancella prima qualche parola.")
+                       : QStringLiteral("Nella riga gialla c'è ancora \"%1\", che non è nella "
+                                        "lista: premi INVIO per aggiungerlo."))
+                   .arg(lines.value(0, waiting.trimmed()))
+             + QStringLiteral(" Vuoi impostare il VerbaGrillo senza?");
     return QStringLiteral("Nella riga gialla ci sono ancora %1 parole che non sono nella lista:"
-                          "%2%2%3%2%2Premi INVIO per aggiungerle. Vuoi impostare il VerbaGrillo "
-                          "senza?")
-        .arg(QString::number(lines.size()), kCrLf, lines.join(kCrLf));
+                          "%2%2%3%2%2%4 Vuoi impostare il VerbaGrillo senza?")
+        .arg(QString::number(lines.size()), kCrLf, lines.join(kCrLf),
+             noRoom ? QStringLiteral("Nella lista non c'è più posto: per aggiungerle cancella "
+                                     "prima qualche parola.")
+                    : QStringLiteral("Premi INVIO per aggiungerle."));
 }
 
 QString ClearAllQuestionText()

@@ -67,7 +67,9 @@ inline const QString kUnplacedWordTip
     = QStringLiteral("Questa parola non ha trovato posto nella griglia");
 
 // Set-up while text waits in the entry field, not yet in the list: one word, or several lines.
-QString WaitingWordsQuestionText(const QString &waiting);
+// noRoom: the list takes no more words (the characters are used up, or it has the most words),
+// so that Enter cannot add them.
+QString WaitingWordsQuestionText(const QString &waiting, bool noRoom = false);
 // The questions of clear-all and of closing the program; unsaved: the puzzle on show has words
 // and is not the one last saved or opened.
 QString ClearAllQuestionText();
