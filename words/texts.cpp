@@ -487,6 +487,32 @@ QString NotAPuzzleText(const QString &path, const QString &problem)
         .arg(kCrLf, path, problem);
 }
 
+QString MissingFileText(const QString &path)
+{
+    return QStringLiteral("Il file non è stato trovato:%1%1%2%1%1Forse è stato spostato, "
+                          "rinominato o cancellato, oppure è su una chiavetta o su un disco che "
+                          "ora non è collegato.")
+        .arg(kCrLf, path);
+}
+
+QString UnreadableFileText(const QString &path, const QString &cause)
+{
+    return QStringLiteral("Non è stato possibile leggere questo file.%1%2%1%1%3")
+        .arg(kCrLf, path, cause);
+}
+
+QString NotInCodePagePuzzleText(const QString &path, const QString &problem)
+{
+    return QStringLiteral("Questo VerbaGrillo contiene una lettera che un file di questo sistema "
+                          "non può contenere: qui non si può aprire.%1%2%1%1%3")
+        .arg(kCrLf, path, problem);
+}
+
+QString RecentPuzzleText(const QString &title, const QString &where)
+{
+    return QStringLiteral("%1 (%2)").arg(title, where);
+}
+
 QString UnreadableFileProblem()
 {
     return QStringLiteral("Non è un testo in una codifica che questo sistema sa leggere.");
@@ -505,7 +531,9 @@ QString NotAFileProblem()
 QString LineCountProblem(int count, int fewest, int most)
 {
     return (count == 1 ? QStringLiteral("Ha 1 riga") : QStringLiteral("Ha %1 righe").arg(count))
-         + QStringLiteral(", ma un VerbaGrillo salvato ne ha da %1 a %2.").arg(fewest).arg(most);
+         + QStringLiteral(", ma un VerbaGrillo salvato ne ha un numero dispari, da %1 a %2.")
+               .arg(fewest)
+               .arg(most);
 }
 
 QString EmptyTitleProblem()
@@ -607,6 +635,22 @@ QString TitleNotInCodePageText(const QString &title, const QString &letter)
     return QStringLiteral("Il titolo \"%1\" contiene la lettera %2, che un file di questo sistema "
                           "non può contenere: scrivi il titolo senza.")
         .arg(title, letter);
+}
+
+QString ListedWordNotInCodePageText(const QString &word, const QString &letter)
+{
+    return QStringLiteral("La parola \"%1\" della lista contiene la lettera %2, che un file di "
+                          "questo sistema non può contenere: cancellala dalla lista, oppure "
+                          "scrivila senza.")
+        .arg(word, letter);
+}
+
+QString ChiaveDefinitionNotInCodePageText(const QString &definition, const QString &letter)
+{
+    return QStringLiteral("La definizione della chiave, \"%1\", contiene la lettera %2, che un "
+                          "file di questo sistema non può contenere: cambiala con \"Chiave…\" "
+                          "nel menu Griglia.")
+        .arg(definition, letter);
 }
 
 QString CodePageText()
