@@ -228,8 +228,13 @@ void Puzzle::restoreListFrom(const Puzzle &step)
 
 bool Puzzle::setChiave(const Chiave &chiave)
 {
-    if (!chiaveOpen())
-        return false;
+    // The definition changes no cell: a completed grid keeps its phrase and takes another one.
+    if (!chiaveOpen()) {
+        if (!definitionOpen() || chiave.phrase != m_chiave.phrase)
+            return false;
+        m_chiave.definition = chiave.definition;
+        return true;
+    }
     m_chiave = chiave;
     // A grid laid for other free cells could not show this phrase; nor one that left a word
     // out, whose letters the pupils would find among the phrase's.
@@ -400,10 +405,11 @@ void Puzzle::restore(const QString &title, int size, const QStringList &words, c
     ++m_restores;
 }
 
-ChiaveCheck CheckChiave(const Puzzle &puzzle, QStringView typed, const FreeCellRange &range)
+ChiaveCheck CheckChiave(const Puzzle &puzzle, QStringView typed, const FreeCellRange &range,
+                        QStringView definition, const CodePage &codePage)
 {
     ChiaveCheck check;
-    check.entry = DecideChiave(typed, puzzle.size());
+    check.entry = DecideChiave(typed, puzzle.size(), codePage);
     const int letters = check.entry.letters;
     switch (check.entry.outcome) {
     case ChiaveEntry::Outcome::Empty:
@@ -421,7 +427,17 @@ ChiaveCheck CheckChiave(const Puzzle &puzzle, QStringView typed, const FreeCellR
         return check;
     case ChiaveEntry::Outcome::Accepted: break;
     }
+    // Said at once, where it matters, rather than by the save once the sheet is ready.
+    if (const QString letter = codePage.firstLacking(definition.toString()); !letter.isEmpty()) {
+        check.text = DefinitionNotInCodePageText(letter);
+        return check;
+    }
     check.acceptable = true;
+    if (!puzzle.chiaveOpen()) {
+        check.fits = true;
+        check.text = ChiavePhraseLockedText();
+        return check;
+    }
     check.fits = range.holds(letters);
     if (letters < range.least)
         check.text = ChiaveTooManyFreeText(range.least, letters);
@@ -439,7 +455,7 @@ QString ChiaveLine(const Chiave &chiave)
     return ChiaveLineText(ChiaveLengths(chiave.phrase), chiave.definition);
 }
 
-ControlStates ControlsFor(Stage stage, bool roomLeft, bool wordAddedSinceCompletion)
+ControlStates ControlsFor(Stage stage, bool roomLeft, bool wordAddedSinceCompletion, bool chiaveSet)
 {
     ControlStates states;
     const bool listed = stage != Stage::Sizing;
@@ -452,15 +468,18 @@ ControlStates ControlsFor(Stage stage, bool roomLeft, bool wordAddedSinceComplet
     states.entry = !listed || roomLeft;
     states.gridShown = laid;
     states.answerKey = stage == Stage::Completed;
-    // As Puzzle::chiaveOpen: a completed grid would have to be set up anew.
-    states.chiave = stage == Stage::Listing || stage == Stage::SetUp;
+    // As Puzzle::definitionOpen: a completed grid would have to be set up anew for another phrase,
+    // not for another definition.
+    states.chiave = stage == Stage::Listing || stage == Stage::SetUp
+                 || (stage == Stage::Completed && chiaveSet);
     return states;
 }
 
 ControlStates ControlsFor(const Puzzle &puzzle)
 {
     return ControlsFor(puzzle.stage(), puzzle.availableChars() > 0,
-                       puzzle.stage() == Stage::Completed && !puzzle.printable());
+                       puzzle.stage() == Stage::Completed && !puzzle.printable(),
+                       puzzle.chiave().isSet());
 }
 
 SettingFields SettingFieldsFor(const Puzzle &puzzle)

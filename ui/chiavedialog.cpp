@@ -48,15 +48,19 @@ ChiaveDialog::ChiaveDialog(const Puzzle &puzzle, QWidget *parent)
     all->addWidget(buttons);
     all->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(txtPhrase, &QLineEdit::textChanged, this, &ChiaveDialog::check);
+    for (QLineEdit *field : {txtPhrase, txtDefinition})
+        connect(field, &QLineEdit::textChanged, this, &ChiaveDialog::check);
     check();
-    txtPhrase->setFocus();
-    txtPhrase->selectAll();
+    // The phrase can be read, and copied, while it cannot change.
+    txtPhrase->setReadOnly(!puzzle.chiaveOpen());
+    QLineEdit *first = puzzle.chiaveOpen() ? txtPhrase : txtDefinition;
+    first->setFocus();
+    first->selectAll();
 }
 
 void ChiaveDialog::check()
 {
-    m_check = CheckChiave(m_puzzle, txtPhrase->text(), m_range);
+    m_check = CheckChiave(m_puzzle, txtPhrase->text(), m_range, txtDefinition->text());
     lblCheck->setText(m_check.text);
     buttons->button(QDialogButtonBox::Ok)->setEnabled(m_check.acceptable);
 }

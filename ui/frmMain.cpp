@@ -460,13 +460,13 @@ void frmMain::playBoardClicked()
 void frmMain::chiaveClicked()
 {
     // The entry may have run from a menu shown before the stage moved on.
-    if (!puzzle().chiaveOpen())
+    if (!puzzle().definitionOpen())
         return;
     ChiaveDialog dialog(puzzle(), this);
     if (RunDialog(dialog) != QDialog::Accepted || dialog.chiave() == puzzle().chiave())
         return;
     // One step of the list's history: a grid the phrase does not fit goes with it, and comes
-    // back with its undo.
+    // back with its undo; a definition changed on a completed grid is a step too.
     m_document.changeList(kChiaveTitle,
                           [chiave = dialog.chiave()](Puzzle &puzzle) { puzzle.setChiave(chiave); });
 }

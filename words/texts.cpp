@@ -291,6 +291,20 @@ QString NoChiaveText(int least, int most)
         .arg(QString::number(least), QString::number(most));
 }
 
+QString ChiavePhraseLockedText()
+{
+    return QStringLiteral("La griglia è completa e le sue caselle libere formano questa frase: "
+                          "puoi cambiare solo la definizione.");
+}
+
+QString DefinitionNotInCodePageText(const QString &letter)
+{
+    return QStringLiteral("La definizione contiene la lettera %1, che un file di questo sistema "
+                          "non può contenere: il VerbaGrillo non si potrebbe salvare. Scrivi la "
+                          "definizione senza.")
+        .arg(letter);
+}
+
 QString ChiaveOnKeyText(const QString &phrase)
 {
     return kChiaveLineStart + phrase;

@@ -203,6 +203,10 @@ inline const QString kChiaveDefinitionCaption = QStringLiteral("Definizione (fac
 inline const QString kShowChiaveCaption = QStringLiteral("Mostra la chiave");
 // Under the phrase field while it is empty: and how many cells the list leaves free.
 QString NoChiaveText(int least, int most);
+// Under the fields once the grid is complete, and its free cells hold the phrase.
+QString ChiavePhraseLockedText();
+// (Windows) The definition typed holds a letter that this system's files cannot hold, named.
+QString DefinitionNotInCodePageText(const QString &letter);
 // Beside the answer key on screen: "Chiave: ROMA CAPUT MUNDI".
 QString ChiaveOnKeyText(const QString &phrase);
 // Over the board once its letters are lit: "CHIAVE: ROMA CAPUT MUNDI".
