@@ -51,8 +51,16 @@ ChiaveDialog::ChiaveDialog(const Puzzle &puzzle, QWidget *parent)
     for (QLineEdit *field : {txtPhrase, txtDefinition})
         connect(field, &QLineEdit::textChanged, this, &ChiaveDialog::check);
     check();
-    // The phrase can be read, and copied, while it cannot change.
-    txtPhrase->setReadOnly(!puzzle.chiaveOpen());
+    // Once the grid is complete the phrase can still be read whole, and copied, from its start;
+    // on the window's grey it reads as no field to type in.
+    if (!puzzle.chiaveOpen()) {
+        txtPhrase->setReadOnly(true);
+        QPalette locked = txtPhrase->palette();
+        locked.setColor(QPalette::Base, locked.color(QPalette::Window));
+        txtPhrase->setPalette(locked);
+        txtPhrase->setToolTip(puzzle.chiave().phrase);
+        txtPhrase->setCursorPosition(0);
+    }
     QLineEdit *first = puzzle.chiaveOpen() ? txtPhrase : txtDefinition;
     first->setFocus();
     first->selectAll();
