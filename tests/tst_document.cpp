@@ -269,22 +269,25 @@ void TestDocument::aLetterTheCodePageLacksIsNamed_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("words");
+    // Listed besides, as a puzzle saved on Linux may have it: entry on Windows would not take it.
+    QTest::addColumn<QString>("linuxWord");
     QTest::addColumn<QString>("definition"); // of a chiave in the free cells
     QTest::addColumn<QString>("refusal");
 
     const QString lodz = QStringLiteral("\u0141\u00F3d\u017A");
     const QString letter = QStringLiteral("\u0141");
     const QString cat = QStringLiteral("gatto, cane");
-    QTest::newRow("in the title") << lodz << cat << QString()
+    const QString city = QStringLiteral("CITT\u00C0");
+    const QString definition = QStringLiteral("La citt\u00E0 di ") + lodz;
+    QTest::newRow("in the title") << lodz << cat << QString() << QString()
                                   << TitleNotInCodePageText(lodz, letter);
-    QTest::newRow("in a listed word")
-        << QStringLiteral("CITT\u00C0") << QStringLiteral("gatto, ") + lodz << QString()
-        << ListedWordNotInCodePageText(lodz.toUpper(), letter);
+    QTest::newRow("in a listed word") << city << cat << lodz.toUpper() << QString()
+                                      << ListedWordNotInCodePageText(lodz.toUpper(), letter);
     QTest::newRow("in the chiave's definition")
-        << QStringLiteral("CITT\u00C0") << cat << QStringLiteral("La citt\u00E0 di ") + lodz
-        << ChiaveDefinitionNotInCodePageText(QStringLiteral("La citt\u00E0 di ") + lodz, letter);
+        << city << cat << QString() << definition
+        << ChiaveDefinitionNotInCodePageText(definition, letter);
     QTest::newRow("accents the code page has")
-        << QStringLiteral("CITT\u00C0") << QStringLiteral("citt\u00E0, perch\u00E9")
+        << city << QStringLiteral("citt\u00E0, perch\u00E9") << QString()
         << QStringLiteral("Perch\u00E9 s\u00EC") << QString();
 }
 
@@ -295,6 +298,7 @@ void TestDocument::aLetterTheCodePageLacksIsNamed()
 {
     QFETCH(QString, title);
     QFETCH(QString, words);
+    QFETCH(QString, linuxWord);
     QFETCH(QString, definition);
     QFETCH(QString, refusal);
 
@@ -312,6 +316,11 @@ void TestDocument::aLetterTheCodePageLacksIsNamed()
             puzzle.setChiave({QString(free, u'Q'), definition});
         }
         puzzle.complete(random);
+        if (!linuxWord.isEmpty()) {
+            const Puzzle made = puzzle;
+            puzzle.restore(made.title(), 10, made.words() + QStringList{linuxWord}, made.grid(),
+                           made.solution());
+        }
     });
     QCOMPARE(document.puzzle().stage(), Stage::Completed);
     QCOMPARE(document.puzzle().chiave().definition, definition);
@@ -323,6 +332,7 @@ void TestDocument::aLetterTheCodePageLacksIsNamed()
         QCOMPARE(check.refusal->title, kProgramName);
         return;
     }
+    // One byte a character, in that code page.
     QCOMPARE(check.bytes, *CodePage("windows-1252").encode(PuzzleFileText(document.puzzle())));
     QCOMPARE(check.bytes.size(), PuzzleFileText(document.puzzle()).size());
 }
@@ -459,9 +469,13 @@ void TestDocument::open()
     const bool lacking = kind == FileKind::LetterTheCodePageLacks;
     const QString lodz = QStringLiteral("\u0141\u00D3D\u0179");
     PuzzleDocument saver(folder());
-    makePuzzle(saver, lacking ? QStringLiteral("orso, ") + lodz : QStringLiteral("orso, lupo"));
+    makePuzzle(saver, QStringLiteral("orso, lupo"));
     saver.setTitle(QStringLiteral("BOSCO"));
     const QByteArray puzzleFile = *EncodeForSystem(PuzzleFileText(saver.puzzle()));
+    // As Linux writes it, with a listed word of that letter: made by hand, as entry on Windows
+    // would not take the word.
+    QStringList linux = PuzzleFileText(saver.puzzle()).split(kCrLf);
+    linux[16] = QStringLiteral("LUPO, ORSO, ") + lodz + u'.';
     const QString elsewhere = m_root->path() + QStringLiteral("/BOSCO.txt");
     QString path = elsewhere;
     QString problem;
@@ -500,7 +514,7 @@ void TestDocument::open()
         QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
         break;
     case FileKind::LetterTheCodePageLacks:
-        QVERIFY(write(path, puzzleFile));
+        QVERIFY(write(path, linux.join(kCrLf).toUtf8()));
         said = NotInCodePagePuzzleText(shown(),
                                        NotInCodePageProblem(17, lodz, QStringLiteral("\u0141")));
         break;
@@ -927,12 +941,14 @@ void TestDocument::recentCaptions_data()
     QTest::newRow("one title in two folders: by the folders' names")
         << QStringList{"/scuola/ZOO.txt:ZOO", "/a/MARE.txt:MARE", "/casa/ZOO.txt:ZOO"}
         << QStringList{"ZOO (scuola)", "MARE", "ZOO (casa)"};
+    // On Windows the paths are on the drive of the one at work.
+    const auto absolute = [](const char *folder) {
+        return QStringLiteral("ZOO (%1)")
+            .arg(QDir::toNativeSeparators(QFileInfo(QLatin1String(folder)).absoluteFilePath()));
+    };
     QTest::newRow("folders of one name: by their paths")
         << QStringList{"/scuola/VerbaGrillo/ZOO.txt:ZOO", "/casa/VerbaGrillo/ZOO.txt:ZOO"}
-        << QStringList{QStringLiteral("ZOO (%1)")
-                           .arg(QDir::toNativeSeparators(QStringLiteral("/scuola/VerbaGrillo"))),
-                       QStringLiteral("ZOO (%1)")
-                           .arg(QDir::toNativeSeparators(QStringLiteral("/casa/VerbaGrillo")))};
+        << QStringList{absolute("/scuola/VerbaGrillo"), absolute("/casa/VerbaGrillo")};
     QTest::newRow("one folder: by the files' names")
         << QStringList{"/a/ZOO.txt:ZOO", "/a/ZOO copia.txt:ZOO"}
         << QStringList{"ZOO (ZOO.txt)", "ZOO (ZOO copia.txt)"};
