@@ -77,8 +77,8 @@ private:
 
 } // namespace
 
-PuzzleDocument::PuzzleDocument(QString folder, QObject *parent)
-    : QObject(parent), m_folder(std::move(folder))
+PuzzleDocument::PuzzleDocument(QString folder, CodePage codePage, QObject *parent)
+    : QObject(parent), m_folder(std::move(folder)), m_codePage(std::move(codePage))
 { }
 
 void PuzzleDocument::changedFrom(const Puzzle &before, const QString *stepName)
@@ -143,7 +143,8 @@ QStringList PuzzleDocument::questionsBeforeSheet(SheetAction action) const
 bool PuzzleDocument::onShowIsSaved() const
 {
     return m_puzzle.words().isEmpty()
-        || (m_keptRevision == m_puzzle.revision() && m_keptWords == m_puzzle.words());
+        || (m_kept.revision == m_puzzle.revision() && m_kept.title == m_puzzle.title()
+            && m_kept.words == m_puzzle.words() && m_kept.chiave == m_puzzle.chiave());
 }
 
 QStringList PuzzleDocument::missingWords() const
@@ -171,11 +172,12 @@ PrintCheck PuzzleDocument::checkBeforePrinting() const
         check.refusal = failure(SaveFailedText(causeOf(problem, {}, m_folder)), kSaveBoxTitle);
         return check;
     };
-    const std::optional<QByteArray> bytes = EncodeForSystem(PuzzleFileText(m_puzzle));
+    const std::optional<QByteArray> bytes = m_codePage.encode(PuzzleFileText(m_puzzle));
     if (!bytes) {
-        // Entry keeps such letters out of words: the title is where one comes in.
-        if (const QString letter = FirstNotEncodable(title); !letter.isEmpty()) {
-            check.refusal = failure(TitleNotInCodePageText(title, letter));
+        // Entry keeps such letters out of words and the phrase: the title, and the definition of
+        // a puzzle saved on another system, are where one comes in.
+        if (const std::optional<QString> where = codePageProblem()) {
+            check.refusal = failure(*where);
             return check;
         }
         return saveRefused(SaveOutcome::Failure::CodePage);
@@ -190,7 +192,7 @@ PrintCheck PuzzleDocument::checkBeforePrinting() const
     if (QFileInfo::exists(check.path) && !isOwnFile(check.path)) {
         // Titles that differ in what a file's name cannot hold share a file: the question names
         // the puzzle that is there, so that nobody replaces it unawares.
-        const FileRead there = ReadPuzzleFileAt(check.path);
+        const FileRead there = ReadPuzzleFileAt(check.path, m_codePage);
         check.questions << ReplaceQuestionText(
             title, there.read.puzzle ? there.read.puzzle->title.trimmed() : QString(),
             QFileInfo(check.path).fileName());
@@ -217,8 +219,7 @@ Report PuzzleDocument::save(const PrintCheck &check)
         return failure(SaveFailedText(causeOf(saved.failure, saved.message, m_folder)),
                        kSaveBoxTitle);
     m_own = {check.path, check.bytes, m_puzzle.revision()};
-    m_keptRevision = m_puzzle.revision();
-    m_keptWords = m_puzzle.words();
+    keep();
     return {SavedText(m_puzzle.title(), QDir::toNativeSeparators(check.path)), kSaveBoxTitle};
 }
 
@@ -235,9 +236,20 @@ bool PuzzleDocument::isOwnFile(const QString &path) const
 
 std::optional<Report> PuzzleDocument::open(const QString &path)
 {
-    const FileRead file = ReadPuzzleFileAt(path);
-    if (!file.read.puzzle)
-        return failure(NotAPuzzleText(QDir::toNativeSeparators(path), file.read.problem));
+    const FileRead file = ReadPuzzleFileAt(path, m_codePage);
+    if (!file.read.puzzle) {
+        const QString shown = QDir::toNativeSeparators(path);
+        switch (file.read.failure) {
+        case ReadOutcome::Failure::Missing: return failure(MissingFileText(shown));
+        case ReadOutcome::Failure::Unreadable:
+            return failure(UnreadableFileText(shown, file.read.problem));
+        case ReadOutcome::Failure::CodePage:
+            return failure(NotInCodePagePuzzleText(shown, file.read.problem));
+        case ReadOutcome::Failure::NotAPuzzle:
+        case ReadOutcome::Failure::None: break;
+        }
+        return failure(NotAPuzzleText(shown, file.read.problem));
+    }
     const SavedPuzzle &saved = *file.read.puzzle;
     change([&saved](Puzzle &puzzle) {
         puzzle.restore(saved.title, saved.size, saved.words, saved.grid, saved.solution,
@@ -247,8 +259,27 @@ std::optional<Report> PuzzleDocument::open(const QString &path)
     const QString ownPath = PuzzleFilePath(m_folder, m_puzzle.title());
     m_own = SameFilePath(ownPath, path) ? OwnFile{ownPath, file.bytes, m_puzzle.revision()}
                                         : OwnFile{};
-    m_keptRevision = m_puzzle.revision();
-    m_keptWords = m_puzzle.words();
+    keep();
+    return std::nullopt;
+}
+
+void PuzzleDocument::keep()
+{
+    m_kept = {m_puzzle.revision(), m_puzzle.title(), m_puzzle.words(), m_puzzle.chiave()};
+}
+
+std::optional<QString> PuzzleDocument::codePageProblem() const
+{
+    const QString &title = m_puzzle.title();
+    if (const QString letter = m_codePage.firstLacking(title); !letter.isEmpty())
+        return TitleNotInCodePageText(title, letter);
+    for (const QString &word : m_puzzle.words()) {
+        if (const QString letter = m_codePage.firstLacking(word); !letter.isEmpty())
+            return ListedWordNotInCodePageText(word, letter);
+    }
+    const QString &definition = m_puzzle.chiave().definition;
+    if (const QString letter = m_codePage.firstLacking(definition); !letter.isEmpty())
+        return ChiaveDefinitionNotInCodePageText(definition, letter);
     return std::nullopt;
 }
 

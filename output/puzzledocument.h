@@ -51,8 +51,10 @@ class PuzzleDocument : public QObject
     Q_OBJECT
 
 public:
-    // folder: where the puzzle files go, ending with "/".
-    explicit PuzzleDocument(QString folder = DefaultPuzzleFolder(), QObject *parent = nullptr);
+    // folder: where the puzzle files go, ending with "/"; codePage: what they are written in (the
+    // system's; another shows what a system of that code page would do).
+    explicit PuzzleDocument(QString folder = DefaultPuzzleFolder(), CodePage codePage = {},
+                            QObject *parent = nullptr);
 
     const Puzzle &puzzle() const { return m_puzzle; }
     const QString &folder() const { return m_folder; }
@@ -92,7 +94,8 @@ public:
     // Before any sheet of the puzzle is printed or exported: the question to ask (No by default)
     // when the list asks for words the grid lacks (left out by set-up, or added since).
     QStringList questionsBeforeSheet(SheetAction action = SheetAction::PrintAndSave) const;
-    // Whether the puzzle on show is the one last saved or opened, words and grid, or has no word.
+    // Whether the puzzle on show is the one last saved or opened, or has no word: its file holds
+    // its title, words, grid and chiave as they are.
     bool onShowIsSaved() const;
 
     // Before anything is printed: everything that would stop the save is known here, so that a
@@ -107,8 +110,9 @@ public:
     // then: nobody has written it since.
     bool isOwnFile(const QString &path) const;
 
-    // Opens a saved puzzle in place of the one on show; nothing when it opened. A file that is
-    // not a saved puzzle leaves the puzzle as it was.
+    // Opens a saved puzzle in place of the one on show; nothing when it opened. A file that does
+    // not open leaves the puzzle as it was, and the report says why: not there, not readable, not
+    // a saved puzzle, or one holding a letter this system's files cannot hold.
     std::optional<Report> open(const QString &path);
 
     // The puzzle and its answer key as one PDF at the path.
@@ -158,6 +162,11 @@ private:
 
     // The listed words the grid on show lacks.
     QStringList missingWords() const;
+    // Records the puzzle on show as the one its file holds.
+    void keep();
+    // Where the puzzle holds a letter the code page lacks, named with it: the title, a listed
+    // word or the chiave's definition; nothing when it is none of them.
+    std::optional<QString> codePageProblem() const;
     // Writes a file made for export (empty when it could not be made), and says so: done, or why
     // not, as the failure goes on.
     Report writtenExport(const QString &path, const QByteArray &bytes, const QString &done,
@@ -174,9 +183,17 @@ private:
         int revision = -1;
     };
     OwnFile m_own;
-    // The puzzle last saved or opened, wherever its file is: its revision and words.
-    int m_keptRevision = -1;
-    QStringList m_keptWords;
+    // The puzzle last saved or opened, wherever its file is: its revision and what its file holds
+    // that the revision does not follow.
+    struct Kept
+    {
+        int revision = -1;
+        QString title;
+        QStringList words;
+        Chiave chiave;
+    };
+    Kept m_kept;
+    CodePage m_codePage;
 };
 
 } // namespace vg

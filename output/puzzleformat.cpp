@@ -6,6 +6,7 @@
 #include "puzzlelimits.h"
 #include "texts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -113,6 +114,16 @@ const QRegularExpression &chiaveLinePattern()
     return pattern;
 }
 
+// Whether the nearest of the folder and those above it that is there lets its files be seen: a
+// file below one that does not may be there all the same.
+bool canLookInside(const QString &folder)
+{
+    QFileInfo there(folder);
+    while (!there.exists() && !there.isRoot() && there.absolutePath() != there.absoluteFilePath())
+        there = QFileInfo(there.absolutePath());
+    return !there.exists() || QDir(there.absoluteFilePath()).isReadable();
+}
+
 } // namespace
 
 std::optional<QString> DecodePuzzleText(const QByteArray &bytes)
@@ -137,13 +148,19 @@ std::optional<QString> DecodePuzzleText(const QByteArray &bytes)
     return text;
 }
 
-ReadOutcome ReadPuzzleFile(const QByteArray &bytes)
+ReadOutcome ReadPuzzleFile(const QByteArray &bytes, const CodePage &codePage)
 {
     ReadOutcome outcome;
-    const auto wrong = [&outcome](const QString &problem) {
+    const auto wrong = [&outcome](const QString &problem,
+                                  ReadOutcome::Failure failure = ReadOutcome::Failure::NotAPuzzle) {
         outcome.problem = problem;
+        outcome.failure = failure;
         return outcome;
     };
+    // Every line is read by the rules of entry on any system first: a letter this system's files
+    // lack is said only of a file that is a saved puzzle in every other way.
+    const CodePage anySystem(QStringConverter::Utf8);
+    QString lacking;
     const std::optional<QString> decoded = DecodePuzzleText(bytes);
     if (!decoded)
         return wrong(UnreadableFileProblem());
@@ -156,14 +173,19 @@ ReadOutcome ReadPuzzleFile(const QByteArray &bytes)
     // Lines are counted from 1, as an editor shows them.
     const auto line = [&lines](int number) { return lines[number - 1]; };
     // A chiave adds two lines after the list. A file of one more row has as many lines, but a
-    // solution row never reads "Soluzione:", which stands where a chiave's file has it.
-    const int chiaveSize = (count - 11) / 2;
-    const bool withChiave = count % 2 == 1 && chiaveSize >= kMinGridSize
-                         && chiaveSize <= kMaxGridSize && line(chiaveSize + 11) == kSolutionHeading;
-    const int chiaveLines = withChiave ? 2 : 0;
-    const int size = (count - 9 - chiaveLines) / 2;
-    if (count % 2 == 0 || size < kMinGridSize || size > kMaxGridSize)
-        return wrong(LineCountProblem(count, 2 * kMinGridSize + 9, 2 * kMaxGridSize + 9));
+    // solution row never reads "Soluzione:", which stands where a chiave's file has it; a count
+    // that no grid without a chiave has is read as one with it.
+    const auto fits = [](int side) { return side >= kMinGridSize && side <= kMaxGridSize; };
+    const int chiaveSize = (count - kPuzzleFileLines - kChiaveFileLines) / 2;
+    const bool withChiave
+        = count % 2 == 1 && fits(chiaveSize)
+       && (line(chiaveSize + kPuzzleFileLines + kChiaveFileLines) == kSolutionHeading
+           || !fits((count - kPuzzleFileLines) / 2));
+    const int chiaveLines = withChiave ? kChiaveFileLines : 0;
+    const int size = (count - kPuzzleFileLines - chiaveLines) / 2;
+    if (count % 2 == 0 || !fits(size))
+        return wrong(LineCountProblem(count, 2 * kMinGridSize + kPuzzleFileLines,
+                                      2 * kMaxGridSize + kPuzzleFileLines + kChiaveFileLines));
     // The lines after the list, which a chiave moves down.
     const int after = size + chiaveLines;
 
@@ -212,13 +234,14 @@ ReadOutcome ReadPuzzleFile(const QByteArray &bytes)
         if (puzzle.words.size() > kMaxListedWords)
             return wrong(WordListProblem(size + 7));
         for (const QString &word : std::as_const(puzzle.words)) {
-            const WordEntry entry = DecideWordEntry(word, gridSize);
-            // A file from another system may hold a letter this one cannot write: the list is
-            // right, the letter is what stops it.
-            if (entry.outcome == WordEntry::Outcome::NotInCodePage)
-                return wrong(NotInCodePageProblem(size + 7, word, entry.character));
+            const WordEntry entry = DecideWordEntry(word, gridSize, anySystem);
             if (entry.outcome != WordEntry::Outcome::Accepted || entry.word != word)
                 return wrong(WordListProblem(size + 7));
+            // A file from another system may hold a letter this one cannot write: the list is
+            // right, the letter is what stops it.
+            if (const QString letter = codePage.firstLacking(word);
+                !letter.isEmpty() && lacking.isEmpty())
+                lacking = NotInCodePageProblem(size + 7, word, letter);
         }
     }
     const int chiaveLine = size + 9;
@@ -253,42 +276,53 @@ ReadOutcome ReadPuzzleFile(const QByteArray &bytes)
             return wrong(ChiaveLengthsProblem(chiaveLine, sum, int(letters.size())));
         }
         // As the chiave dialog would have taken it.
-        const ChiaveEntry entry = DecideChiave(phrase, SquareSize(size));
-        if (entry.outcome == ChiaveEntry::Outcome::NotInCodePage)
-            return wrong(NotInCodePageProblem(chiaveLine, phrase, entry.character));
+        const ChiaveEntry entry = DecideChiave(phrase, SquareSize(size), anySystem);
         if (entry.outcome != ChiaveEntry::Outcome::Accepted || entry.phrase != phrase)
             return wrong(ChiaveLettersProblem(chiaveLine, phrase));
+        if (const QString letter = codePage.firstLacking(phrase);
+            !letter.isEmpty() && lacking.isEmpty())
+            lacking = NotInCodePageProblem(chiaveLine, phrase, letter);
         puzzle.chiave = {phrase, chiave.captured(2)};
     }
+    if (!lacking.isEmpty())
+        return wrong(lacking, ReadOutcome::Failure::CodePage);
     outcome.puzzle = std::move(puzzle);
     return outcome;
 }
 
-FileRead ReadPuzzleFileAt(const QString &path)
+FileRead ReadPuzzleFileAt(const QString &path, const CodePage &codePage)
 {
     FileRead file;
+    const auto failed = [&file](ReadOutcome::Failure failure, const QString &problem = {}) {
+        file.bytes.clear();
+        file.read.failure = failure;
+        file.read.problem = problem;
+        return file;
+    };
     const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        file.read.problem = NotAFileProblem();
-        return file;
-    }
-    if (info.size() > kLargestPuzzleFile) {
-        file.read.problem = NotAPuzzleFileProblem();
-        return file;
-    }
+    // Nothing else is true of a file that is not there, and the system's words for it would
+    // come after a headline that calls it something else.
+    const auto missing = [&info] {
+        return !QFileInfo::exists(info.absoluteFilePath()) && canLookInside(info.absolutePath());
+    };
+    if (missing())
+        return failed(ReadOutcome::Failure::Missing);
+    if (info.exists() && !info.isFile())
+        return failed(ReadOutcome::Failure::NotAPuzzle, NotAFileProblem());
+    if (info.size() > kLargestPuzzleFile)
+        return failed(ReadOutcome::Failure::NotAPuzzle, NotAPuzzleFileProblem());
     QFile opened(path);
     if (!opened.open(QIODevice::ReadOnly)) {
-        file.read.problem = opened.errorString();
-        return file;
+        // Gone since it was looked at.
+        if (missing())
+            return failed(ReadOutcome::Failure::Missing);
+        return failed(ReadOutcome::Failure::Unreadable, opened.errorString());
     }
     // One byte more than a puzzle may have: a file that grew since it was looked at is no puzzle.
     file.bytes = opened.read(kLargestPuzzleFile + 1);
-    if (file.bytes.size() > kLargestPuzzleFile) {
-        file.bytes.clear();
-        file.read.problem = NotAPuzzleFileProblem();
-        return file;
-    }
-    file.read = ReadPuzzleFile(file.bytes);
+    if (file.bytes.size() > kLargestPuzzleFile)
+        return failed(ReadOutcome::Failure::NotAPuzzle, NotAPuzzleFileProblem());
+    file.read = ReadPuzzleFile(file.bytes, codePage);
     return file;
 }
 

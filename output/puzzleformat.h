@@ -3,6 +3,7 @@
 // The puzzle's sheet and file, written and read in one place: the lines of the printout, the
 // file that adds the solution to them, and the reader that takes the file back.
 
+#include "codepage.h"
 #include "grid.h"
 #include "puzzle.h"
 
@@ -61,11 +62,30 @@ struct SavedPuzzle
     Chiave chiave;
 };
 
-// What reading a file came to: the puzzle, or why the file is not one (which line, what it should
-// have been), as the user is told it.
+// The lines of a saved puzzle besides its 2R rows of grid and solution, and those a chiave adds:
+// every count is odd.
+inline constexpr int kPuzzleFileLines = 9;
+inline constexpr int kChiaveFileLines = 2;
+
+// What reading a file came to: the puzzle, or why it did not open, as the user is told it.
 struct ReadOutcome
 {
+    enum class Failure {
+        None,
+        // Not a saved puzzle: problem says which line, and what it should have been.
+        NotAPuzzle,
+        // No file at the path: moved, renamed, deleted, or on a drive that is not there now.
+        Missing,
+        // The system would not give the file's bytes: problem gives its words for why.
+        Unreadable,
+        // A saved puzzle in every line, but a listed word or the chiave holds a letter that the
+        // code page lacks (a file from Linux, opened on Windows): problem names the line, the
+        // word and the letter. The title and the definition may hold one: they can be mended
+        // before the puzzle is saved here.
+        CodePage,
+    };
     std::optional<SavedPuzzle> puzzle;
+    Failure failure = Failure::None;
     QString problem;
 };
 
@@ -75,28 +95,31 @@ std::optional<QString> DecodePuzzleText(const QByteArray &bytes);
 
 // Reads a puzzle file as the program writes it on either system: text in UTF-8 or the Windows
 // code page (DecodePuzzleText), lines ended by CR LF or LF, the last one with or without its end;
-// 2R + 9 lines for a grid of R from 10 to 21 a side: the title, the maker's address, an empty line,
-// R grid rows (each cell one character and a blank), an empty line, "Lista delle parole:", an empty
-// line, the words
+// 2R + 9 lines for a grid of R from 10 to 21 a side (kPuzzleFileLines): the title, the maker's
+// address, an empty line, R grid rows (each cell one character and a blank), an empty line, "Lista
+// delle parole:", an empty line, the words
 // (", " between them, "." after the last; the line empty for none), a line of one blank,
 // "Soluzione:" and R solution rows, every solution cell "." or the grid's character. Every word
 // is one that word entry would list as it stands. A puzzle with a chiave has 2R + 11 lines: after
 // the words an empty line and "Chiave: " with the lengths ("4, 6", "1'3, 1, 6"), then " - " (or,
 // from an editor that made it a dash, " – ") and the definition when there is one; the lengths add
-// up to the solution's "." cells, whose grid letters spell the phrase.
-ReadOutcome ReadPuzzleFile(const QByteArray &bytes);
+// up to the solution's "." cells, whose grid letters spell the phrase. A file of 53 lines can only
+// be a 21 x 21 with a chiave, and is read as one. Last, the words and the chiave are checked
+// against the code page that this system's files are written in.
+ReadOutcome ReadPuzzleFile(const QByteArray &bytes, const CodePage &codePage = {});
 
 // The largest puzzle file: a saved 21 x 21 puzzle with a full list is a few kilobytes.
 inline constexpr qint64 kLargestPuzzleFile = 64 * 1024;
 
 // What the file at the path holds, as ReadPuzzleFile reads it; only a regular file up to
-// kLargestPuzzleFile is read (never a device, a folder or a large file).
+// kLargestPuzzleFile is read (never a device, a folder or a large file). A path where no file is
+// found is Missing, before anything else.
 struct FileRead
 {
     ReadOutcome read;
     // The file's bytes, when it was read.
     QByteArray bytes;
 };
-FileRead ReadPuzzleFileAt(const QString &path);
+FileRead ReadPuzzleFileAt(const QString &path, const CodePage &codePage = {});
 
 } // namespace vg

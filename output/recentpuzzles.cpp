@@ -1,10 +1,13 @@
 #include "recentpuzzles.h"
 
 #include "puzzlefile.h"
+#include "texts.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <iterator>
 
 namespace vg {
 
@@ -62,10 +65,49 @@ void ForgetPuzzle(QSettings &settings, const QString &path)
         write(settings, puzzles);
 }
 
-QString RecentPuzzleCaption(const RecentPuzzle &puzzle)
+QStringList RecentPuzzleCaptions(const QList<RecentPuzzle> &puzzles)
 {
-    const QString title = puzzle.title.trimmed();
-    return title.isEmpty() ? QFileInfo(puzzle.path).fileName() : title;
+    QStringList captions;
+    for (const RecentPuzzle &puzzle : puzzles) {
+        const QString title = puzzle.title.trimmed();
+        captions << (title.isEmpty() ? QFileInfo(puzzle.path).fileName() : title);
+    }
+    // From the path alone: a file on a drive that is not there now is not looked for.
+    using Where = QString (*)(const QString &path);
+    const Where ways[] = {
+        [](const QString &path) {
+            const QString folder = QFileInfo(path).absolutePath();
+            const QString name = QFileInfo(folder).fileName();
+            // A drive's root has no name of its own.
+            return name.isEmpty() ? QDir::toNativeSeparators(folder) : name;
+        },
+        [](const QString &path) {
+            return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+        },
+        [](const QString &path) { return QFileInfo(path).fileName(); },
+    };
+    QStringList told = captions;
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        QList<qsizetype> alike;
+        for (qsizetype j = 0; j < captions.size(); ++j) {
+            if (captions[j] == captions[i])
+                alike << j;
+        }
+        if (alike.size() < 2)
+            continue;
+        for (std::size_t way = 0; way < std::size(ways); ++way) {
+            QStringList places;
+            for (const qsizetype j : alike)
+                places << ways[way](puzzles[j].path);
+            places.removeDuplicates();
+            // The last way tells them apart in any case: each file is listed once.
+            if (places.size() == alike.size() || way + 1 == std::size(ways)) {
+                told[i] = RecentPuzzleText(captions[i], ways[way](puzzles[i].path));
+                break;
+            }
+        }
+    }
+    return told;
 }
 
 } // namespace vg

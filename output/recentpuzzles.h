@@ -3,6 +3,7 @@
 #include <QList>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 
 namespace vg {
 
@@ -23,7 +24,9 @@ QList<RecentPuzzle> RecentPuzzles(QSettings &settings);
 void RememberPuzzle(QSettings &settings, const QString &path, const QString &title);
 // Takes the file off the list: moved, renamed, or no longer a puzzle.
 void ForgetPuzzle(QSettings &settings, const QString &path);
-// What the list shows of an entry: its title, or the file's name for a puzzle without one.
-QString RecentPuzzleCaption(const RecentPuzzle &puzzle);
+// What the list shows of each entry, in its order: its title, or the file's name for a puzzle
+// without one. Entries whose captions are alike are told apart by what differs first among them:
+// their folders' names, else the folders' paths, else their files' names.
+QStringList RecentPuzzleCaptions(const QList<RecentPuzzle> &puzzles);
 
 } // namespace vg

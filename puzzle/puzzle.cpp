@@ -37,6 +37,11 @@ bool Puzzle::entryOpen() const
     return m_stage == Stage::Sizing || availableChars() > 0;
 }
 
+bool Puzzle::listFull() const
+{
+    return !entryOpen() || m_words.size() >= kMaxListedWords;
+}
+
 WordAdded Puzzle::addWord(QStringView typed)
 {
     WordAdded added;
@@ -147,9 +152,15 @@ TextEntered Puzzle::enterText(const QString &text)
         if (aList && m_words.count(added.word) > 1 && !entered.repeated.contains(added.word))
             entered.repeated << added.word;
         if (added.usedUp) {
-            // Entry stops; the lines not entered wait in the field for a removal.
+            // Entry stops; the lines not entered wait in the field for a removal, and the message
+            // says where the list stopped.
             entered.rest = linesFrom(i + 1);
             entered.message = UsedUpText();
+            const auto next
+                = std::find_if(lines.begin() + i + 1, lines.end(),
+                               [](const QString &line) { return !line.trimmed().isEmpty(); });
+            if (next != lines.end())
+                entered.message = PastedWordRefusedText(next->trimmed(), entered.message);
             return entered;
         }
     }
@@ -217,8 +228,13 @@ void Puzzle::restoreListFrom(const Puzzle &step)
 
 bool Puzzle::setChiave(const Chiave &chiave)
 {
-    if (!chiaveOpen())
-        return false;
+    // The definition changes no cell: a completed grid keeps its phrase and takes another one.
+    if (!chiaveOpen()) {
+        if (!definitionOpen() || chiave.phrase != m_chiave.phrase)
+            return false;
+        m_chiave.definition = chiave.definition;
+        return true;
+    }
     m_chiave = chiave;
     // A grid laid for other free cells could not show this phrase; nor one that left a word
     // out, whose letters the pupils would find among the phrase's.
@@ -393,10 +409,11 @@ void Puzzle::restore(const QString &title, int size, const QStringList &words, c
     ++m_restores;
 }
 
-ChiaveCheck CheckChiave(const Puzzle &puzzle, QStringView typed, const FreeCellRange &range)
+ChiaveCheck CheckChiave(const Puzzle &puzzle, QStringView typed, const FreeCellRange &range,
+                        QStringView definition, const CodePage &codePage)
 {
     ChiaveCheck check;
-    check.entry = DecideChiave(typed, puzzle.size());
+    check.entry = DecideChiave(typed, puzzle.size(), codePage);
     const int letters = check.entry.letters;
     switch (check.entry.outcome) {
     case ChiaveEntry::Outcome::Empty:
@@ -414,7 +431,17 @@ ChiaveCheck CheckChiave(const Puzzle &puzzle, QStringView typed, const FreeCellR
         return check;
     case ChiaveEntry::Outcome::Accepted: break;
     }
+    // Said at once, where it matters, rather than by the save once the sheet is ready.
+    if (const QString letter = codePage.firstLacking(definition.toString()); !letter.isEmpty()) {
+        check.text = DefinitionNotInCodePageText(letter);
+        return check;
+    }
     check.acceptable = true;
+    if (!puzzle.chiaveOpen()) {
+        check.fits = true;
+        check.text = ChiavePhraseLockedText();
+        return check;
+    }
     check.fits = range.holds(letters);
     if (letters < range.least)
         check.text = ChiaveTooManyFreeText(range.least, letters);
@@ -432,7 +459,7 @@ QString ChiaveLine(const Chiave &chiave)
     return ChiaveLineText(ChiaveLengths(chiave.phrase), chiave.definition);
 }
 
-ControlStates ControlsFor(Stage stage, bool roomLeft, bool wordAddedSinceCompletion,
+ControlStates ControlsFor(Stage stage, bool roomLeft, bool wordAddedSinceCompletion, bool chiaveSet,
                           bool wordSelected)
 {
     ControlStates states;
@@ -446,8 +473,10 @@ ControlStates ControlsFor(Stage stage, bool roomLeft, bool wordAddedSinceComplet
     states.entry = !listed || roomLeft;
     states.gridShown = laid;
     states.answerKey = stage == Stage::Completed;
-    // As Puzzle::chiaveOpen: a completed grid would have to be set up anew.
-    states.chiave = stage == Stage::Listing || stage == Stage::SetUp;
+    // As Puzzle::definitionOpen: a completed grid would have to be set up anew for another phrase,
+    // not for another definition.
+    states.chiave = stage == Stage::Listing || stage == Stage::SetUp
+                 || (stage == Stage::Completed && chiaveSet);
     // In every stage: a word removed after completion leaves the grid as it is.
     states.remove = wordSelected;
     return states;
@@ -457,6 +486,7 @@ ControlStates ControlsFor(const Puzzle &puzzle, int selectedWord)
 {
     return ControlsFor(puzzle.stage(), puzzle.availableChars() > 0,
                        puzzle.stage() == Stage::Completed && !puzzle.printable(),
+                       puzzle.chiave().isSet(),
                        selectedWord >= 0 && selectedWord < puzzle.words().size());
 }
 

@@ -122,6 +122,8 @@ public:
     long long availableChars() const;
     // Whether a word can be entered: always while sizing, afterwards while characters are left.
     bool entryOpen() const;
+    // Whether the list takes no more words: entry is closed, or it holds kMaxListedWords.
+    bool listFull() const;
 
     // The words in list order: ascending without regard to case, by the collation of the default
     // locale; a word goes after the equal ones already listed.
@@ -139,8 +141,16 @@ public:
     const Chiave &chiave() const { return m_chiave; }
     // Whether the chiave can be set: from the first listed word until completion.
     bool chiaveOpen() const { return m_stage == Stage::Listing || m_stage == Stage::SetUp; }
-    // Sets the chiave (a phrase as DecideChiave accepted it, or none); false when not open. A grid
-    // on show stays when the phrase fits in its free cells, else it goes, for a set-up anew.
+    // Whether its definition can be set: while the chiave can, and once the grid is complete with
+    // a phrase, which no longer changes, as the grid's free cells hold it. The definition is on
+    // the sheet's line only.
+    bool definitionOpen() const
+    {
+        return chiaveOpen() || (m_stage == Stage::Completed && m_chiave.isSet());
+    }
+    // Sets the chiave (a phrase as DecideChiave accepted it, or none); false when not open, or
+    // when the grid is complete and the phrase is not the one it holds. A grid on show stays when
+    // the phrase fits in its free cells, else it goes, for a set-up anew.
     bool setChiave(const Chiave &chiave);
     // How many cells the listed words leave free on the grid, as the chiave needs them.
     FreeCellRange freeCellRange() const;
@@ -239,19 +249,23 @@ private:
     QStringList sWords;
 };
 
-// What the chiave dialog says of a phrase as it is typed.
+// What the chiave dialog says of a phrase and a definition as they are typed.
 struct ChiaveCheck
 {
     ChiaveEntry entry;
-    // What the dialog says: why the phrase is refused, or how it stands against the free cells.
+    // What the dialog says: why the phrase or the definition is refused, or how the phrase stands
+    // against the free cells, or (the grid complete) that only the definition can change.
     QString text;
-    // The phrase can be set (no phrase is no chiave); it may still not fit the list as it stands.
+    // The chiave can be set (no phrase is no chiave); it may still not fit the list as it stands.
     bool acceptable = false;
     // It fits the free cells as the list stands.
     bool fits = false;
 };
-// range: the puzzle's freeCellRange(), worked out once for the dialog.
-ChiaveCheck CheckChiave(const Puzzle &puzzle, QStringView typed, const FreeCellRange &range);
+// range: the puzzle's freeCellRange(), worked out once for the dialog. Word entry's rules refuse
+// a phrase; a definition, only for a letter the code page of the puzzle's file lacks (on Windows,
+// as the system's code page is by default). Once the grid is complete, the phrase is the grid's.
+ChiaveCheck CheckChiave(const Puzzle &puzzle, QStringView typed, const FreeCellRange &range,
+                        QStringView definition = {}, const CodePage &codePage = {});
 // The sheet's chiave line; empty without a chiave.
 QString ChiaveLine(const Chiave &chiave);
 
@@ -273,10 +287,11 @@ struct ControlStates
 };
 
 // The controls for a stage. roomLeft: characters are left for words; wordAddedSinceCompletion:
-// a word was listed after completion, so the grid lacks it; wordSelected: a listed word is
+// a word was listed after completion, so the grid lacks it; chiaveSet: the puzzle has a chiave,
+// whose definition stays open once the grid is complete; wordSelected: a listed word is
 // selected, which is all there is to remove.
 ControlStates ControlsFor(Stage stage, bool roomLeft, bool wordAddedSinceCompletion,
-                          bool wordSelected = false);
+                          bool chiaveSet = false, bool wordSelected = false);
 // selectedWord: the list position of the word selected, -1 for none; a position the list no
 // longer holds is none.
 ControlStates ControlsFor(const Puzzle &puzzle, int selectedWord = -1);

@@ -97,6 +97,8 @@ private slots:
     void impossibleCountsAreSaid_data();
     void impossibleCountsAreSaid();
     void aGridOnShowStaysWhenThePhraseFits();
+    void theDefinitionAfterCompletion_data();
+    void theDefinitionAfterCompletion();
     void aListChangeDropsTheGrid_data();
     void aListChangeDropsTheGrid();
     void fairChiavePuzzles_data();
@@ -186,17 +188,29 @@ void TestChiaveSetUp::whatTheDialogSays_data()
     QTest::addColumn<bool>("acceptable");
     QTest::addColumn<bool>("fits");
     QTest::addColumn<QString>("text");
-    QTest::newRow("no phrase") << "" << true << false << NoChiaveText(20, 40);
-    QTest::newRow("fits") << QString(30, u'A') << true << true << ChiaveFitsText(30, 20, 40);
-    QTest::newRow("at the least") << QString(20, u'A') << true << true
-                                  << ChiaveFitsText(20, 20, 40);
-    QTest::newRow("too short") << "ROMA" << true << false << ChiaveTooManyFreeText(20, 4);
+    QTest::addColumn<QString>("definition");
+    // The puzzle's file in the Western Windows code page, as on Windows.
+    QTest::addColumn<bool>("windows");
+    QTest::newRow("no phrase") << "" << true << false << NoChiaveText(20, 40) << "" << false;
+    QTest::newRow("fits") << QString(30, u'A') << true << true << ChiaveFitsText(30, 20, 40) << ""
+                          << false;
+    QTest::newRow("at the least") << QString(20, u'A') << true << true << ChiaveFitsText(20, 20, 40)
+                                  << "" << false;
+    QTest::newRow("too short") << "ROMA" << true << false << ChiaveTooManyFreeText(20, 4) << ""
+                               << false;
     QTest::newRow("too long for the list")
-        << QString(41, u'A') << true << false << ChiaveTooFewFreeText(40, 41);
+        << QString(41, u'A') << true << false << ChiaveTooFewFreeText(40, 41) << "" << false;
     QTest::newRow("longer than the grid")
-        << QString(101, u'A') << false << false << ChiaveTooLongText(101, 100);
+        << QString(101, u'A') << false << false << ChiaveTooLongText(101, 100) << "" << false;
     QTest::newRow("refused as word entry refuses")
-        << "ciao 😀" << false << false << NoCellText(QStringLiteral("😀"));
+        << "ciao 😀" << false << false << NoCellText(QStringLiteral("😀")) << "" << false;
+    const QString lodz = QStringLiteral("\u0141\u00F3d\u017A");
+    QTest::newRow("a phrase with a letter Windows files lack, on Windows")
+        << lodz << false << false << NotInCodePageText(QStringLiteral("\u0141")) << "" << true;
+    QTest::newRow("a definition with a letter Windows files lack, on Windows")
+        << QString(30, u'A') << false << false
+        << DefinitionNotInCodePageText(QStringLiteral("\u0141"))
+        << QStringLiteral("La citt\u00E0 di ") + lodz << true;
 }
 
 void TestChiaveSetUp::whatTheDialogSays()
@@ -205,7 +219,11 @@ void TestChiaveSetUp::whatTheDialogSays()
     QFETCH(bool, acceptable);
     QFETCH(bool, fits);
     QFETCH(QString, text);
-    const ChiaveCheck check = CheckChiave(listed(10, {"gatto"}), typed, FreeCellRange{20, 40});
+    QFETCH(QString, definition);
+    QFETCH(bool, windows);
+    const ChiaveCheck check
+        = CheckChiave(listed(10, {"gatto"}), typed, FreeCellRange{20, 40}, definition,
+                      windows ? CodePage("windows-1252") : CodePage(QStringConverter::Utf8));
     QCOMPARE(check.acceptable, acceptable);
     QCOMPARE(check.fits, fits);
     QCOMPARE(check.text, text);
@@ -282,6 +300,59 @@ void TestChiaveSetUp::aGridOnShowStaysWhenThePhraseFits()
     QVERIFY(puzzle.complete(random));
     QCOMPARE(leftOver(puzzle), QString(other, u'Z'));
     QVERIFY(!puzzle.setChiave({}));
+}
+
+void TestChiaveSetUp::theDefinitionAfterCompletion_data()
+{
+    QTest::addColumn<QString>("phrase"); // "=" for the grid's own
+    QTest::addColumn<QString>("definition");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("another definition") << "="
+                                        << "Lettere rare" << true;
+    QTest::newRow("none") << "="
+                          << "" << true;
+    QTest::newRow("another phrase") << "QQQQ"
+                                    << "Lettere rare" << false;
+    QTest::newRow("no chiave") << ""
+                               << "" << false;
+}
+
+// Once the grid is complete its free cells hold the phrase, which stays; the definition, on the
+// sheet's line alone, changes no cell, and the dialog says so.
+void TestChiaveSetUp::theDefinitionAfterCompletion()
+{
+    QFETCH(QString, phrase);
+    QFETCH(QString, definition);
+    QFETCH(bool, taken);
+    Puzzle puzzle = listed(10, {"gatto", "cane", "topo", "leone"});
+    ClockRandom random(FirstSeed(11));
+    QVERIFY(puzzle.setUp(random).done);
+    const QString own = QString(freeCells(puzzle.grid()), u'Q');
+    QVERIFY(puzzle.setChiave({own, QStringLiteral("Una lettera")}));
+    QVERIFY(puzzle.complete(random));
+    const Puzzle completed = puzzle;
+    QVERIFY(puzzle.definitionOpen());
+    QVERIFY(!puzzle.chiaveOpen());
+    QVERIFY(ControlsFor(puzzle).chiave);
+
+    const Chiave asked{phrase == QLatin1String("=") ? own : phrase, definition};
+    QCOMPARE(puzzle.setChiave(asked), taken);
+    QCOMPARE(puzzle.chiave(), taken ? asked : completed.chiave());
+    QCOMPARE(puzzle.stage(), Stage::Completed);
+    QCOMPARE(puzzle.revision(), completed.revision());
+    QCOMPARE(puzzle.grid(), completed.grid());
+    QCOMPARE(puzzle.solution(), completed.solution());
+
+    const ChiaveCheck check = CheckChiave(completed, own, completed.freeCellRange(), definition);
+    QVERIFY(check.acceptable);
+    QCOMPARE(check.text, ChiavePhraseLockedText());
+    // Without a chiave the completed grid has none to mend.
+    Puzzle plain = listed(10, {"gatto", "cane"});
+    QVERIFY(plain.setUp(random).done);
+    QVERIFY(plain.complete(random));
+    QVERIFY(!plain.definitionOpen());
+    QVERIFY(!ControlsFor(plain).chiave);
+    QVERIFY(!plain.setChiave({QStringLiteral("ROMA"), definition}));
 }
 
 void TestChiaveSetUp::aListChangeDropsTheGrid_data()

@@ -100,6 +100,7 @@ private slots:
     void captionPlaces();
     void undoTakesTheChiaveBack();
     void theGridMenuOffersItUntilCompletion();
+    void theDefinitionAfterCompletion();
     void theBoardLightsTheChiave_data();
     void theBoardLightsTheChiave();
     void theTeacherShowsItEarly_data();
@@ -301,8 +302,8 @@ void TestChiaveWindow::setUpAroundTheChiave()
     click("cmdFinish");
     QCOMPARE(m_window->puzzle().stage(), vg::Stage::Completed);
     QCOMPARE(chiaveRead(m_window->puzzle()), withoutBlanks(phrase));
-    // Completed: the chiave is the grid's own now.
-    QVERIFY(!action("actChiave")->isEnabled());
+    // Completed: the phrase is the grid's own now, its definition still open.
+    QVERIFY(action("actChiave")->isEnabled());
 
     // The answer key: the chiave's letters underlined, in reading order, and its phrase beside.
     action("actShowSolution")->setChecked(true);
@@ -470,8 +471,8 @@ void TestChiaveWindow::undoTakesTheChiaveBack()
     QCOMPARE(m_window->puzzle().chiave().phrase, QStringLiteral("ROMA"));
 }
 
-// While the grid is on show, its own menu opens the dialog too; once completed the chiave is the
-// grid's, and the entry is off.
+// While the grid is on show, its own menu opens the dialog too; once completed without a chiave,
+// the entry is off: a phrase would need a grid set up anew.
 void TestChiaveWindow::theGridMenuOffersItUntilCompletion()
 {
     click("cmdStart");
@@ -489,6 +490,60 @@ void TestChiaveWindow::theGridMenuOffersItUntilCompletion()
     QCOMPARE(m_window->puzzle().stage(), vg::Stage::SetUp);
     click("cmdFinish");
     QVERIFY(useMenu().contains(vg::kChiaveCommandCaption + QStringLiteral("|0|0")));
+}
+
+// A finished grid holds its phrase in its free cells, and the sheet its definition alone: once
+// complete, the dialog shows the phrase as it stays and takes another definition, which is a step
+// of the history, changes no cell, and leaves the saved file behind.
+void TestChiaveWindow::theDefinitionAfterCompletion()
+{
+    click("cmdStart");
+    const QString phrase = phraseOf(freeCells(m_window->puzzle().grid()));
+    QVERIFY(setChiave(phrase, QStringLiteral("Lettere rare")));
+    click("cmdFinish");
+    QCOMPARE(m_window->puzzle().stage(), vg::Stage::Completed);
+    control<QLineEdit>("TextTitolo")->setText(QStringLiteral("RARE"));
+    m_boxes.reset();
+    m_boxes.answer({Button::Ok, Button::Ok}); // no printer; saved
+    click("cmdExport");
+    QCOMPARE(m_boxes.pending(), std::size_t(0));
+    const vg::Puzzle completed = m_window->puzzle();
+
+    QVERIFY(inChiaveDialog([&](ChiaveDialog &dialog) {
+        auto *shown = dialog.findChild<QLineEdit *>(QStringLiteral("txtChiavePhrase"));
+        auto *definition = dialog.findChild<QLineEdit *>(QStringLiteral("txtChiaveDefinition"));
+        QCOMPARE(shown->text(), phrase);
+        QVERIFY(shown->isReadOnly());
+        QVERIFY(definition->hasFocus());
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("lblChiaveCheck"))->text(),
+                 vg::ChiavePhraseLockedText());
+        QTest::keyClicks(shown, QStringLiteral("x"));
+        QCOMPARE(shown->text(), phrase);
+        replace(definition, QStringLiteral("Lettere che non si usano quasi mai"));
+        QTest::mouseClick(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    }));
+    QCOMPARE(m_window->puzzle().chiave(),
+             (vg::Chiave{phrase, QStringLiteral("Lettere che non si usano quasi mai")}));
+    QCOMPARE(m_window->puzzle().stage(), vg::Stage::Completed);
+    QCOMPARE(m_window->puzzle().grid(), completed.grid());
+    QVERIFY(display()->isVisible());
+    QVERIFY(button("cmdExport")->isEnabled());
+    // The file holds the definition as it was.
+    m_boxes.answer({Button::No});
+    click("cmdExit");
+    QCOMPARE(m_boxes.seen().back().text, vg::ExitQuestionText(true));
+
+    action("actUndo")->trigger();
+    QCOMPARE(m_window->puzzle().chiave(), completed.chiave());
+    QCOMPARE(m_window->puzzle().stage(), vg::Stage::Completed);
+    QCOMPARE(m_window->puzzle().grid(), completed.grid());
+    m_boxes.answer({Button::No});
+    click("cmdExit");
+    QCOMPARE(m_boxes.seen().back().text, vg::ExitQuestionText(false));
+    action("actRedo")->trigger();
+    QCOMPARE(m_window->puzzle().chiave().definition,
+             QStringLiteral("Lettere che non si usano quasi mai"));
 }
 
 void TestChiaveWindow::theBoardLightsTheChiave_data()

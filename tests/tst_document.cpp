@@ -89,8 +89,12 @@ private slots:
     void init();
     void recentPuzzles_data();
     void recentPuzzles();
+    void recentCaptions_data();
+    void recentCaptions();
     void checksBeforePrinting_data();
     void checksBeforePrinting();
+    void aLetterTheCodePageLacksIsNamed_data();
+    void aLetterTheCodePageLacksIsNamed();
     void titlesPrintAsTyped_data();
     void titlesPrintAsTyped();
     void twoTitlesShareAFile_data();
@@ -262,6 +266,78 @@ void TestDocument::checksBeforePrinting()
     QCOMPARE(check.bytes, *EncodeForSystem(PuzzleFileText(document.puzzle())));
 }
 
+void TestDocument::aLetterTheCodePageLacksIsNamed_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("words");
+    // Listed besides, as a puzzle saved on Linux may have it: entry on Windows would not take it.
+    QTest::addColumn<QString>("linuxWord");
+    QTest::addColumn<QString>("definition"); // of a chiave in the free cells
+    QTest::addColumn<QString>("refusal");
+
+    const QString lodz = QStringLiteral("\u0141\u00F3d\u017A");
+    const QString letter = QStringLiteral("\u0141");
+    const QString cat = QStringLiteral("gatto, cane");
+    const QString city = QStringLiteral("CITT\u00C0");
+    const QString definition = QStringLiteral("La citt\u00E0 di ") + lodz;
+    QTest::newRow("in the title") << lodz << cat << QString() << QString()
+                                  << TitleNotInCodePageText(lodz, letter);
+    QTest::newRow("in a listed word") << city << cat << lodz.toUpper() << QString()
+                                      << ListedWordNotInCodePageText(lodz.toUpper(), letter);
+    QTest::newRow("in the chiave's definition")
+        << city << cat << QString() << definition
+        << ChiaveDefinitionNotInCodePageText(definition, letter);
+    QTest::newRow("accents the code page has")
+        << city << QStringLiteral("citt\u00E0, perch\u00E9") << QString()
+        << QStringLiteral("Perch\u00E9 s\u00EC") << QString();
+}
+
+// Where the puzzle's file is written in the Western Windows code page, a letter it lacks (a
+// puzzle saved on Linux, or a title typed here) is named before anything is printed, with where
+// it is: the title, a listed word, the chiave's definition.
+void TestDocument::aLetterTheCodePageLacksIsNamed()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, words);
+    QFETCH(QString, linuxWord);
+    QFETCH(QString, definition);
+    QFETCH(QString, refusal);
+
+    PuzzleDocument document(folder(), CodePage("windows-1252"));
+    ScriptedRandom random(kRowsOneAndFour);
+    document.change([&](Puzzle &puzzle) {
+        puzzle.setSize(u"10", u"10");
+        puzzle.enterText(words);
+        puzzle.setUp(random);
+        if (!definition.isEmpty()) {
+            int free = 0;
+            for (int r = 1; r <= 10; ++r)
+                for (int c = 1; c <= 10; ++c)
+                    free += puzzle.grid().at(r, c) == kEmptyCell ? 1 : 0;
+            puzzle.setChiave({QString(free, u'Q'), definition});
+        }
+        puzzle.complete(random);
+        if (!linuxWord.isEmpty()) {
+            const Puzzle made = puzzle;
+            puzzle.restore(made.title(), 10, made.words() + QStringList{linuxWord}, made.grid(),
+                           made.solution());
+        }
+    });
+    QCOMPARE(document.puzzle().stage(), Stage::Completed);
+    QCOMPARE(document.puzzle().chiave().definition, definition);
+    document.setTitle(title);
+    const PrintCheck check = document.checkBeforePrinting();
+    QCOMPARE(check.refusal.has_value(), !refusal.isEmpty());
+    if (check.refusal) {
+        QCOMPARE(check.refusal->text, refusal);
+        QCOMPARE(check.refusal->title, kProgramName);
+        return;
+    }
+    // One byte a character, in that code page.
+    QCOMPARE(check.bytes, *CodePage("windows-1252").encode(PuzzleFileText(document.puzzle())));
+    QCOMPARE(check.bytes.size(), PuzzleFileText(document.puzzle()).size());
+}
+
 void TestDocument::titlesPrintAsTyped_data()
 {
     QTest::addColumn<QString>("title");
@@ -364,7 +440,11 @@ enum class FileKind {
     TooLarge,
     Folder,
     Missing,
-    Unreadable
+    MissingFolder, // on a drive, or in a folder, that is not there now
+    Unreadable,
+    // saved on Linux, with a listed word whose letter the Western Windows code page lacks,
+    // opened where files are written in that code page
+    LetterTheCodePageLacks,
 };
 
 void TestDocument::open_data()
@@ -380,26 +460,39 @@ void TestDocument::open_data()
     QTest::newRow("over the size cap") << FileKind::TooLarge << false;
     QTest::newRow("a folder") << FileKind::Folder << false;
     QTest::newRow("not there") << FileKind::Missing << false;
+    QTest::newRow("its folder not there") << FileKind::MissingFolder << false;
 #ifndef Q_OS_WIN
     QTest::newRow("unreadable") << FileKind::Unreadable << false;
 #endif
+    QTest::newRow("a letter the code page lacks") << FileKind::LetterTheCodePageLacks << false;
 }
 
 // A saved puzzle opens in place of the one on show; anything else is said, with the file named,
-// and changes nothing. Its own file, opened, is saved again without a question.
+// and changes nothing: a file that is not there as missing, and nothing else; one that holds a
+// letter this system's files lack, as that. Its own file, opened, is saved again without a
+// question.
 void TestDocument::open()
 {
     QFETCH(FileKind, kind);
     QFETCH(bool, opens);
 
     // The file comes from another document, in the puzzles' folder or elsewhere.
+    const bool lacking = kind == FileKind::LetterTheCodePageLacks;
+    const QString lodz = QStringLiteral("\u0141\u00D3D\u0179");
     PuzzleDocument saver(folder());
     makePuzzle(saver, QStringLiteral("orso, lupo"));
     saver.setTitle(QStringLiteral("BOSCO"));
     const QByteArray puzzleFile = *EncodeForSystem(PuzzleFileText(saver.puzzle()));
+    // As Linux writes it, with a listed word of that letter: made by hand, as entry on Windows
+    // would not take the word.
+    QStringList linux = PuzzleFileText(saver.puzzle()).split(kCrLf);
+    linux[16] = QStringLiteral("LUPO, ORSO, ") + lodz + u'.';
     const QString elsewhere = m_root->path() + QStringLiteral("/BOSCO.txt");
     QString path = elsewhere;
     QString problem;
+    const auto shown = [&path] { return QDir::toNativeSeparators(path); };
+    // What the box says, when it is not that the file is no saved puzzle.
+    QString said;
     switch (kind) {
     case FileKind::Saved: QVERIFY(write(path, puzzleFile)); break;
     case FileKind::SavedBesideAnother:
@@ -412,7 +505,7 @@ void TestDocument::open()
         break;
     case FileKind::NotAPuzzle:
         QVERIFY(write(path, "una lista della spesa\r\n"));
-        problem = LineCountProblem(1, 29, 51);
+        problem = LineCountProblem(1, 29, 53);
         break;
     case FileKind::TooLarge:
         QVERIFY(write(path, puzzleFile + QByteArray(kLargestPuzzleFile, ' ')));
@@ -422,14 +515,23 @@ void TestDocument::open()
         path = folder();
         problem = NotAFileProblem();
         break;
-    case FileKind::Missing: break;
+    case FileKind::Missing: said = MissingFileText(shown()); break;
+    case FileKind::MissingFolder:
+        path = m_root->path() + QStringLiteral("/chiavetta/BOSCO.txt");
+        said = MissingFileText(shown());
+        break;
     case FileKind::Unreadable:
         QVERIFY(write(path, puzzleFile));
         QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
         break;
+    case FileKind::LetterTheCodePageLacks:
+        QVERIFY(write(path, linux.join(kCrLf).toUtf8()));
+        said = NotInCodePagePuzzleText(shown(),
+                                       NotInCodePageProblem(17, lodz, QStringLiteral("\u0141")));
+        break;
     }
 
-    PuzzleDocument document(folder());
+    PuzzleDocument document(folder(), lacking ? CodePage("windows-1252") : CodePage());
     makePuzzle(document, QStringLiteral("gatto, cane"));
     const QStringList before = document.puzzle().words();
     const QSignalSpy changed(&document, &PuzzleDocument::changed);
@@ -444,13 +546,14 @@ void TestDocument::open()
     QCOMPARE(!report, opens);
     if (!opens) {
         QVERIFY(report->failed);
-        const QString named = NotAPuzzleText(QDir::toNativeSeparators(path), problem);
         // The system's own words, where the file could not be read at all.
-        if (problem.isEmpty())
+        if (kind == FileKind::Unreadable) {
+            const QString named = UnreadableFileText(shown(), {});
             QVERIFY2(report->text.startsWith(named) && report->text.size() > named.size(),
                      qPrintable(report->text));
-        else
-            QCOMPARE(report->text, named);
+        } else {
+            QCOMPARE(report->text, said.isEmpty() ? NotAPuzzleText(shown(), problem) : said);
+        }
         QCOMPARE(document.puzzle().words(), before);
         QCOMPARE(changed.size(), 0);
         return;
@@ -873,6 +976,49 @@ void TestDocument::recentPuzzles()
         found << QFileInfo(puzzle.path).completeBaseName() + QLatin1Char(':') + puzzle.title;
     }
     QCOMPARE(found, expected);
+}
+
+void TestDocument::recentCaptions_data()
+{
+    QTest::addColumn<QStringList>("entries"); // path, then ":" and the title
+    QTest::addColumn<QStringList>("captions");
+
+    QTest::newRow("by title") << QStringList{"/a/ZOO.txt:ZOO", "/a/MARE.txt:MARE"}
+                              << QStringList{"ZOO", "MARE"};
+    QTest::newRow("without a title, by its file")
+        << QStringList{"/a/vecchio.txt:", "/a/MARE.txt:MARE"} << QStringList{"vecchio.txt", "MARE"};
+    // Alike only where the titles are: the others stay as they are.
+    QTest::newRow("one title in two folders: by the folders' names")
+        << QStringList{"/scuola/ZOO.txt:ZOO", "/a/MARE.txt:MARE", "/casa/ZOO.txt:ZOO"}
+        << QStringList{"ZOO (scuola)", "MARE", "ZOO (casa)"};
+    // On Windows the paths are on the drive of the one at work.
+    const auto absolute = [](const char *folder) {
+        return QStringLiteral("ZOO (%1)")
+            .arg(QDir::toNativeSeparators(QFileInfo(QLatin1String(folder)).absoluteFilePath()));
+    };
+    QTest::newRow("folders of one name: by their paths")
+        << QStringList{"/scuola/VerbaGrillo/ZOO.txt:ZOO", "/casa/VerbaGrillo/ZOO.txt:ZOO"}
+        << QStringList{absolute("/scuola/VerbaGrillo"), absolute("/casa/VerbaGrillo")};
+    QTest::newRow("one folder: by the files' names")
+        << QStringList{"/a/ZOO.txt:ZOO", "/a/ZOO copia.txt:ZOO"}
+        << QStringList{"ZOO (ZOO.txt)", "ZOO (ZOO copia.txt)"};
+    // Blanks at its ends are no part of a title.
+    QTest::newRow("alike but for blanks")
+        << QStringList{"/scuola/ZOO.txt:ZOO ", "/casa/ZOO.txt: ZOO"}
+        << QStringList{"ZOO (scuola)", "ZOO (casa)"};
+}
+
+// Two entries of Apri recenti never read alike: where two titles are the same, what tells their
+// files apart follows them, and only them.
+void TestDocument::recentCaptions()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, captions);
+    QList<RecentPuzzle> puzzles;
+    for (const QString &entry : entries)
+        puzzles.append(
+            {QFileInfo(entry.section(u':', 0, -2)).absoluteFilePath(), entry.section(u':', -1)});
+    QCOMPARE(RecentPuzzleCaptions(puzzles), captions);
 }
 
 #include "tst_document.moc"

@@ -125,6 +125,7 @@ private slots:
     void questionBeforeTheWorkGoes();
     void notASavedPuzzle();
     void recentPuzzlesAcrossARestart();
+    void twoFilesOfOneTitleInTheRecentPuzzles();
     void aSmallerGridAfterALargerOne();
     void aDroppedFileOpens();
     void aLaterStartHandsOverItsFile();
@@ -282,7 +283,7 @@ void TestOpen::theFieldsShowTheOpenedPuzzle()
 }
 
 // A puzzle saved is in Apri recenti at the next start, by its title, and opens from there; once
-// moved away, choosing it says what the reader says, and it leaves the list.
+// moved away, choosing it says that it is not found, and it leaves the list.
 void TestOpen::recentPuzzlesAcrossARestart()
 {
     vg::ProgramSettings()->remove(QStringLiteral("recentPuzzles"));
@@ -315,30 +316,65 @@ void TestOpen::recentPuzzlesAcrossARestart()
     QTRY_COMPARE(m_boxes.seen().size(), std::size_t(1));
     vg::PuzzleDocument reader(folder());
     QCOMPARE(m_boxes.seen()[0].text, reader.open(path)->text);
+    // Said as missing, and nothing else.
+    QCOMPARE(m_boxes.seen()[0].text, vg::MissingFileText(QDir::toNativeSeparators(path)));
     QVERIFY(listed().isEmpty());
     QCOMPARE(entries(), QStringList{QStringLiteral("(nessuno) (off)")});
 }
 
+// Two files of one title in Apri recenti: each entry says where it is, and opens its own file.
+void TestOpen::twoFilesOfOneTitleInTheRecentPuzzles()
+{
+    vg::ProgramSettings()->remove(QStringLiteral("recentPuzzles"));
+    const QString path = savedPuzzle({QStringLiteral("gatto"), QStringLiteral("cane")});
+    QVERIFY(QDir(m_root->path()).mkdir(QStringLiteral("chiavetta")));
+    const QString copy = m_root->path() + QStringLiteral("/chiavetta/ZOO.txt");
+    QVERIFY(QFile::copy(path, copy));
+    m_window->openPuzzleFile(copy);
+    auto *recent = control<QMenu>("mnuRecent");
+    emit recent->aboutToShow();
+    QStringList texts;
+    for (const QAction *entry : recent->actions())
+        texts << entry->text();
+    QCOMPARE(texts,
+             (QStringList{QStringLiteral("ZOO (chiavetta)"), QStringLiteral("ZOO (VerbaGrillo)")}));
+    QCOMPARE(recent->actions().constLast()->toolTip(), QDir::toNativeSeparators(path));
+}
+
 void TestOpen::questionBeforeTheWorkGoes_data()
 {
-    QTest::addColumn<Button>("answer");
-    QTest::newRow("no") << Button::No;
-    QTest::newRow("yes, then cancel") << Button::Yes;
+    QTest::addColumn<QString>("work");  // "listed", or "saved"
+    QTest::addColumn<Button>("answer"); // to the question, when there is one
+    QTest::newRow("no") << "listed" << Button::No;
+    QTest::newRow("yes, then cancel") << "listed" << Button::Yes;
+    // Its file holds it: nothing is lost, and nothing is asked.
+    QTest::newRow("just saved") << "saved" << Button::No;
 }
 
 void TestOpen::questionBeforeTheWorkGoes()
 {
+    QFETCH(QString, work);
     QFETCH(Button, answer);
-    QVERIFY(enterWords({QStringLiteral("mare")}));
+    if (work == QLatin1String("listed"))
+        QVERIFY(enterWords({QStringLiteral("mare")}));
+    else
+        savedPuzzle({QStringLiteral("gatto"), QStringLiteral("cane")});
+    const QStringList before = listed();
+    const bool asked = work != QLatin1String("saved");
     FileDialogAnswerer dialog{QString()};
-    m_boxes.answer({answer});
+    m_boxes.reset();
+    if (asked)
+        m_boxes.answer({answer});
     pressOpen();
-    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen().size(), std::size_t(asked ? 1 : 0));
+    QCOMPARE(dialog.seen, !asked || answer == Button::Yes);
+    QCOMPARE(listed(), before);
+    if (!asked)
+        return;
     const auto &question = m_boxes.seen()[0];
+    QCOMPARE(question.text, vg::OpenQuestionText());
     QCOMPARE(question.icon, QMessageBox::Question);
     QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(dialog.seen, answer == Button::Yes);
-    QCOMPARE(listed(), QStringList{"MARE"});
 }
 
 void TestOpen::notASavedPuzzle()

@@ -485,8 +485,12 @@ void TestPuzzle::enteringAText_data()
     QStringList listed;
     for (const QString &ten : std::as_const(tens))
         listed << ten.toUpper();
+    // The message names where the list stopped.
     QTest::newRow("used up") << (tens.join(u',') + QStringLiteral(",gatto,\ntopo")) << listed
-                             << UsedUpText() << "gatto,\ntopo";
+                             << PastedWordRefusedText(QStringLiteral("gatto"), UsedUpText())
+                             << "gatto,\ntopo";
+    QTest::newRow("used up by the last word")
+        << (tens.join(u',') + QStringLiteral(",\n ")) << listed << UsedUpText() << QString();
 }
 
 // What Enter does with the entry field's text, line after line.

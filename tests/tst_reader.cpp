@@ -21,6 +21,8 @@
 
 using namespace vg;
 
+Q_DECLARE_METATYPE(ReadOutcome::Failure)
+
 namespace {
 
 // Tries at (1, 1), (4, 1), (7, 1) in turn, left to right or downwards (three draws a try).
@@ -87,9 +89,8 @@ private slots:
     void notASavedPuzzle_data();
     void notASavedPuzzle();
     void anOlderFilesWordWithAComma();
-#ifdef Q_OS_WIN
+    void aLetterThisSystemsFilesLack_data();
     void aLetterThisSystemsFilesLack();
-#endif
     void theOtherSystemsFile();
     void roundTrip_data();
     void roundTrip();
@@ -147,12 +148,18 @@ void TestReader::notASavedPuzzle_data()
         changed[number - 1] = line;
         return changed.join(u'\n');
     };
-    QTest::newRow("empty") << "" << LineCountProblem(1, 29, 51);
-    QTest::newRow("too few lines") << lines.mid(0, 20).join(u'\n') << LineCountProblem(20, 29, 51);
+    // From 29 lines (10 x 10) to 53 (21 x 21 with a chiave), every count odd.
+    QTest::newRow("empty") << "" << LineCountProblem(1, 29, 53);
+    QTest::newRow("too few lines") << lines.mid(0, 20).join(u'\n') << LineCountProblem(20, 29, 53);
     QTest::newRow("a size of 9") << (QStringList(27, QStringLiteral("x"))).join(u'\n')
-                                 << LineCountProblem(27, 29, 51);
-    QTest::newRow("a size of 22") << (QStringList(53, QStringLiteral("x"))).join(u'\n')
-                                  << LineCountProblem(53, 29, 51);
+                                 << LineCountProblem(27, 29, 53);
+    QTest::newRow("an even count")
+        << (QStringList(30, QStringLiteral("x"))).join(u'\n') << LineCountProblem(30, 29, 53);
+    // 53 lines can only be a 21 x 21 with a chiave: read as one, it has no grid row.
+    QTest::newRow("53 lines, as a chiave's 21 x 21")
+        << (QStringList(53, QStringLiteral("x"))).join(u'\n') << GridRowProblem(4, 21);
+    QTest::newRow("a size of 22") << (QStringList(55, QStringLiteral("x"))).join(u'\n')
+                                  << LineCountProblem(55, 29, 53);
     QTest::newRow("no title") << with(1, QString()) << EmptyTitleProblem();
     QTest::newRow("a ragged grid row") << with(5, lines[4].chopped(2)) << GridRowProblem(5, 10);
     QTest::newRow("no blank after a cell")
@@ -298,19 +305,56 @@ void TestReader::roundTrip()
     QCOMPARE(ControlsFor(opened), ControlsFor(made.puzzle));
 }
 
-#ifdef Q_OS_WIN
-// Saved on Linux, in UTF-8, where a file holds any letter: the list is right, and the reader
-// names the letter that this system's files cannot hold and the word that has it.
+void TestReader::aLetterThisSystemsFilesLack_data()
+{
+    QTest::addColumn<QString>("text"); // lines joined by CR LF
+    QTest::addColumn<ReadOutcome::Failure>("failure");
+    QTest::addColumn<QString>("problem");
+
+    const QString lodz = QStringLiteral("\u0141\u00D3D\u0179");
+    const QString letter = QStringLiteral("\u0141");
+    const QStringList plain = makePuzzle(10, true, {QStringLiteral("gatto")}).text.split(kCrLf);
+    const auto with = [](QStringList lines, int number, const QString &line) {
+        lines[number - 1] = line;
+        return lines.join(kCrLf);
+    };
+    const QString listed = with(plain, 17, QStringLiteral("GATTO, ") + lodz + u'.');
+    QTest::newRow("a listed word")
+        << listed << ReadOutcome::Failure::CodePage << NotInCodePageProblem(17, lodz, letter);
+    // Said of a saved puzzle only: a file wrong in another way is no saved puzzle.
+    QTest::newRow("a listed word, and a ragged solution row")
+        << with(listed.split(kCrLf), 29, QStringLiteral(". . ."))
+        << ReadOutcome::Failure::NotAPuzzle << SolutionRowProblem(29, 10);
+    QTest::newRow("a word the list would not take, in lower case")
+        << with(plain, 17, QStringLiteral("GATTO, \u0142\u00F3d\u017A."))
+        << ReadOutcome::Failure::NotAPuzzle << WordListProblem(17);
+
+    // The chiave's phrase reads the grid's letters in the solution's free cells: one becomes Ł.
+    const Puzzle chiave = ChiavePuzzle(kAnimals, 12, 5, QStringLiteral("Motto"));
+    QStringList lines = PuzzleFileText(chiave).split(kCrLf);
+    const auto [row, col] = chiave.chiaveCells().front();
+    lines[3 + row - 1][2 * (col - 1)] = letter[0];
+    const QString phrase = letter + chiave.chiave().phrase.mid(1);
+    QTest::newRow("the chiave's phrase") << lines.join(kCrLf) << ReadOutcome::Failure::CodePage
+                                         << NotInCodePageProblem(12 + 9, phrase, letter);
+}
+
+// Saved on Linux, in UTF-8, where a file holds any letter, and read where files are written in
+// the Western Windows code page: a puzzle whose list and chiave are right in every line is said
+// to be one, with the letter that this system's files cannot hold and the word that has it.
 void TestReader::aLetterThisSystemsFilesLack()
 {
-    QStringList lines = makePuzzle(10, true, {QStringLiteral("gatto")}).text.split(kCrLf);
-    const QString lodz = QStringLiteral("\u0141\u00D3D\u0179");
-    lines[16] = QStringLiteral("GATTO, ") + lodz + u'.';
-    const ReadOutcome read = ReadPuzzleFile(lines.join(kCrLf).toUtf8());
+    QFETCH(QString, text);
+    QFETCH(ReadOutcome::Failure, failure);
+    QFETCH(QString, problem);
+    const ReadOutcome read = ReadPuzzleFile(text.toUtf8(), CodePage("windows-1252"));
+    QCOMPARE(read.failure, failure);
+    QCOMPARE(read.problem, problem);
     QVERIFY(!read.puzzle);
-    QCOMPARE(read.problem, NotInCodePageProblem(17, lodz, QStringLiteral("\u0141")));
+    // Here, where a file holds any letter, the puzzles among them open.
+    const ReadOutcome here = ReadPuzzleFile(text.toUtf8(), CodePage(QStringConverter::Utf8));
+    QCOMPARE(here.puzzle.has_value(), failure != ReadOutcome::Failure::NotAPuzzle);
 }
-#endif
 
 void TestReader::chiaveOnTheSheet_data()
 {

@@ -65,6 +65,7 @@ private slots:
     void cleanup();
 
     void instructionsNameTheFolder();
+    void theExitQuestionSaysWhatIsNotSaved_data();
     void theExitQuestionSaysWhatIsNotSaved();
     void fileOfAFixedPuzzle();
     void wordListLine_data();
@@ -439,21 +440,38 @@ void TestSave::titles()
     }
 }
 
-// Leaving the program asks plainly once the puzzle on show is saved; a word listed since, which
-// the file lacks, makes it say that the puzzle is not saved.
+void TestSave::theExitQuestionSaysWhatIsNotSaved_data()
+{
+    QTest::addColumn<QString>("since"); // what changed since the save
+    QTest::addColumn<bool>("unsaved");
+    QTest::newRow("nothing") << "" << false;
+    QTest::newRow("a word listed") << "word" << true;
+    // The file holds the title: another one on show is not saved.
+    QTest::newRow("the title") << "title" << true;
+}
+
+// Leaving the program asks plainly once the puzzle on show is saved; a change since that the file
+// lacks makes it say that the puzzle is not saved.
 void TestSave::theExitQuestionSaysWhatIsNotSaved()
 {
+    QFETCH(QString, since);
+    QFETCH(bool, unsaved);
     QVERIFY(makePuzzle({QStringLiteral("gatto")}));
     exportPuzzle(QStringLiteral("ANIMALI"));
-    for (const bool unsaved : {false, true}) {
-        if (unsaved)
-            QVERIFY(enterWords({QStringLiteral("topo")}));
-        m_boxes.reset();
-        m_boxes.answer({Button::No});
-        click("cmdExit");
-        QCOMPARE(m_boxes.seen().size(), std::size_t(1));
-        QCOMPARE(m_boxes.seen()[0].text, vg::ExitQuestionText(unsaved));
+    auto *title = control<QLineEdit>("TextTitolo");
+    if (since == QLatin1String("word"))
+        QVERIFY(enterWords({QStringLiteral("topo")}));
+    if (since == QLatin1String("title")) {
+        title->setFocus();
+        title->end(false);
+        QTest::keyClicks(title, QStringLiteral(" 2"));
+        QCOMPARE(title->text(), QStringLiteral("ANIMALI 2"));
     }
+    m_boxes.reset();
+    m_boxes.answer({Button::No});
+    click("cmdExit");
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen()[0].text, vg::ExitQuestionText(unsaved));
 }
 
 // A title pasted with its line break, as it comes from a document: the break becomes a blank as

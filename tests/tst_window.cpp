@@ -1086,7 +1086,8 @@ void TestWindow::pastedList_data()
     QTest::newRow("used up keeps the lines not entered")
         << "10" << QStringList(11, QStringLiteral("abcdefghij")).join(u'\n')
         << QStringList(10, QStringLiteral("ABCDEFGHIJ")) << "abcdefghij"
-        << QStringList{vg::RepeatedWordsText({QStringLiteral("ABCDEFGHIJ")}), vg::UsedUpText()};
+        << QStringList{vg::RepeatedWordsText({QStringLiteral("ABCDEFGHIJ")}),
+                       vg::PastedWordRefusedText(QStringLiteral("abcdefghij"), vg::UsedUpText())};
     // A list may want a word twice: it is taken, and said.
     QTest::newRow("a word twice in the list")
         << "21"
@@ -1208,28 +1209,56 @@ void TestWindow::typingAfterARefusalReplacesIt()
 
 void TestWindow::setUpAsksAboutWaitingText_data()
 {
-    addYesNoRows();
+    QTest::addColumn<Button>("answer");
+    // Why Enter could not add the text: "" it could; "used up", the characters; "a hundred", the
+    // words the list holds at most.
+    QTest::addColumn<QString>("full");
+    QTest::newRow("yes") << Button::Yes << "";
+    QTest::newRow("no") << Button::No << "";
+    QTest::newRow("no, the characters used up") << Button::No << "used up";
+    QTest::newRow("no, a hundred words listed") << Button::No << "a hundred";
 }
 
-// Set-up with text still in the entry field asks first, naming it; No keeps the puzzle as it was
-// and the text where it is.
+// Set-up with text still in the entry field asks first, naming it, and offers Enter only where
+// Enter can add it; No keeps the puzzle as it was and the text where it is.
 void TestWindow::setUpAsksAboutWaitingText()
 {
     QFETCH(Button, answer);
-    QVERIFY(setSize(QStringLiteral("10")));
-    QVERIFY(enterWords({QStringLiteral("gatto")}));
-    type(entry(), QStringLiteral("cane"));
+    QFETCH(QString, full);
+    QStringList words{QStringLiteral("gatto")};
+    QString waiting = QStringLiteral("cane");
+    if (full.isEmpty()) {
+        QVERIFY(setSize(QStringLiteral("10")));
+        QVERIFY(enterWords(words));
+        type(entry(), waiting);
+    } else {
+        // A pasted list stops where the list is full: the rest waits in the field.
+        words.clear();
+        const int count = full == QLatin1String("used up") ? 10 : 100;
+        for (int i = 0; i < count; ++i)
+            words << (count == 10 ? QString(10, QChar(u'a' + i))
+                                  : QString(QChar(u'b' + i / 26)) + QChar(u'a' + i % 26)
+                                        + QLatin1Char('x'));
+        if (count == 10)
+            QVERIFY(setSize(QStringLiteral("10")));
+        paste(entry(), (words + QStringList{waiting}).join(u'\n'));
+        m_boxes.answer({Button::Ok, Button::Ok});
+        QTest::keyClick(entry(), Qt::Key_Return);
+        QCOMPARE(m_boxes.pending(), std::size_t(0));
+    }
+    for (QString &word : words)
+        word = word.toUpper();
     m_boxes.reset();
     m_boxes.answer({answer});
     click("cmdStart");
     QCOMPARE(m_boxes.seen().size(), std::size_t(1));
-    QCOMPARE(m_boxes.seen()[0].text, vg::WaitingWordsQuestionText(QStringLiteral("cane")));
+    QCOMPARE(m_boxes.seen()[0].text, vg::WaitingWordsQuestionText(waiting, !full.isEmpty()));
     QCOMPARE(m_boxes.seen()[0].defaultButton, Button::No);
-    QCOMPARE(entry()->text(), QStringLiteral("cane"));
+    QCOMPARE(entry()->text(), waiting);
     QCOMPARE(display()->isVisible(), answer == Button::Yes);
     QCOMPARE(button("cmdFinish")->isEnabled(), answer == Button::Yes);
-    QCOMPARE(listed(), QStringList{"GATTO"});
-    if (answer == Button::Yes)
+    QCOMPARE(listed(), words);
+    if (answer == Button::Yes || !full.isEmpty())
         return;
     // INVIO, as the question says, adds the word: the keyboard is in the field, not on IMPOSTA.
     m_boxes.reset();

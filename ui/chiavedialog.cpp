@@ -48,15 +48,27 @@ ChiaveDialog::ChiaveDialog(const Puzzle &puzzle, QWidget *parent)
     all->addWidget(buttons);
     all->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(txtPhrase, &QLineEdit::textChanged, this, &ChiaveDialog::check);
+    for (QLineEdit *field : {txtPhrase, txtDefinition})
+        connect(field, &QLineEdit::textChanged, this, &ChiaveDialog::check);
     check();
-    txtPhrase->setFocus();
-    txtPhrase->selectAll();
+    // Once the grid is complete the phrase can still be read whole, and copied, from its start;
+    // on the window's grey it reads as no field to type in.
+    if (!puzzle.chiaveOpen()) {
+        txtPhrase->setReadOnly(true);
+        QPalette locked = txtPhrase->palette();
+        locked.setColor(QPalette::Base, locked.color(QPalette::Window));
+        txtPhrase->setPalette(locked);
+        txtPhrase->setToolTip(puzzle.chiave().phrase);
+        txtPhrase->setCursorPosition(0);
+    }
+    QLineEdit *first = puzzle.chiaveOpen() ? txtPhrase : txtDefinition;
+    first->setFocus();
+    first->selectAll();
 }
 
 void ChiaveDialog::check()
 {
-    m_check = CheckChiave(m_puzzle, txtPhrase->text(), m_range);
+    m_check = CheckChiave(m_puzzle, txtPhrase->text(), m_range, txtDefinition->text());
     lblCheck->setText(m_check.text);
     buttons->button(QDialogButtonBox::Ok)->setEnabled(m_check.acceptable);
 }

@@ -9,8 +9,9 @@ class QLabel;
 class QLineEdit;
 
 // "Chiave": the phrase that the letters left over spell, and its definition. What the phrase comes
-// to against the list is said under the fields as it is typed; OK takes only a phrase that can be
-// set, and an empty phrase is no chiave.
+// to against the list, or why the definition could not be saved, is said under the fields as it
+// is typed; OK takes only a chiave that can be set, and an empty phrase is no chiave. Once the
+// grid is complete, its free cells hold the phrase: only the definition can change.
 class ChiaveDialog : public QDialog
 {
     Q_OBJECT

@@ -339,7 +339,7 @@ void frmMain::startClicked()
 {
     // Words still waiting in the entry field would be left out of the puzzle without a word.
     if (const QString waiting = txtInputWord->text().trimmed();
-        !waiting.isEmpty() && !ask(WaitingWordsQuestionText(waiting))) {
+        !waiting.isEmpty() && !ask(WaitingWordsQuestionText(waiting, puzzle().listFull()))) {
         // Where INVIO adds them, as the question says; on the button it would ask again.
         txtInputWord->setFocus();
         txtInputWord->end(false);
@@ -492,13 +492,13 @@ void frmMain::playBoardClicked()
 void frmMain::chiaveClicked()
 {
     // The entry may have run from a menu shown before the stage moved on.
-    if (!puzzle().chiaveOpen())
+    if (!puzzle().definitionOpen())
         return;
     ChiaveDialog dialog(puzzle(), this);
     if (RunDialog(dialog) != QDialog::Accepted || dialog.chiave() == puzzle().chiave())
         return;
     // One step of the list's history: a grid the phrase does not fit goes with it, and comes
-    // back with its undo.
+    // back with its undo; a definition changed on a completed grid is a step too.
     m_document.changeList(kChiaveTitle,
                           [chiave = dialog.chiave()](Puzzle &puzzle) { puzzle.setChiave(chiave); });
 }

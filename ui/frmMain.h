@@ -129,7 +129,7 @@ private:
 
     // Opening a saved puzzle (frmMain_open.cpp)
     void openClicked();
-    // Whether the work in the list may go: true at once when there is none.
+    // Whether the work on show may go: true at once when there is none, or its file holds it.
     bool mayReplaceWork();
     // Opens the file, or says why not; whether it opened.
     bool openWithoutAsking(const QString &path);

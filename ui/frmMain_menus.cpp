@@ -163,8 +163,10 @@ void frmMain::fillRecentMenu()
     mnuRecent->clear();
     const std::unique_ptr<QSettings> settings = ProgramSettings();
     const QList<RecentPuzzle> puzzles = RecentPuzzles(*settings);
-    for (const RecentPuzzle &puzzle : puzzles) {
-        QAction *entry = mnuRecent->addAction(RecentPuzzleCaption(puzzle));
+    const QStringList captions = RecentPuzzleCaptions(puzzles);
+    for (qsizetype i = 0; i < puzzles.size(); ++i) {
+        const RecentPuzzle &puzzle = puzzles[i];
+        QAction *entry = mnuRecent->addAction(captions[i]);
         entry->setToolTip(QDir::toNativeSeparators(puzzle.path));
         entry->setStatusTip(entry->toolTip());
         // Queued: the next opening of the menu deletes the entry, which must not be under way then.

@@ -16,7 +16,8 @@ using namespace vg;
 
 bool frmMain::mayReplaceWork()
 {
-    return puzzle().words().isEmpty() || ask(OpenQuestionText());
+    // A puzzle its file holds as it is on show loses nothing.
+    return m_document.onShowIsSaved() || ask(OpenQuestionText());
 }
 
 void frmMain::openClicked()

@@ -21,7 +21,7 @@ Word ChiaveLetters(QStringView phrase)
     return letters;
 }
 
-ChiaveEntry DecideChiave(QStringView typed, const GridSize &size)
+ChiaveEntry DecideChiave(QStringView typed, const GridSize &size, const CodePage &codePage)
 {
     ChiaveEntry entry;
     // One blank between words, as the sheet prints them; a line break pasted in is a blank too.
@@ -31,7 +31,7 @@ ChiaveEntry DecideChiave(QStringView typed, const GridSize &size)
     if (letters == 0)
         return entry;
     entry.outcome = ChiaveEntry::Outcome::Accepted;
-    switch (CharacterCheck(typedPhrase, &entry.character)) {
+    switch (CharacterCheck(typedPhrase, &entry.character, codePage)) {
     case WordEntry::Outcome::UnfitCharacter:
         entry.outcome = ChiaveEntry::Outcome::UnfitCharacter;
         break;

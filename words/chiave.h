@@ -3,6 +3,7 @@
 // The chiave: a phrase that the letters left over spell, read row by row, once every listed word
 // is found. Its rules of entry and how the sheet gives it away.
 
+#include "codepage.h"
 #include "grid.h"
 #include "sizefields.h"
 
@@ -40,8 +41,9 @@ struct ChiaveEntry
     QString character;
 };
 
-// The phrase as word entry would take its characters; size gives the grid's cells.
-ChiaveEntry DecideChiave(QStringView typed, const GridSize &size);
+// The phrase as word entry would take its characters, for a file in the code page; size gives
+// the grid's cells.
+ChiaveEntry DecideChiave(QStringView typed, const GridSize &size, const CodePage &codePage = {});
 
 // The lengths of the phrase's words as the sheet gives them: "4, 6" for ROMA CAPUT, "1'3, 1, 6"
 // for L'ORA È GIUNTA, "2, 2'" for UN PO' (an apostrophe stays where it joins or ends a word;

@@ -1,7 +1,5 @@
 #include "entry.h"
 
-#include "codepage.h"
-
 #include "grid.h"
 
 #include <QStringList>
@@ -45,7 +43,7 @@ QString EntryText(QStringView typed)
         .normalized(QString::NormalizationForm_C);
 }
 
-WordEntry::Outcome CharacterCheck(const QString &text, QString *character)
+WordEntry::Outcome CharacterCheck(const QString &text, QString *character, const CodePage &codePage)
 {
     const QList<uint> characters = text.toUcs4();
     const auto any = [&characters](auto test) {
@@ -82,21 +80,18 @@ WordEntry::Outcome CharacterCheck(const QString &text, QString *character)
         name(*wide);
         return WordEntry::Outcome::NoCell;
     }
-#ifdef Q_OS_WIN
     // Said now rather than when the finished puzzle is saved, as the file could not hold it.
-    if (const auto lacking = any([](uint c) {
-            const char32_t character = c;
-            return !EncodeForSystem(QString::fromUcs4(&character, 1));
-        });
-        lacking != characters.end()) {
-        name(*lacking);
-        return WordEntry::Outcome::NotInCodePage;
+    if (!codePage.holdsEverything()) {
+        if (const QString lacking = codePage.firstLacking(text); !lacking.isEmpty()) {
+            if (character)
+                *character = lacking;
+            return WordEntry::Outcome::NotInCodePage;
+        }
     }
-#endif
     return WordEntry::Outcome::Accepted;
 }
 
-WordEntry DecideWordEntry(QStringView typed, const GridSize &size)
+WordEntry DecideWordEntry(QStringView typed, const GridSize &size, const CodePage &codePage)
 {
     WordEntry entry;
     // Every check goes by the word as it will be listed: upper-casing may change its length (the
@@ -111,7 +106,7 @@ WordEntry DecideWordEntry(QStringView typed, const GridSize &size)
         entry.outcome = WordEntry::Outcome::Empty;
         return entry;
     }
-    entry.outcome = CharacterCheck(word, &entry.character);
+    entry.outcome = CharacterCheck(word, &entry.character, codePage);
     if (entry.outcome != WordEntry::Outcome::Accepted)
         return entry;
     if (length < kMinWordLength) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codepage.h"
 #include "puzzlelimits.h"
 #include "sizefields.h"
 
@@ -26,8 +27,8 @@ struct WordEntry
         // holds a character that cannot show in one cell: an emoji or another symbol, a letter
         // drawn twice as wide as a cell (see character)
         NoCell,
-        // (Windows) holds a letter that the system's code page lacks, so the puzzle's file could
-        // not hold it (see character)
+        // (Windows) holds a letter that the code page lacks, so the puzzle's file could not hold
+        // it (see character)
         NotInCodePage,
         TooShort, // takes fewer than three cells
         Accepted,
@@ -54,15 +55,16 @@ QString EntryText(QStringView typed);
 
 // The first check of those that word entry makes of each character that the text fails, in this
 // order: a character unfit for a cell, right to left, a character that cannot show in a cell,
-// (Windows) a letter the code page lacks; Accepted when it fails none. character, when given,
-// takes the character named by the last two.
-WordEntry::Outcome CharacterCheck(const QString &text, QString *character = nullptr);
+// (Windows) a letter the code page of the puzzle's file lacks; Accepted when it fails none.
+// character, when given, takes the character named by the last two.
+WordEntry::Outcome CharacterCheck(const QString &text, QString *character = nullptr,
+                                  const CodePage &codePage = {});
 
 // Decides what Enter does with the entry field's text. The checks come in this order: too long
 // (against the leading numbers of the two size fields, unrounded), empty, a character unfit for a
-// cell, right to left, a character that cannot show in a cell, too short; each goes by the word
-// as listed.
-WordEntry DecideWordEntry(QStringView typed, const GridSize &size);
+// cell, right to left, a character that cannot show in a cell, a letter the code page lacks, too
+// short; each goes by the word as listed.
+WordEntry DecideWordEntry(QStringView typed, const GridSize &size, const CodePage &codePage = {});
 
 // The lines of the entry field's text, each to be entered as if typed alone: a pasted list holds
 // several. Breaks are CR LF, LF, CR, the Unicode line and paragraph separators and the tab (a

@@ -297,6 +297,20 @@ QString NoChiaveText(int least, int most)
         .arg(QString::number(least), QString::number(most));
 }
 
+QString ChiavePhraseLockedText()
+{
+    return QStringLiteral("La griglia è completa e le sue caselle libere formano questa frase: "
+                          "puoi cambiare solo la definizione.");
+}
+
+QString DefinitionNotInCodePageText(const QString &letter)
+{
+    return QStringLiteral("La definizione contiene la lettera %1, che un file di questo sistema "
+                          "non può contenere: il VerbaGrillo non si potrebbe salvare. Scrivi la "
+                          "definizione senza.")
+        .arg(letter);
+}
+
 QString ChiaveOnKeyText(const QString &phrase)
 {
     return kChiaveLineStart + phrase;
@@ -307,7 +321,7 @@ QString ChiaveOnBoardText(const QString &phrase)
     return QStringLiteral("CHIAVE: %1").arg(phrase);
 }
 
-QString WaitingWordsQuestionText(const QString &waiting)
+QString WaitingWordsQuestionText(const QString &waiting, bool noRoom)
 {
     QStringList lines;
     for (const QString &line : EntryLines(waiting)) {
@@ -315,13 +329,19 @@ QString WaitingWordsQuestionText(const QString &waiting)
             lines << line.trimmed();
     }
     if (lines.size() <= 1)
-        return QStringLiteral("Nella riga gialla c'è ancora \"%1\", che non è nella lista: premi "
-                              "INVIO per aggiungerlo. Vuoi impostare il VerbaGrillo senza?")
-            .arg(lines.value(0, waiting.trimmed()));
+        return (noRoom ? QStringLiteral("Nella riga gialla c'è ancora \"%1\", che non è nella "
+                                        "lista, ma nella lista non c'è più posto: per aggiungerlo "
+                                        "cancella prima qualche parola.")
+                       : QStringLiteral("Nella riga gialla c'è ancora \"%1\", che non è nella "
+                                        "lista: premi INVIO per aggiungerlo."))
+                   .arg(lines.value(0, waiting.trimmed()))
+             + QStringLiteral(" Vuoi impostare il VerbaGrillo senza?");
     return QStringLiteral("Nella riga gialla ci sono ancora %1 parole che non sono nella lista:"
-                          "%2%2%3%2%2Premi INVIO per aggiungerle. Vuoi impostare il VerbaGrillo "
-                          "senza?")
-        .arg(QString::number(lines.size()), kCrLf, lines.join(kCrLf));
+                          "%2%2%3%2%2%4 Vuoi impostare il VerbaGrillo senza?")
+        .arg(QString::number(lines.size()), kCrLf, lines.join(kCrLf),
+             noRoom ? QStringLiteral("Nella lista non c'è più posto: per aggiungerle cancella "
+                                     "prima qualche parola.")
+                    : QStringLiteral("Premi INVIO per aggiungerle."));
 }
 
 QString ClearAllQuestionText()
@@ -482,6 +502,32 @@ QString NotAPuzzleText(const QString &path, const QString &problem)
         .arg(kCrLf, path, problem);
 }
 
+QString MissingFileText(const QString &path)
+{
+    return QStringLiteral("Il file non è stato trovato:%1%1%2%1%1Forse è stato spostato, "
+                          "rinominato o cancellato, oppure è su una chiavetta o su un disco che "
+                          "ora non è collegato.")
+        .arg(kCrLf, path);
+}
+
+QString UnreadableFileText(const QString &path, const QString &cause)
+{
+    return QStringLiteral("Non è stato possibile leggere questo file.%1%2%1%1%3")
+        .arg(kCrLf, path, cause);
+}
+
+QString NotInCodePagePuzzleText(const QString &path, const QString &problem)
+{
+    return QStringLiteral("Questo VerbaGrillo contiene una lettera che un file di questo sistema "
+                          "non può contenere: qui non si può aprire.%1%2%1%1%3")
+        .arg(kCrLf, path, problem);
+}
+
+QString RecentPuzzleText(const QString &title, const QString &where)
+{
+    return QStringLiteral("%1 (%2)").arg(title, where);
+}
+
 QString UnreadableFileProblem()
 {
     return QStringLiteral("Non è un testo in una codifica che questo sistema sa leggere.");
@@ -500,7 +546,9 @@ QString NotAFileProblem()
 QString LineCountProblem(int count, int fewest, int most)
 {
     return (count == 1 ? QStringLiteral("Ha 1 riga") : QStringLiteral("Ha %1 righe").arg(count))
-         + QStringLiteral(", ma un VerbaGrillo salvato ne ha da %1 a %2.").arg(fewest).arg(most);
+         + QStringLiteral(", ma un VerbaGrillo salvato ne ha un numero dispari, da %1 a %2.")
+               .arg(fewest)
+               .arg(most);
 }
 
 QString EmptyTitleProblem()
@@ -602,6 +650,22 @@ QString TitleNotInCodePageText(const QString &title, const QString &letter)
     return QStringLiteral("Il titolo \"%1\" contiene la lettera %2, che un file di questo sistema "
                           "non può contenere: scrivi il titolo senza.")
         .arg(title, letter);
+}
+
+QString ListedWordNotInCodePageText(const QString &word, const QString &letter)
+{
+    return QStringLiteral("La parola \"%1\" della lista contiene la lettera %2, che un file di "
+                          "questo sistema non può contenere: cancellala dalla lista, oppure "
+                          "scrivila senza.")
+        .arg(word, letter);
+}
+
+QString ChiaveDefinitionNotInCodePageText(const QString &definition, const QString &letter)
+{
+    return QStringLiteral("La definizione della chiave, \"%1\", contiene la lettera %2, che un "
+                          "file di questo sistema non può contenere: cambiala con \"Chiave…\" "
+                          "nel menu Griglia.")
+        .arg(definition, letter);
 }
 
 QString CodePageText()

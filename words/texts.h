@@ -71,7 +71,9 @@ inline const QString kUnplacedWordTip
     = QStringLiteral("Questa parola non ha trovato posto nella griglia");
 
 // Set-up while text waits in the entry field, not yet in the list: one word, or several lines.
-QString WaitingWordsQuestionText(const QString &waiting);
+// noRoom: the list takes no more words (the characters are used up, or it has the most words),
+// so that Enter cannot add them.
+QString WaitingWordsQuestionText(const QString &waiting, bool noRoom = false);
 // The questions of clear-all and of closing the program; unsaved: the puzzle on show has words
 // and is not the one last saved or opened.
 QString ClearAllQuestionText();
@@ -105,8 +107,11 @@ QString FolderMissingText(const QString &folder);
 QString FolderReadOnlyText(const QString &folder);
 QString DiskFullText();
 QString CodePageText();
-// (Windows) The title holds a letter that this system's files cannot hold, named.
+// (Windows) The title, a listed word or the chiave's definition holds a letter that this
+// system's files cannot hold, named with the letter.
 QString TitleNotInCodePageText(const QString &title, const QString &letter);
+QString ListedWordNotInCodePageText(const QString &word, const QString &letter);
+QString ChiaveDefinitionNotInCodePageText(const QString &definition, const QString &letter);
 QString SavedText(const QString &title, const QString &path);
 // The title of the two boxes that report the outcome of saving.
 inline const QString kSaveBoxTitle = QStringLiteral("Verbagrillo");
@@ -201,18 +206,33 @@ inline const QString kChiaveDefinitionCaption = QStringLiteral("Definizione (fac
 inline const QString kShowChiaveCaption = QStringLiteral("Mostra la chiave");
 // Under the phrase field while it is empty: and how many cells the list leaves free.
 QString NoChiaveText(int least, int most);
+// Under the fields once the grid is complete, and its free cells hold the phrase.
+QString ChiavePhraseLockedText();
+// (Windows) The definition typed holds a letter that this system's files cannot hold, named.
+QString DefinitionNotInCodePageText(const QString &letter);
 // Beside the answer key on screen: "Chiave: ROMA CAPUT MUNDI".
 QString ChiaveOnKeyText(const QString &phrase);
 // Over the board once its letters are lit: "CHIAVE: ROMA CAPUT MUNDI".
 QString ChiaveOnBoardText(const QString &phrase);
 
-// Opening a saved puzzle.
+// Opening a saved puzzle. The question comes only when the puzzle on show is not saved.
 QString OpenQuestionText();
 QString NotAPuzzleText(const QString &path, const QString &problem);
+// No file at the path: moved, renamed, deleted, or on a drive that is not there now.
+QString MissingFileText(const QString &path);
+// A file the system would not let the program read, and the system's words for why.
+QString UnreadableFileText(const QString &path, const QString &cause);
+// (Windows) A saved puzzle, whose words or chiave hold a letter that this system's files cannot
+// hold; the problem names the line, the word and the letter.
+QString NotInCodePagePuzzleText(const QString &path, const QString &problem);
+// An entry of Apri recenti whose title another entry has too, with what tells them apart (its
+// folder, or its file).
+QString RecentPuzzleText(const QString &title, const QString &where);
 // What is wrong with a file that is not a saved puzzle; lines counted from 1.
 QString UnreadableFileProblem();
 QString NotAPuzzleFileProblem(); // larger than any saved puzzle
 QString NotAFileProblem();       // a folder or a device
+// Every saved puzzle has an odd count of lines, from fewest to most.
 QString LineCountProblem(int count, int fewest, int most);
 QString EmptyTitleProblem();
 QString GridRowProblem(int line, int size);
