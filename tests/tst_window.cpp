@@ -1258,6 +1258,9 @@ void TestWindow::setUpAsksAboutWaitingText()
     QCOMPARE(display()->isVisible(), answer == Button::Yes);
     QCOMPARE(button("cmdFinish")->isEnabled(), answer == Button::Yes);
     QCOMPARE(listed(), words);
+    // A full list takes the text only once a word is removed: the keyboard is where one is chosen.
+    if (answer == Button::No && !full.isEmpty())
+        QCOMPARE(m_window->focusWidget(), list());
     if (answer == Button::Yes || !full.isEmpty())
         return;
     // INVIO, as the question says, adds the word: the keyboard is in the field, not on IMPOSTA.

@@ -340,9 +340,14 @@ void frmMain::startClicked()
     // Words still waiting in the entry field would be left out of the puzzle without a word.
     if (const QString waiting = txtInputWord->text().trimmed();
         !waiting.isEmpty() && !ask(WaitingWordsQuestionText(waiting, puzzle().listFull()))) {
-        // Where INVIO adds them, as the question says; on the button it would ask again.
-        txtInputWord->setFocus();
-        txtInputWord->end(false);
+        // Where INVIO adds them, as the question says; on the button it would ask again. A full
+        // list takes them only once a word is removed: the keyboard goes where one is chosen.
+        if (!puzzle().listFull()) {
+            txtInputWord->setFocus();
+            txtInputWord->end(false);
+        } else {
+            lstInputWord->setFocus();
+        }
         return;
     }
     const SetUpDone setUp = m_document.setUp(*m_random);
