@@ -34,6 +34,8 @@ private slots:
     void boxesAndOptionsGrowWithTheWindow();
     void captionsWholeAtEveryStep_data() { zoomSteps(); }
     void captionsWholeAtEveryStep();
+    void barHeightAsLaidOut_data() { zoomSteps(); }
+    void barHeightAsLaidOut();
 
 private:
     static void zoomSteps();
@@ -272,6 +274,19 @@ bool TestZoom::openAt(const QString &zoom)
         QCOMPARE(m_window->zoom(), zoom.toDouble());
     }();
     return !QTest::currentTestFailed();
+}
+
+// The bar's height that the zoom is chosen with is the height the bar takes in the window, at
+// every step.
+void TestZoom::barHeightAsLaidOut()
+{
+    QFETCH(QString, zoom);
+    QVERIFY(openAt(zoom));
+    const QMenuBar *bar = m_window->findChild<QMenuBar *>();
+    QVERIFY(bar);
+    QCOMPARE(frmMain::menuBarHeight(vg::DesignScale(zoom.toDouble())), bar->height());
+    QCOMPARE(m_window->minimumHeight(),
+             bar->height() + vg::DesignScale(zoom.toDouble()).pixels(9000));
 }
 
 QTEST_MAIN(TestZoom)
