@@ -8,6 +8,7 @@
 #include "chiavedialog.h"
 #include "classsheetdialog.h"
 #include "messagebox.h"
+#include "screenfit.h"
 #include "windowdriver.h"
 // The program's boxes and its way of running a dialog, beside the tests' answerer of the same
 // name.
@@ -40,6 +41,8 @@ private slots:
     void initTestCase();
     void cleanup();
 
+    void placeRule_data();
+    void placeRule();
     void windowFits();
     void dialogFits_data();
     void dialogFits();
@@ -105,6 +108,61 @@ void TestScreens::checkFits(const QWidget &dialog, bool whole)
     }
     if (whole)
         QVERIFY(!dialog.findChild<QScrollArea *>(QStringLiteral("dialogScrollArea")));
+}
+
+void TestScreens::placeRule_data()
+{
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QSize>("least");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("over");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("scrolls");
+
+    const QMargins frame(8, 31, 8, 8);
+    const QRect fullHd(0, 0, 1920, 1080);
+    QTest::newRow("as large as it asks, centred over its window")
+        << QSize(600, 400) << QSize(300, 200) << frame << fullHd << fullHd
+        << QRect(659, 339, 600, 400) << false;
+    QTest::newRow("taller than the screen: as tall as the area below its title bar")
+        << QSize(1364, 1055) << QSize(900, 700) << frame << fullHd << fullHd
+        << QRect(277, 31, 1364, 1041) << false;
+    QTest::newRow("a task bar at the foot")
+        << QSize(1000, 800) << QSize(700, 500) << frame << QRect(0, 0, 1280, 752)
+        << QRect(0, 0, 1280, 800) << QRect(139, 31, 1000, 713) << false;
+    QTest::newRow("a task bar at the top")
+        << QSize(600, 400) << QSize(300, 200) << frame << QRect(0, 48, 1366, 720)
+        << QRect(0, 0, 1366, 768) << QRect(382, 183, 600, 400) << false;
+    QTest::newRow("its window at the screen's edge: the dialog within the screen")
+        << QSize(600, 400) << QSize(300, 200) << frame << fullHd << QRect(1500, 0, 400, 300)
+        << QRect(1312, 31, 600, 400) << false;
+    QTest::newRow("asking less than its least: its least")
+        << QSize(200, 100) << QSize(300, 200) << frame << fullHd << fullHd
+        << QRect(809, 439, 300, 200) << false;
+    QTest::newRow("its least larger than the screen: scrolls in all the room")
+        << QSize(2254, 1496) << QSize(2254, 1496) << frame << QRect(0, 0, 1024, 720)
+        << QRect(0, 0, 2400, 1800) << QRect(8, 31, 1008, 681) << true;
+    QTest::newRow("its least wider than the screen: scrolls, as tall as it asks")
+        << QSize(1200, 300) << QSize(1100, 300) << frame << QRect(0, 0, 1024, 768)
+        << QRect(0, 0, 1024, 768) << QRect(8, 233, 1008, 300) << true;
+}
+
+// Where a dialog goes, from the size it asks for, its least, its frame, the free area and its
+// window.
+void TestScreens::placeRule()
+{
+    QFETCH(QSize, wanted);
+    QFETCH(QSize, least);
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, area);
+    QFETCH(QRect, over);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, scrolls);
+    const vg::DialogPlace place = vg::PlaceDialog(wanted, least, frame, area, over);
+    QCOMPARE(place.geometry, geometry);
+    QCOMPARE(place.scrolls, scrolls);
+    QVERIFY(area.contains(place.geometry.marginsAdded(frame)));
 }
 
 // The window itself, below its menu bar, at the zoom it takes on the screen: more than 1 on
