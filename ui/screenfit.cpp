@@ -133,7 +133,7 @@ bool scrollMessage(QMessageBox &box, const QSize &fits)
     delete grid->replaceWidget(text, area);
     text->setWordWrap(true);
     area->setWidget(text);
-    area->setMinimumSize(fits - around);
+    area->setMinimumSize((fits - around).expandedTo(QSize(0, 0)));
     box.setFixedSize(fits);
     return true;
 }
