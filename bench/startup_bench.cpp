@@ -1,7 +1,8 @@
 // The start-up benchmark: launches the program and a bare Qt window of the same size in turn, as
 // whole processes that say "first frame" once their window's first frame is painted, and end
 // (VERBAGRILLO_EXIT_AFTER_FIRST_FRAME). Reports for each the median time from launch to that
-// line, the start, and to the process's end, and the ratio of the starts.
+// line, the start, and to the process's end, and the median of its peak memory (the largest
+// resident set the system counted for it), and the ratios of the starts and of the memories.
 //
 //   vg_startup_bench PROGRAM BARE_WINDOW [PAIRS]
 //
@@ -22,6 +23,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,6 +51,7 @@ struct Times
 {
     double firstFrame = 0; // ms from launch to the line
     double exit = 0;       // ms from launch to the end
+    double peak = 0;       // MiB, the largest resident set
 };
 
 class Launcher
@@ -119,8 +122,9 @@ public:
         close(line[0]);
 
         int status = 0;
+        rusage usage{};
         const timespec limit{kTimeoutSeconds, 0};
-        while (waitpid(child, &status, WNOHANG) == 0) {
+        while (wait4(child, &status, WNOHANG, &usage) == 0) {
             if (sigtimedwait(&m_childEnded, nullptr, &limit) < 0 && errno == EAGAIN)
                 stop(child, program);
         }
@@ -129,7 +133,9 @@ public:
             fail(std::string(program) + " ended without its first frame");
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
             fail(std::string(program) + " did not end normally");
-        return {milliseconds(firstFrame - start), milliseconds(end - start)};
+        // The system counts the resident set in KiB.
+        return {milliseconds(firstFrame - start), milliseconds(end - start),
+                double(usage.ru_maxrss) / 1024};
     }
 
 private:
@@ -157,11 +163,13 @@ struct Series
 {
     std::vector<double> firstFrame;
     std::vector<double> exit;
+    std::vector<double> peak;
 
     void add(const Times &times)
     {
         firstFrame.push_back(times.firstFrame);
         exit.push_back(times.exit);
+        peak.push_back(times.peak);
     }
 };
 
@@ -208,16 +216,17 @@ int main(int argc, char *argv[])
             programTimes.add(launcher.run(program));
             bareTimes.add(launcher.run(bare));
         }
-        std::printf("Start-up: launch to first frame (and to exit), median of %d pairs in turn, "
-                    "on %s\n",
+        std::printf("Start-up: launch to first frame (and to exit) and peak memory, median of %d "
+                    "pairs in turn, on %s\n",
                     pairs, where().c_str());
         for (const auto &[name, series] :
              {std::pair{"program", &programTimes}, std::pair{"bare window", &bareTimes}}) {
-            std::printf("  %-12s %6.1f ms  (exit %6.1f ms)\n", name, median(series->firstFrame),
-                        median(series->exit));
+            std::printf("  %-12s %6.1f ms  (exit %6.1f ms)  peak %5.1f MiB\n", name,
+                        median(series->firstFrame), median(series->exit), median(series->peak));
         }
-        std::printf("  ratio        %6.2fx\n",
-                    median(programTimes.firstFrame) / median(bareTimes.firstFrame));
+        std::printf("  ratio        %6.2fx                     memory %4.2fx\n",
+                    median(programTimes.firstFrame) / median(bareTimes.firstFrame),
+                    median(programTimes.peak) / median(bareTimes.peak));
     }
     std::filesystem::remove_all(home);
     return 0;

@@ -1,7 +1,7 @@
 # Drives the program's window on an X display with xdotool, as the scripts that try it the way a
 # user does need it. Sourced; the caller defines fail() and sets zoom.
 
-# The window's design is enlarged to fill the screen (the largest quarter step at which 800 x 600
+# The window's design is enlarged to fill the screen (the largest step of 0.05 at which 800 x 600
 # and the menu bar fit), below the menu bar: positions are given as designed, and moved to by the
 # zoom, design_top pixels lower.
 design_top=0

@@ -5,11 +5,25 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include <deque>
 #include <vector>
+
+// The part of a widget that shows, in the screen's coordinates: its rectangle less what the
+// containers round it cut off (a scroll area's view) and what lies beyond the screen's free area.
+inline QRect ShownRect(const QWidget &widget)
+{
+    QRect shown(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+    for (const QWidget *outer = widget.parentWidget(); outer;
+         outer = outer->isWindow() ? nullptr : outer->parentWidget())
+        shown &= QRect(outer->mapToGlobal(QPoint(0, 0)), outer->size());
+    if (const QScreen *screen = widget.screen())
+        shown &= screen->availableGeometry();
+    return shown;
+}
 
 // Answers the real modal message boxes that a test action opens, in order, and records each one
 // as the user saw it. Arm it with the answers, run the action, then look at seen(). A box that
@@ -33,6 +47,11 @@ public:
         // What "Mostra dettagli" shows; and how tall the box is as it opens.
         QString details;
         int height = 0;
+        // Where it opens, frame included, on a screen of that free area; whether every button
+        // shows whole there.
+        QRect frame;
+        QRect area;
+        bool buttonsShown = false;
     };
 
     MessageBoxAnswerer()
@@ -73,9 +92,16 @@ private:
                  box->standardButton(box->defaultButton()),
                  box->font().pointSizeF(),
                  box->detailedText(),
-                 box->height()};
-        for (QAbstractButton *button : box->buttons())
+                 box->height(),
+                 box->frameGeometry(),
+                 box->screen()->availableGeometry(),
+                 true};
+        for (QAbstractButton *button : box->buttons()) {
             seen.buttonTexts << button->text().remove(QLatin1Char('&'));
+            if (button->isVisible()
+                && ShownRect(*button) != QRect(button->mapToGlobal(QPoint(0, 0)), button->size()))
+                seen.buttonsShown = false;
+        }
         m_seen.push_back(seen);
         if (m_answers.empty())
             return fail(*box, "a message box came that the test did not expect");

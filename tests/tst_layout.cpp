@@ -116,11 +116,11 @@ void TestLayout::geometry_data()
     QTest::newRow("lblLabel1_1")     << "fraGrid" << 120 << 585 << kWholeRow << kWholeRow << v << 9.75 << true << true << true;
     QTest::newRow("lblLabel1_0")     << "fraGrid" << 135 << 285 << kWholeRow << kWholeRow << v << 9.75 << true << true << true;
     QTest::newRow("optEasy")         << "Frame2" << 270 << 165 << 1230 << 300 << v << 9.75 << true << true << true;
-    QTest::newRow("optHard")         << "Frame2" << 270 << 510 << 1125 << 300 << v << 9.75 << true << true << true;
+    QTest::newRow("optHard")         << "Frame2" << 270 << 510 << 1230 << 300 << v << 9.75 << true << true << true;
     QTest::newRow("cmdRemove")       << "fraInputWord" << 3150 << 4500 << 2175 << 840 << v << 9.75 << true << false << true;
     QTest::newRow("lstInputWord")    << "fraInputWord" << 120 << 705 << 2955 << 4650 << c << 12.0 << false << true << true;
     QTest::newRow("txtInputWord")    << "fraInputWord" << 120 << 300 << 2955 << 315 << c << 12.0 << false << true << true;
-    QTest::newRow("lblNumeroParole3") << "fraInputWord" << 3105 << 2250 << 2160 << 225 << v << 9.75 << true << true << true;
+    QTest::newRow("lblNumeroParole3") << "fraInputWord" << 3105 << 2250 << 2160 << 240 << v << 9.75 << true << true << true;
     QTest::newRow("lblNumeroParole") << "fraInputWord" << 3120 << 2055 << 2160 << 225 << v << 9.75 << true << true << true;
     QTest::newRow("lblNumeroParole1") << "fraInputWord" << 3135 << 1845 << 2160 << 225 << v << 9.75 << true << true << true;
     QTest::newRow("lblLabel1_6")     << "fraInputWord" << 3150 << 3330 << 2160 << 1065 << v << 8.25 << true << true << true;

@@ -167,7 +167,6 @@ void ClassSheetDialog::createControls()
     preview->setObjectName(QStringLiteral("preview"));
     preview->setZoomMode(QPrintPreviewWidget::FitInView);
     const int line = fontMetrics().height();
-    preview->setMinimumSize(22 * line, 30 * line);
     m_previewView = preview->findChild<QGraphicsView *>();
     if (m_previewView) {
         m_previewView->installEventFilter(this);
@@ -216,6 +215,11 @@ void ClassSheetDialog::createControls()
     auto *all = new QVBoxLayout(this);
     all->addLayout(top);
     all->addWidget(buttons);
+    // The dialog asks for a page of 22 lines by 30, which reads best, and the screen gives it
+    // what it has; the least it takes is a page of 12 by 16, which still reads.
+    preview->setMinimumSize(22 * line, 30 * line);
+    resize(sizeHint());
+    preview->setMinimumSize(12 * line, 16 * line);
 }
 
 void ClassSheetDialog::loadChoices()

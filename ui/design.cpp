@@ -12,6 +12,13 @@
 
 namespace vg {
 
+namespace {
+
+// The zoom goes in twentieths: steps small enough to fill a screen, each one laid out whole.
+constexpr int kZoomStepsPerUnit = 20;
+
+} // namespace
+
 void SetColours(QWidget *widget, const QColor &back, const QColor &fore)
 {
     const bool editor = qobject_cast<QLineEdit *>(widget) || qobject_cast<QTextEdit *>(widget)
@@ -62,12 +69,16 @@ DesignZoom DesignZoomFor(const QSizeF &available, const QString &asked,
         result.warning
             = QStringLiteral("VERBAGRILLO_ZOOM=%1 is not a number from 1 to 4: ignored").arg(asked);
     }
+    // In whole steps, so that no rounding of the fraction makes a step fit that does not.
     const double fits = std::min(available.width() / 800, available.height() / 600);
-    result.factor = std::max(1.0, std::floor(4 * fits) / 4);
+    int steps = std::max(kZoomStepsPerUnit,
+                         static_cast<int>(std::floor(fits * kZoomStepsPerUnit + 1e-9)));
     // The bar's text grows with the design, though not quite in step.
-    while (barHeight && result.factor > 1
-           && 600 * result.factor + barHeight(result.factor) > available.height())
-        result.factor -= 0.25;
+    const auto factor = [](int n) { return double(n) / kZoomStepsPerUnit; };
+    while (barHeight && steps > kZoomStepsPerUnit
+           && 600 * factor(steps) + barHeight(factor(steps)) > available.height())
+        --steps;
+    result.factor = factor(steps);
     return result;
 }
 

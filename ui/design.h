@@ -46,7 +46,7 @@ private:
 };
 
 // The design is 800 x 600 pixels at a zoom of 1, below a menu bar of barHeight(zoom) pixels. It
-// is enlarged by the largest quarter step at which the two still fit the screen's available area
+// is enlarged by the largest step of 0.05 at which the two still fit the screen's available area
 // (logical pixels), never below 1; or by the zoom asked for (a number from 1 to 4:
 // VERBAGRILLO_ZOOM), when it is valid. An invalid one is ignored, and the warning says so.
 struct DesignZoom

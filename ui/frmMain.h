@@ -47,6 +47,9 @@ public:
 
     // The enlargement of the window's design.
     double zoom() const { return m_scale.zoom(); }
+    // The height of the menu bar at a zoom, which the window adds to the design's, as the bar
+    // takes it once laid out; measured without making one.
+    static int menuBarHeight(const vg::DesignScale &scale);
 
     // The puzzle as it stands.
     const vg::Puzzle &puzzle() const { return m_document.puzzle(); }
@@ -73,10 +76,8 @@ private:
     // The design (frmMain_design.cpp): the controls and the tab order.
     void createControls();
     void setUpTabOrder();
-    // The menu bar (frmMain_menus.cpp), and its height at a zoom, which the window adds to the
-    // design's.
+    // The menu bar (frmMain_menus.cpp).
     void createMenus();
-    static int menuBarHeight(const vg::DesignScale &scale);
     // Enables the menus' own entries as the stage has their twins.
     void showMenus(const vg::ControlStates &states);
     void fillRecentMenu();

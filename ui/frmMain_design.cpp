@@ -233,7 +233,7 @@ void frmMain::createControls()
     optEasy->setToolTip(QStringLiteral("No diagonal words"));
     optEasy->setChecked(true);
     SetColours(optEasy, kLightGrey, kDarkBlue);
-    optHard = d.place<QRadioButton>(Frame2, "optHard", 270, 510, 1125, 300, d.verdana(9.75, true));
+    optHard = d.place<QRadioButton>(Frame2, "optHard", 270, 510, 1230, 300, d.verdana(9.75, true));
     optHard->setText(QStringLiteral("Difficile"));
     SetColours(optHard, kLightGrey, kDarkBlue);
     // Their circles grow with their captions.
@@ -295,7 +295,7 @@ void frmMain::createControls()
     }
     txtInputWord->installEventFilter(this);
     lblNumeroParole3 = d.makeLabel(fraInputWord, "lblNumeroParole3", QStringLiteral("parole"), 3105,
-                                   2250, 2160, 225, d.verdana(9.75, true), kLightGrey, kDarkBlue,
+                                   2250, 2160, 240, d.verdana(9.75, true), kLightGrey, kDarkBlue,
                                    Qt::AlignHCenter | Qt::AlignTop);
     lblNumeroParole = d.makeLabel(fraInputWord, "lblNumeroParole", QStringLiteral("0"), 3120, 2055,
                                   2160, 225, d.verdana(9.75, true), kLightGrey, kDarkBlue,

@@ -14,10 +14,18 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
+
+#include <algorithm>
 
 using namespace vg;
 
 namespace {
+
+// The bar's menus, from left to right.
+const QString kMenuTitles[] = {QStringLiteral("&File"), QStringLiteral("&Modifica"),
+                               QStringLiteral("&Griglia"), QStringLiteral("&Aiuto")};
 
 // The bar reads a little smaller than the design's buttons, as a desktop's bars do, and grows with
 // the design; its menus read as large as the window's text, as the grid's menu does.
@@ -58,10 +66,32 @@ QAction *addEntry(QMenu *menu, const char *name, const QString &text,
 
 int frmMain::menuBarHeight(const DesignScale &scale)
 {
-    QMenuBar bar;
-    bar.setFont(menuFont(scale));
-    bar.addMenu(QStringLiteral("&File"));
-    return bar.sizeHint().height();
+    // As the bar lays out its one row of titles, from the font's and the style's measures alone:
+    // the zoom is chosen before the window has any widget, and making a bar for each zoom tried
+    // slowed the start.
+    const QStyle *style = QApplication::style();
+    const QFontMetrics metrics(menuFont(scale));
+    int items = 0;
+    for (const QString &title : kMenuTitles) {
+        QStyleOptionMenuItem item;
+        item.menuItemType = QStyleOptionMenuItem::Normal;
+        item.checkType = QStyleOptionMenuItem::NotCheckable;
+        item.state = QStyle::State_Enabled;
+        item.text = title;
+        item.fontMetrics = metrics;
+        const QSize text = metrics.size(Qt::TextShowMnemonic, title);
+        item.rect = QRect(QPoint(), text);
+        items = std::max(
+            items, style->sizeFromContents(QStyle::CT_MenuBarItem, &item, text, nullptr).height());
+    }
+    const int edges = 2 * style->pixelMetric(QStyle::PM_MenuBarPanelWidth)
+                    + 2 * style->pixelMetric(QStyle::PM_MenuBarVMargin)
+                    + style->styleHint(QStyle::SH_MainWindow_SpaceBelowMenuBar);
+    QStyleOptionMenuItem bar;
+    bar.menuItemType = QStyleOptionMenuItem::Normal;
+    bar.checkType = QStyleOptionMenuItem::NotCheckable;
+    return style->sizeFromContents(QStyle::CT_MenuBar, &bar, QSize(0, items + edges), nullptr)
+        .height();
 }
 
 void frmMain::createMenus()
@@ -72,7 +102,7 @@ void frmMain::createMenus()
     menuBar->setFont(menuFont(m_scale));
     menuBar->setPalette(systemPalette(menuBar));
 
-    QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar->addMenu(kMenuTitles[0]);
     actNew = addEntry(file, "actNew", QStringLiteral("Nuovo"), QKeySequence::New);
     actOpen->setText(QStringLiteral("Apri\u2026"));
     file->addAction(actOpen);
@@ -89,7 +119,7 @@ void frmMain::createMenus()
     // Ctrl+Q on every system: Windows has no standard key of its own besides Alt+F4.
     actQuit = addEntry(file, "actQuit", QStringLiteral("Esci"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu *edit = menuBar->addMenu(QStringLiteral("&Modifica"));
+    QMenu *edit = menuBar->addMenu(kMenuTitles[1]);
     // Every binding the system has, not only its first; and Ripeti on both keys that office
     // programs answer, whichever the system counts as its own.
     actUndo = addEntry(edit, "actUndo", QStringLiteral("Annulla"));
@@ -107,7 +137,7 @@ void frmMain::createMenus()
     actCopyPicture = addEntry(edit, "actCopyPicture", kCopyPictureCaption,
                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
 
-    QMenu *grid = menuBar->addMenu(QStringLiteral("&Griglia"));
+    QMenu *grid = menuBar->addMenu(kMenuTitles[2]);
     actSetUp = addEntry(grid, "actSetUp", QStringLiteral("Imposta"));
     actComplete = addEntry(grid, "actComplete", QStringLiteral("Completa"));
     grid->addAction(actChiave);
@@ -118,7 +148,7 @@ void frmMain::createMenus()
     grid->addAction(actClassSheet);
     grid->addAction(actPlayBoard);
 
-    QMenu *help = menuBar->addMenu(QStringLiteral("&Aiuto"));
+    QMenu *help = menuBar->addMenu(kMenuTitles[3]);
     actGuide = addEntry(help, "actGuide", QStringLiteral("Guida"), QKeySequence::HelpContents);
     actAbout = addEntry(help, "actAbout", AboutTitleText());
 

@@ -1,5 +1,6 @@
 #include "guide.h"
 
+#include "screenfit.h"
 #include "texts.h"
 
 #include <QApplication>
@@ -173,6 +174,7 @@ void ShowGuide(QWidget *parent, const QString &section)
         if (!owner)
             unowned = guide;
     }
+    FitToScreen(*guide);
     guide->show();
     guide->raise();
     guide->activateWindow();

@@ -1,5 +1,7 @@
 #include "messagebox.h"
 
+#include "screenfit.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -145,6 +147,7 @@ std::optional<QString> AskPuzzlePath(QWidget *parent, const QString &folder)
 
 int RunDialog(QDialog &dialog)
 {
+    FitToScreen(dialog);
     const int result = dialog.exec();
     // Hand the keyboard back to the window that asked. Window managers that pass the focus back
     // only to windows with a task bar button (openbox) would otherwise leave it nowhere.

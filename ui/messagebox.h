@@ -39,8 +39,8 @@ std::optional<QString> AskPdfPath(QWidget *parent, const QString &folder,
 std::optional<QString> AskPicturePath(QWidget *parent, const QString &title, const QString &folder,
                                       const QString &proposedName, const QStringList &filters);
 
-// Runs a modal dialog, then hands the keyboard back to the window that opened it. Returns what
-// exec() returns.
+// Runs a modal dialog, fitted to its screen (FitToScreen), then hands the keyboard back to the
+// window that opened it. Returns what exec() returns.
 int RunDialog(QDialog &dialog);
 // Asks which saved puzzle to open, in the open dialog "Apri un VerbaGrillo" on the folder. Nothing
 // when cancelled.
