@@ -12,6 +12,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <limits>
 
 namespace vg {
 
@@ -111,6 +112,22 @@ const QRegularExpression &chiaveLinePattern()
             "^%1([0-9]+(?:'[0-9]+)*'?(?:, [0-9]+(?:'[0-9]+)*'?)*)(?: [\\x{2013}\\x{96}-] (.*))?$")
             .arg(QRegularExpression::escape(kChiaveLineStart)));
     return pattern;
+}
+
+// The letters the chiave line's lengths ("4, 6", "1'3, 1, 6", "2'") add up to; nothing when
+// they add past what an int counts, as lengths typed by hand may.
+std::optional<int> lengthsTotal(const QString &lengths)
+{
+    int total = 0;
+    for (const QString &length :
+         lengths.split(QRegularExpression(QStringLiteral("[,' ]+")), Qt::SkipEmptyParts)) {
+        bool counted = false;
+        const qlonglong letters = length.toLongLong(&counted);
+        if (!counted || letters > std::numeric_limits<int>::max() - total)
+            return std::nullopt;
+        total += int(letters);
+    }
+    return total;
 }
 
 } // namespace
@@ -246,11 +263,9 @@ ReadOutcome ReadPuzzleFile(const QByteArray &bytes)
             letters.push_back(puzzle.grid.at(r, c));
         const QString phrase = PhraseFromLengths(letters, lengths);
         if (phrase.isEmpty()) {
-            int sum = 0;
-            for (const QString &length :
-                 lengths.split(QRegularExpression(QStringLiteral("[,' ]+"))))
-                sum += length.toInt();
-            return wrong(ChiaveLengthsProblem(chiaveLine, sum, int(letters.size())));
+            const std::optional<int> total = lengthsTotal(lengths);
+            return wrong(total ? ChiaveLengthsProblem(chiaveLine, *total, int(letters.size()))
+                               : ChiaveLengthsPastAnyGridProblem(chiaveLine, int(letters.size())));
         }
         // As the chiave dialog would have taken it.
         const ChiaveEntry entry = DecideChiave(phrase, SquareSize(size));

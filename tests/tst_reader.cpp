@@ -430,6 +430,13 @@ void TestReader::notAChiave_data()
     QTest::newRow("lengths beyond the free cells")
         << with(chiaveLine, QStringLiteral("Chiave: %1'1").arg(free))
         << ChiaveLengthsProblem(chiaveLine, free + 1, free);
+    // Lengths typed by hand, far past any grid: said as they are, never as a count gone round.
+    QTest::newRow("lengths adding up past what an int counts")
+        << with(chiaveLine, QStringLiteral("Chiave: 2147483647, 2147483647"))
+        << ChiaveLengthsPastAnyGridProblem(chiaveLine, free);
+    QTest::newRow("a length of twenty digits")
+        << with(chiaveLine, QStringLiteral("Chiave: 99999999999999999999"))
+        << ChiaveLengthsPastAnyGridProblem(chiaveLine, free);
     QTest::newRow("no empty line before it")
         << with(chiaveLine - 1, QStringLiteral("x")) << FixedLineProblem(chiaveLine - 1, QString());
     // Free cells holding letters the chiave would have upper-cased.
