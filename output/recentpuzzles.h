@@ -15,7 +15,9 @@ struct RecentPuzzle
     friend bool operator==(const RecentPuzzle &, const RecentPuzzle &) = default;
 };
 
-// The puzzles opened or saved lately, newest first, kept with the other settings.
+// The puzzles opened or saved lately, newest first, kept with the other settings. Only the first
+// kMostRecentPuzzles entries are read, whatever size a settings file edited by hand gives the
+// list.
 inline constexpr int kMostRecentPuzzles = 10;
 QList<RecentPuzzle> RecentPuzzles(QSettings &settings);
 // Puts the file first, once: a file already listed moves up, with its title of now. The oldest
@@ -23,6 +25,14 @@ QList<RecentPuzzle> RecentPuzzles(QSettings &settings);
 void RememberPuzzle(QSettings &settings, const QString &path, const QString &title);
 // Takes the file off the list: moved, renamed, or no longer a puzzle.
 void ForgetPuzzle(QSettings &settings, const QString &path);
+// Whether a listed file that did not open may open later, as things stand at the path now: its
+// folder is not there (a USB stick not plugged in, a drive or a network folder away: the folder
+// goes with them), the system would not give its bytes (no permission, a read error), or it
+// opens now. A file missing from a folder that is there was moved, renamed or deleted; one that
+// reads but is not a saved puzzle, or a folder where it was, stays so: those will not open.
+bool MayOpenLater(const QString &path);
+// After the listed file failed to open: takes it off the list unless it may open later.
+void ForgetUnopenedPuzzle(QSettings &settings, const QString &path);
 // What the list shows of an entry: its title, or the file's name for a puzzle without one.
 QString RecentPuzzleCaption(const RecentPuzzle &puzzle);
 

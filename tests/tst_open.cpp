@@ -125,6 +125,7 @@ private slots:
     void questionBeforeTheWorkGoes();
     void notASavedPuzzle();
     void recentPuzzlesAcrossARestart();
+    void aRecentPuzzleOnAStickNotPluggedInStays();
     void aSmallerGridAfterALargerOne();
     void aDroppedFileOpens();
     void aLaterStartHandsOverItsFile();
@@ -317,6 +318,39 @@ void TestOpen::recentPuzzlesAcrossARestart()
     QCOMPARE(m_boxes.seen()[0].text, reader.open(path)->text);
     QVERIFY(listed().isEmpty());
     QCOMPARE(entries(), QStringList{QStringLiteral("(nessuno) (off)")});
+}
+
+// A puzzle saved on a USB stick that is not plugged in at the moment: choosing it says why it did
+// not open, and it stays in Apri recenti, to open once the stick is back.
+void TestOpen::aRecentPuzzleOnAStickNotPluggedInStays()
+{
+    vg::ProgramSettings()->remove(QStringLiteral("recentPuzzles"));
+    const QString path = savedPuzzle({QStringLiteral("gatto"), QStringLiteral("cane")});
+    m_boxes.reset();
+    m_boxes.answer({Button::Yes});
+    click("cmdNew");
+    const QString stick = QDir(folder()).absolutePath();
+    const QString away = stick + QStringLiteral("-away");
+    QVERIFY(QDir().rename(stick, away));
+    const auto chooseIt = [this] {
+        auto *recent = control<QMenu>("mnuRecent");
+        emit recent->aboutToShow();
+        QCOMPARE(recent->actions().size(), 1);
+        QCOMPARE(recent->actions().constFirst()->text(), QStringLiteral("ZOO"));
+        recent->actions().constFirst()->trigger();
+    };
+    m_boxes.reset();
+    m_boxes.answer({Button::Ok});
+    chooseIt();
+    QTRY_COMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen()[0].text, vg::PuzzleDocument(folder()).open(path)->text);
+    QVERIFY(listed().isEmpty());
+
+    QVERIFY(QDir().rename(away, stick));
+    m_boxes.reset();
+    chooseIt();
+    QTRY_COMPARE(listed(), (QStringList{"CANE", "GATTO"}));
+    QVERIFY(m_boxes.seen().empty());
 }
 
 void TestOpen::questionBeforeTheWorkGoes_data()
