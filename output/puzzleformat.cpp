@@ -267,6 +267,9 @@ ReadOutcome ReadPuzzleFile(const QByteArray &bytes)
             return wrong(total ? ChiaveLengthsProblem(chiaveLine, *total, int(letters.size()))
                                : ChiaveLengthsPastAnyGridProblem(chiaveLine, int(letters.size())));
         }
+        // A blank or an apostrophe in a free cell makes the phrase read as other lengths.
+        if (ChiaveLengths(phrase) != lengths)
+            return wrong(ChiaveLettersProblem(chiaveLine, phrase));
         // As the chiave dialog would have taken it.
         const ChiaveEntry entry = DecideChiave(phrase, SquareSize(size));
         if (entry.outcome == ChiaveEntry::Outcome::NotInCodePage)

@@ -450,6 +450,19 @@ void TestReader::notAChiave_data()
     }
     QTest::newRow("lower-case letters in the free cells")
         << lower.join(u'\n') << ChiaveLettersProblem(chiaveLine, made.chiave().phrase.toLower());
+    // A blank in the second free cell: the phrase's first word splits in two, and its lengths
+    // would be written otherwise.
+    QStringList blank = lines;
+    QString phrase = made.chiave().phrase;
+    for (int r = 1, seen = 0; r <= 12 && seen < 2; ++r) {
+        for (int c = 1; c <= 12 && seen < 2; ++c) {
+            if (made.solution().at(r, c) == kEmptyCell && ++seen == 2)
+                blank[3 + r - 1][2 * (c - 1)] = u' ';
+        }
+    }
+    phrase[1] = u' ';
+    QTest::newRow("a blank in a free cell")
+        << blank.join(u'\n') << ChiaveLettersProblem(chiaveLine, phrase);
 }
 
 void TestReader::notAChiave()
