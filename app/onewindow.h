@@ -30,8 +30,9 @@ public:
     static HandOver handOver(const QString &name, const QString &path, int timeoutMs = 1000);
 
     // Listens for later starts at the name, replacing a channel left behind by a program that
-    // ended without removing it (call it only when handOver found nobody there). False when it
-    // cannot listen, or (Windows) cannot make the channel its user's alone.
+    // ended without removing it (call it only when handOver found nobody there). Of starts that
+    // listen at the same moment, one takes the name and the others get false, to hand over to
+    // it. False too when it cannot listen, or (Windows) cannot make the channel its user's alone.
     bool listen(const QString &name);
 
 signals:

@@ -18,6 +18,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -61,6 +62,36 @@ public:
 
 private:
     int m_fd;
+};
+
+// The lock file beside a socket's name, held for as long as this lives: every start takes the name
+// (binds it, looks for a program there, replaces a socket left behind, listens) and every program
+// gives it up under it, so that two starts at the same moment cannot both find it free. The file
+// stays: removing it would let a start lock a file that the next one no longer finds.
+class NameLock
+{
+public:
+    explicit NameLock(const char *socketPath)
+        : m_fd(::open((QByteArray(socketPath) + ".lock").constData(),
+                      O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR))
+    {
+        // Another start holds it for a few system calls; one that stopped while holding it is
+        // waited for no longer than a caller.
+        const auto deadline
+            = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDeadlineMs);
+        while (m_fd.get() >= 0 && ::flock(m_fd.get(), LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR)
+                || std::chrono::steady_clock::now() >= deadline)
+                m_fd.reset();
+            else
+                ::poll(nullptr, 0, 1);
+        }
+    }
+
+    bool held() const { return m_fd.get() >= 0; }
+
+private:
+    Descriptor m_fd; // closed, it is unlocked
 };
 
 // Waits up to the time for the socket to be ready for the events; false on time out or an error.
@@ -142,10 +173,16 @@ struct OneWindow::Listener
 
     ~Listener()
     {
+        if (socket.get() < 0)
+            return;
+        // A start at this moment finds the name answered, or free.
+        const NameLock lock(path.constData());
+        incoming.reset();
         struct stat now = {};
-        if (socket.get() >= 0 && ::lstat(path.constData(), &now) == 0 && now.st_dev == bound.st_dev
+        if (::lstat(path.constData(), &now) == 0 && now.st_dev == bound.st_dev
             && now.st_ino == bound.st_ino)
             ::unlink(path.constData());
+        socket.reset();
     }
 };
 
@@ -161,6 +198,23 @@ bool Listened(const sockaddr_un &address)
     if (::connect(probe.get(), reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0)
         return true;
     return errno != ENOENT && errno != ECONNREFUSED;
+}
+
+// Binds the socket to the address; a socket file there that nobody listens at is left over from
+// a program that ended without removing it, and is replaced. False when a program listens there
+// (another start took the name first), or something other than a socket has the name. Only under
+// the name's lock.
+bool TakeName(int socket, const sockaddr_un &address)
+{
+    const auto *at = reinterpret_cast<const sockaddr *>(&address);
+    if (::bind(socket, at, sizeof address) == 0)
+        return true;
+    struct stat there = {};
+    if (errno != EADDRINUSE || Listened(address) || ::lstat(address.sun_path, &there) != 0
+        || !S_ISSOCK(there.st_mode))
+        return false;
+    ::unlink(address.sun_path);
+    return ::bind(socket, at, sizeof address) == 0;
 }
 
 } // namespace
@@ -236,13 +290,8 @@ bool OneWindow::listen(const QString &name)
     Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (socket.get() < 0)
         return false;
-    // A socket there that nobody listens at is left over from a program that ended without
-    // removing it, and goes. One that a program listens at is that program's: another start at
-    // the same moment took the name first.
-    if (Listened(address))
-        return false;
-    ::unlink(address.sun_path);
-    if (::bind(socket.get(), reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+    const NameLock lock(address.sun_path);
+    if (!lock.held() || !TakeName(socket.get(), address))
         return false;
     // Its owner's alone before anybody may connect: until it listens, a caller is refused.
     if (::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0

@@ -81,7 +81,7 @@ public:
     }
 
     // The start cells where the prepared word fits along the direction, by rows 1..rows (index 0
-    // unused), and how many there are.
+    // unused), and how many there are: none for a word of no cell, which adds no letter.
     int fits(int direction, std::vector<Mask> &byRow) const
     {
         byRow.assign(std::size_t(m_rows) + 1, 0);
@@ -100,6 +100,10 @@ private:
     template<int ColStep> int fitsAlong(int rowStep, std::vector<Mask> &byRow) const
     {
         const int n = m_length;
+        // A word of no cell starts nowhere, and one longer than the grid is wide goes across it
+        // nowhere: every shift below stays under the grid's width, within the mask.
+        if (n == 0 || (ColStep != 0 && n > m_cols))
+            return 0;
         // Start rows whose last letter's row lies in the grid too.
         const int first = rowStep < 0 ? n : 1;
         const int last = rowStep > 0 ? m_rows - n + 1 : m_rows;

@@ -71,6 +71,9 @@ namespace {
 // How much a search may do before it gives up, in cells read and words looked up: within a
 // tenth of a second.
 constexpr long kSearchWork = 30'000'000;
+// What a run costs at the least, whatever it lays: making its layout. A run that finds nothing
+// to read (no word has a place in the grid) still uses up the search.
+constexpr long kLeastRunWork = 1'000;
 // The runs that find the most crossings a list allows.
 constexpr int kMostRuns = 4;
 // Moves of one laid word that bring a run to the count, or give the phrase other cells.
@@ -143,6 +146,9 @@ public:
     // out the start cells where it fits, and only their letters are read for the overlap.
     void candidatesAlong(const Word &word, int n, int d, std::vector<Candidate> &found)
     {
+        // A word of no cell adds no letter anywhere.
+        if (n == 0)
+            return;
         const Step step = DirectionStep(d);
         const std::ptrdiff_t along = std::ptrdiff_t(step.row) * grid.stride() + step.col;
         if (m_masks.usable()) {
@@ -485,6 +491,27 @@ std::vector<char> hiddenWhenAllLaid(const ListFacts &list)
     return hidden;
 }
 
+// Whether every word of the placement list could be laid on an empty grid of rows x cols: none
+// of no cell, or longer than placement lays, or longer than every line the bounds allow. A word
+// hidden inside another is shorter than its host, and goes wherever the host could.
+bool allLayable(int rows, int cols, const ListFacts &list, const PlacementBounds &bounds)
+{
+    const int last = std::min(int(list.words.size()) - 1, kMaxPlacedWords);
+    for (int i = 1; i <= last; ++i) {
+        const int n = int(list.words[std::size_t(i)].size());
+        if (n == 0 || n > kMaxLaidLength)
+            return false;
+        int places[kLastDirection + 1];
+        PlacesInEmptyGrid(rows, cols, n, places);
+        bool somewhere = false;
+        for (int d = kFirstDirection; d <= kLastDirection; ++d)
+            somewhere = somewhere || (DirectionAllowed(bounds, d) && places[d] > 0);
+        if (!somewhere)
+            return false;
+    }
+    return true;
+}
+
 // The letters the list lays in cells of their own: those of every word but the hidden ones.
 int lettersLaid(const ListFacts &list, const std::vector<char> &hidden)
 {
@@ -544,6 +571,15 @@ ChiaveArrangement ArrangeForChiave(int rows, int cols, const QStringList &sWords
         result.outcome = ChiaveArrangement::Outcome::TooManyFree;
         return result;
     }
+    // No arrangement leaves more cells free than the grid has, or lays a word that fits nowhere.
+    if (letters > std::max(0, rows) * std::max(0, cols)) {
+        result.outcome = ChiaveArrangement::Outcome::TooFewFree;
+        return result;
+    }
+    if (!allLayable(rows, cols, list, bounds)) {
+        result.outcome = ChiaveArrangement::Outcome::NotFound;
+        return result;
+    }
     // The most is what a few runs found, not a bound: past it, a shorter search may still find
     // an arrangement, before the phrase is said too long.
     const bool pastMost = letters > result.range.most;
@@ -601,7 +637,7 @@ ChiaveArrangement ArrangeForChiave(int rows, int cols, const QStringList &sWords
                     break;
             }
         }
-        work += layout.work + layout.run.looked;
+        work += std::max(layout.work + layout.run.looked, kLeastRunWork);
         result.tries += layout.run.tries;
         if (whole && layout.covered == target && PhraseFits(layout.grid, phrase, list.listed)) {
             result.outcome = ChiaveArrangement::Outcome::Found;

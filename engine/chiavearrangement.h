@@ -51,7 +51,10 @@ struct ChiaveArrangement
 
 // Lays every word of the placement list so that exactly phrase.size() cells stay free, and so that
 // the phrase written into them in reading order makes no listed word read there: every rule of
-// ArrangeWords holds besides. Gives up after a bounded search.
+// ArrangeWords holds besides. Gives up after a bounded search, whatever the list and the phrase:
+// a phrase of more letters than the grid has cells is TooFewFree at once, and a list holding a
+// word that could be laid nowhere (of no cell, longer than kMaxLaidLength or than every line the
+// bounds allow) NotFound at once.
 ChiaveArrangement ArrangeForChiave(int rows, int cols, const QStringList &sWords,
                                    const PlacementBounds &bounds, WordView phrase,
                                    RandomSource &random);

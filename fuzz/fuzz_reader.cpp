@@ -1,6 +1,6 @@
 // Fuzzes the reader of saved puzzles with any file: it never crashes, a file it takes holds a
 // puzzle the program could have written (its size, its solution within its grid), and that
-// puzzle, written again, reads back the same.
+// puzzle, written again, reads back the same, its chiave too.
 #include "document.h"
 #include "puzzle.h"
 #include "puzzleformat.h"
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The puzzle takes the title without the blanks at its ends; one of blanks alone is no
     // title, and such a puzzle is never saved again.
     Puzzle puzzle;
-    puzzle.restore(saved.title, saved.size, saved.words, saved.grid, saved.solution);
+    puzzle.restore(saved.title, saved.size, saved.words, saved.grid, saved.solution, saved.chiave);
     check(puzzle.title() == saved.title.trimmed());
     if (puzzle.title().isEmpty())
         return 0;
@@ -56,5 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     check(again.puzzle->title == puzzle.title() && again.puzzle->words == saved.words);
     check(GridText(again.puzzle->grid) == GridText(saved.grid));
     check(GridText(again.puzzle->solution) == GridText(saved.solution));
+    check(again.puzzle->chiave == saved.chiave);
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <limits>
 
 namespace vg {
 
@@ -122,6 +123,22 @@ bool canLookInside(const QString &folder)
     while (!there.exists() && !there.isRoot() && there.absolutePath() != there.absoluteFilePath())
         there = QFileInfo(there.absolutePath());
     return !there.exists() || QDir(there.absoluteFilePath()).isReadable();
+}
+
+// The letters the chiave line's lengths ("4, 6", "1'3, 1, 6", "2'") add up to; nothing when
+// they add past what an int counts, as lengths typed by hand may.
+std::optional<int> lengthsTotal(const QString &lengths)
+{
+    int total = 0;
+    for (const QString &length :
+         lengths.split(QRegularExpression(QStringLiteral("[,' ]+")), Qt::SkipEmptyParts)) {
+        bool counted = false;
+        const qlonglong letters = length.toLongLong(&counted);
+        if (!counted || letters > std::numeric_limits<int>::max() - total)
+            return std::nullopt;
+        total += int(letters);
+    }
+    return total;
 }
 
 } // namespace
@@ -269,12 +286,13 @@ ReadOutcome ReadPuzzleFile(const QByteArray &bytes, const CodePage &codePage)
             letters.push_back(puzzle.grid.at(r, c));
         const QString phrase = PhraseFromLengths(letters, lengths);
         if (phrase.isEmpty()) {
-            int sum = 0;
-            for (const QString &length :
-                 lengths.split(QRegularExpression(QStringLiteral("[,' ]+"))))
-                sum += length.toInt();
-            return wrong(ChiaveLengthsProblem(chiaveLine, sum, int(letters.size())));
+            const std::optional<int> total = lengthsTotal(lengths);
+            return wrong(total ? ChiaveLengthsProblem(chiaveLine, *total, int(letters.size()))
+                               : ChiaveLengthsPastAnyGridProblem(chiaveLine, int(letters.size())));
         }
+        // A blank or an apostrophe in a free cell makes the phrase read as other lengths.
+        if (ChiaveLengths(phrase) != lengths)
+            return wrong(ChiaveLettersProblem(chiaveLine, phrase));
         // As the chiave dialog would have taken it.
         const ChiaveEntry entry = DecideChiave(phrase, SquareSize(size), anySystem);
         if (entry.outcome != ChiaveEntry::Outcome::Accepted || entry.phrase != phrase)

@@ -1,9 +1,11 @@
 #include "recentpuzzles.h"
 
 #include "puzzlefile.h"
+#include "puzzleformat.h"
 #include "texts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -33,8 +35,9 @@ void write(QSettings &settings, const QList<RecentPuzzle> &puzzles)
 QList<RecentPuzzle> RecentPuzzles(QSettings &settings)
 {
     QList<RecentPuzzle> puzzles;
-    const int count = settings.beginReadArray(kGroup);
-    for (int i = 0; i < count && puzzles.size() < kMostRecentPuzzles; ++i) {
+    // The program writes no more entries than the list keeps: a larger size was typed by hand.
+    const int count = std::min(settings.beginReadArray(kGroup), kMostRecentPuzzles);
+    for (int i = 0; i < count; ++i) {
         settings.setArrayIndex(i);
         const QString path = settings.value(QStringLiteral("path")).toString();
         // A settings file edited by hand may hold an empty entry, or one file twice.
@@ -63,6 +66,29 @@ void ForgetPuzzle(QSettings &settings, const QString &path)
     QList<RecentPuzzle> puzzles = RecentPuzzles(settings);
     if (puzzles.removeIf([&](const RecentPuzzle &p) { return SameFilePath(p.path, path); }) > 0)
         write(settings, puzzles);
+}
+
+bool MayOpenLater(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return !QFileInfo(file.absolutePath()).isDir();
+    if (!file.isFile())
+        return false;
+    QFile opened(path);
+    if (!opened.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray bytes = opened.read(kLargestPuzzleFile + 1);
+    if (opened.error() != QFileDevice::NoError)
+        return true;
+    // Read whole now: what failed may have passed already (the stick plugged in again).
+    return bytes.size() <= kLargestPuzzleFile && ReadPuzzleFile(bytes).puzzle.has_value();
+}
+
+void ForgetUnopenedPuzzle(QSettings &settings, const QString &path)
+{
+    if (!MayOpenLater(path))
+        ForgetPuzzle(settings, path);
 }
 
 QStringList RecentPuzzleCaptions(const QList<RecentPuzzle> &puzzles)

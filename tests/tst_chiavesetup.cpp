@@ -1,6 +1,7 @@
 // The chiave without a window: the phrase's entry rules, the lengths the sheet gives, and set-ups
 // that leave exactly the phrase's cells free, as fair as any puzzle.
 #include "chiave.h"
+#include "chiavearrangement.h"
 #include "puzzle.h"
 #include "readingcheck.h"
 #include "seeds.h"
@@ -103,6 +104,8 @@ private slots:
     void aListChangeDropsTheGrid();
     void fairChiavePuzzles_data();
     void fairChiavePuzzles();
+    void theSearchEndsOnAnyList_data();
+    void theSearchEndsOnAnyList();
 };
 
 void TestChiaveSetUp::phraseEntry_data()
@@ -465,6 +468,45 @@ void TestChiaveSetUp::fairChiavePuzzles()
     }
     QVERIFY(made >= 20);
     QVERIFY2(found * 10 >= made * 9, qPrintable(QStringLiteral("%1 of %2").arg(found).arg(made)));
+}
+
+Q_DECLARE_METATYPE(ChiaveArrangement::Outcome)
+
+void TestChiaveSetUp::theSearchEndsOnAnyList_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<QStringList>("sWords"); // the placement list, entry 0 unused
+    QTest::addColumn<int>("letters");
+    QTest::addColumn<ChiaveArrangement::Outcome>("outcome");
+
+    using Outcome = ChiaveArrangement::Outcome;
+    QTest::newRow("no word, a phrase longer than the grid")
+        << 10 << 10 << QStringList{""} << 101 << Outcome::TooFewFree;
+    // Wider than the masks hold: the search goes the plain way, and finds no start to read.
+    QTest::newRow("a word longer than every line of a grid 100 wide")
+        << 2 << 100 << QStringList{"", QString(150, u'X')} << 60 << Outcome::NotFound;
+    QTest::newRow("a word of no cell")
+        << 10 << 10 << QStringList{"", "", "ABC"} << 97 << Outcome::NotFound;
+    QTest::newRow("a word of 65 cells on a grid 62 wide")
+        << 70 << 62 << QStringList{"", QString(65, u'X')} << 70 * 62 - 65 << Outcome::NotFound;
+}
+
+// The engine's callers may hand it lists and phrases that the window never makes: the search
+// still ends, and says why it found nothing, with no grid.
+void TestChiaveSetUp::theSearchEndsOnAnyList()
+{
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(QStringList, sWords);
+    QFETCH(int, letters);
+    QFETCH(ChiaveArrangement::Outcome, outcome);
+    ClockRandom random(FirstSeed(13));
+    const Word phrase(std::size_t(letters), U'Q');
+    const ChiaveArrangement found
+        = ArrangeForChiave(rows, cols, sWords, {double(rows), double(cols), false}, phrase, random);
+    QCOMPARE(found.outcome, outcome);
+    QCOMPARE(found.grid.rows(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestChiaveSetUp)

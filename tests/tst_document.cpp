@@ -91,6 +91,10 @@ private slots:
     void recentPuzzles();
     void recentCaptions_data();
     void recentCaptions();
+    void recentListsEditedByHand_data();
+    void recentListsEditedByHand();
+    void recentPuzzleMayOpenLater_data();
+    void recentPuzzleMayOpenLater();
     void checksBeforePrinting_data();
     void checksBeforePrinting();
     void aLetterTheCodePageLacksIsNamed_data();
@@ -1019,6 +1023,127 @@ void TestDocument::recentCaptions()
         puzzles.append(
             {QFileInfo(entry.section(u':', 0, -2)).absoluteFilePath(), entry.section(u':', -1)});
     QCOMPARE(RecentPuzzleCaptions(puzzles), captions);
+}
+
+// A settings file edited by hand ("%1" stands for the test's folder): what the list reads of it,
+// and what it holds once a file is remembered over it (file 3, when asked).
+void TestDocument::recentListsEditedByHand_data()
+{
+    QTest::addColumn<QString>("ini");
+    QTest::addColumn<bool>("remember");
+    QTest::addColumn<QStringList>("expected"); // files, newest first, with their titles
+
+    const QString twoOfAHugeSize = QStringLiteral("[recentPuzzles]\n"
+                                                  "1\\path=%1/1.txt\n1\\title=T1\n"
+                                                  "2\\path=%1/2.txt\n2\\title=T2\n"
+                                                  "size=2147483647\n");
+    // Read as far as the list goes, not to the size stated: the window would freeze for minutes
+    // at Apri recenti, at every save and every open.
+    QTest::newRow("a size far past its entries")
+        << twoOfAHugeSize << false << QStringList{"1:T1", "2:T2"};
+    QTest::newRow("remembering over a size far past its entries")
+        << twoOfAHugeSize << true << QStringList{"3:T3", "1:T1", "2:T2"};
+}
+
+void TestDocument::recentListsEditedByHand()
+{
+    QFETCH(QString, ini);
+    QFETCH(bool, remember);
+    QFETCH(QStringList, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString settingsFile = dir.filePath(QStringLiteral("verbagrillo.ini"));
+    {
+        QFile file(settingsFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ini.arg(dir.path()).toUtf8());
+    }
+    if (remember) {
+        QSettings settings(settingsFile, QSettings::IniFormat);
+        RememberPuzzle(settings, dir.filePath(QStringLiteral("3.txt")), QStringLiteral("T3"));
+    }
+    QSettings settings(settingsFile, QSettings::IniFormat);
+    QStringList found;
+    for (const RecentPuzzle &puzzle : RecentPuzzles(settings))
+        found << QFileInfo(puzzle.path).completeBaseName() + QLatin1Char(':') + puzzle.title;
+    QCOMPARE(found, expected);
+}
+
+// What stands at a listed file's path once it did not open: whether that may pass (its entry
+// stays in Apri recenti) or not (it goes).
+void TestDocument::recentPuzzleMayOpenLater_data()
+{
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<bool>("later");
+
+    QTest::newRow("its folder is not there (a stick not plugged in)") << "folder away" << true;
+    QTest::newRow("its drive or mount is not there") << "drive away" << true;
+#ifndef Q_OS_WIN
+    QTest::newRow("the system will not give its bytes") << "unreadable" << true;
+#endif
+    QTest::newRow("it opens now (the stick is back)") << "puzzle" << true;
+    QTest::newRow("moved or renamed, its folder there") << "missing" << false;
+    QTest::newRow("there, but not a saved puzzle") << "letter" << false;
+    QTest::newRow("a folder where it was") << "folder" << false;
+}
+
+void TestDocument::recentPuzzleMayOpenLater()
+{
+    QFETCH(QString, at);
+    QFETCH(bool, later);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path = dir.filePath(QStringLiteral("ZOO.txt"));
+    const auto write = [&path](const QByteArray &bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    if (at == QLatin1String("folder away")) {
+        path = dir.filePath(QStringLiteral("Chiavetta/VerbaGrillo/ZOO.txt"));
+    } else if (at == QLatin1String("drive away")) {
+#ifdef Q_OS_WIN
+        QString root;
+        for (char letter = 'Z'; letter >= 'D' && root.isEmpty(); --letter) {
+            const QString drive = QLatin1Char(letter) + QStringLiteral(":/");
+            if (!QFileInfo::exists(drive))
+                root = drive;
+        }
+        QVERIFY(!root.isEmpty());
+#else
+        const QString root = QStringLiteral("/") + QFileInfo(dir.path()).fileName()
+                           + QStringLiteral("-not-mounted/");
+        QVERIFY(!QFileInfo::exists(root));
+#endif
+        path = root + QStringLiteral("VerbaGrillo/ZOO.txt");
+    } else if (at == QLatin1String("puzzle")) {
+        PuzzleDocument document(dir.path() + QLatin1Char('/'));
+        makePuzzle(document, QStringLiteral("gatto, cane"));
+        write(PuzzleFileText(document.puzzle()).toUtf8());
+    } else if (at == QLatin1String("letter")) {
+        write("Cara Anna,\r\nti scrivo.\r\n");
+    } else if (at == QLatin1String("folder")) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ZOO.txt")));
+    }
+#ifndef Q_OS_WIN
+    if (at == QLatin1String("unreadable")) {
+        PuzzleDocument document(dir.path() + QLatin1Char('/'));
+        makePuzzle(document, QStringLiteral("gatto, cane"));
+        write(PuzzleFileText(document.puzzle()).toUtf8());
+        // Its folder open to every user, the file to its owner alone: another user meets it.
+        QVERIFY(QFile::setPermissions(
+            dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                            | QFileDevice::ReadOther | QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        bool mayOpen = false;
+        QVERIFY(ReadOnlyFolder::asAnotherUser([&] { mayOpen = MayOpenLater(path); }));
+        QCOMPARE(mayOpen, later);
+        return;
+    }
+#endif
+    QCOMPARE(MayOpenLater(path), later);
 }
 
 #include "tst_document.moc"

@@ -16,18 +16,27 @@
 #include <QFile>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QThread>
 #include <QUrl>
 
 #ifdef Q_OS_WIN
 #include "winapi.h"
 #else
 #include <QLocalSocket>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #endif
 
 #include <atomic>
+#include <cstring>
+#include <latch>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -126,14 +135,19 @@ private slots:
     void notASavedPuzzle();
     void recentPuzzlesAcrossARestart();
     void twoFilesOfOneTitleInTheRecentPuzzles();
+    void aRecentPuzzleOnAStickNotPluggedInStays();
     void aSmallerGridAfterALargerOne();
     void aDroppedFileOpens();
     void aLaterStartHandsOverItsFile();
     void noneListening();
     void aSilentCallerHoldsNobodyUp();
     void anOverlongRequestIsRefused();
+    void startsAtTheSameMoment_data();
+    void startsAtTheSameMoment();
 #ifndef Q_OS_WIN
     void aSecondListenerLeavesTheFirstAlone();
+    void whatStandsAtTheName_data();
+    void whatStandsAtTheName();
 #endif
 #ifndef Q_OS_WIN
     void onlyAPathIsTaken();
@@ -341,6 +355,39 @@ void TestOpen::twoFilesOfOneTitleInTheRecentPuzzles()
     QCOMPARE(recent->actions().constLast()->toolTip(), QDir::toNativeSeparators(path));
 }
 
+// A puzzle saved on a USB stick that is not plugged in at the moment: choosing it says why it did
+// not open, and it stays in Apri recenti, to open once the stick is back.
+void TestOpen::aRecentPuzzleOnAStickNotPluggedInStays()
+{
+    vg::ProgramSettings()->remove(QStringLiteral("recentPuzzles"));
+    const QString path = savedPuzzle({QStringLiteral("gatto"), QStringLiteral("cane")});
+    m_boxes.reset();
+    m_boxes.answer({Button::Yes});
+    click("cmdNew");
+    const QString stick = QDir(folder()).absolutePath();
+    const QString away = stick + QStringLiteral("-away");
+    QVERIFY(QDir().rename(stick, away));
+    const auto chooseIt = [this] {
+        auto *recent = control<QMenu>("mnuRecent");
+        emit recent->aboutToShow();
+        QCOMPARE(recent->actions().size(), 1);
+        QCOMPARE(recent->actions().constFirst()->text(), QStringLiteral("ZOO"));
+        recent->actions().constFirst()->trigger();
+    };
+    m_boxes.reset();
+    m_boxes.answer({Button::Ok});
+    chooseIt();
+    QTRY_COMPARE(m_boxes.seen().size(), std::size_t(1));
+    QCOMPARE(m_boxes.seen()[0].text, vg::PuzzleDocument(folder()).open(path)->text);
+    QVERIFY(listed().isEmpty());
+
+    QVERIFY(QDir().rename(away, stick));
+    m_boxes.reset();
+    chooseIt();
+    QTRY_COMPARE(listed(), (QStringList{"CANE", "GATTO"}));
+    QVERIFY(m_boxes.seen().empty());
+}
+
 void TestOpen::questionBeforeTheWorkGoes_data()
 {
     QTest::addColumn<QString>("work");  // "listed", or "saved"
@@ -539,6 +586,71 @@ void TestOpen::anOverlongRequestIsRefused()
     QTRY_COMPARE(requests, QStringList{QStringLiteral("C:/a.txt")});
 }
 
+void TestOpen::startsAtTheSameMoment_data()
+{
+    QTest::addColumn<int>("starts");
+    QTest::newRow("two starts") << 2;
+    QTest::newRow("four starts") << 4;
+}
+
+// Starts that listen at the same moment ("Open with" on several files at once), each in a thread
+// of its own with its event loop, as a program of its own would be: in every round exactly one
+// takes the name, and each of the others hands its file over to it, as the program then does.
+void TestOpen::startsAtTheSameMoment()
+{
+    QFETCH(int, starts);
+    for (int round = 0; round < 25; ++round) {
+        const QString name = channelName(*m_root) + QString::number(round);
+        std::latch ready(starts);
+        std::latch tried(starts);
+        std::atomic<int> listening{0};
+        std::mutex guard;
+        QStringList requests;
+        QSemaphore served;
+        // Each thread is told to end, and waited for, on every way out of the round.
+        const auto ended = [](QThread *thread) {
+            thread->exit();
+            thread->wait();
+            delete thread;
+        };
+        const auto start = [&] {
+            OneWindow window;
+            ready.arrive_and_wait();
+            const bool listens = window.listen(name);
+            listening += listens ? 1 : 0;
+            tried.count_down();
+            if (!listens)
+                return;
+            connect(
+                &window, &OneWindow::requested, &window,
+                [&](const QString &path) {
+                    const std::scoped_lock lock(guard);
+                    requests << path;
+                    served.release();
+                },
+                Qt::DirectConnection);
+            // Serving until the thread is told to end.
+            QEventLoop serving;
+            serving.exec();
+        };
+        std::vector<std::unique_ptr<QThread, decltype(ended)>> threads;
+        for (int n = 0; n < starts; ++n) {
+            threads.emplace_back(QThread::create(start), ended);
+            threads.back()->start();
+        }
+        tried.wait();
+        QCOMPARE(listening.load(), 1);
+        QStringList handed;
+        for (int n = 1; n < starts; ++n) {
+            handed << QStringLiteral("C:/%1.txt").arg(n);
+            QCOMPARE(OneWindow::handOver(name, handed.constLast()), OneWindow::HandOver::Taken);
+        }
+        QVERIFY(served.tryAcquire(starts - 1, 5000));
+        const std::scoped_lock lock(guard);
+        QCOMPARE(requests, handed);
+    }
+}
+
 #ifndef Q_OS_WIN
 // Two starts at the same moment: the second to listen finds the name taken and leaves the first's
 // socket file as it was, also as it ends. (A named pipe is the system's, and goes with its last
@@ -561,6 +673,49 @@ void TestOpen::aSecondListenerLeavesTheFirstAlone()
 #endif
 
 #ifndef Q_OS_WIN
+void TestOpen::whatStandsAtTheName_data()
+{
+    QTest::addColumn<QString>("there");
+    QTest::addColumn<bool>("listens");
+    // A program that ended without removing its socket: the next start takes the name.
+    QTest::newRow("a socket nobody listens at") << "socket" << true;
+    // Not the program's: it stays as it is, and the start goes on without listening.
+    QTest::newRow("a file that is no socket") << "file" << false;
+}
+
+void TestOpen::whatStandsAtTheName()
+{
+    QFETCH(QString, there);
+    QFETCH(bool, listens);
+    const QString name = channelName(*m_root);
+    if (there == QLatin1String("socket")) {
+        const int left = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(left >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(name);
+        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+        const bool bound
+            = ::bind(left, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+        ::close(left);
+        QVERIFY(bound);
+    } else {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("notes\n");
+    }
+    OneWindow first;
+    QCOMPARE(first.listen(name), listens);
+    QStringList requests;
+    connect(&first, &OneWindow::requested, this,
+            [&](const QString &request) { requests << request; });
+    QCOMPARE(handOverFromElsewhere(name, QStringLiteral("C:/a.txt")), listens);
+    if (listens)
+        QTRY_COMPARE(requests, QStringList{QStringLiteral("C:/a.txt")});
+    else
+        QCOMPARE(readAll(name), QByteArray("notes\n"));
+}
+
 // What the channel takes is a path to open, nothing else.
 void TestOpen::onlyAPathIsTaken()
 {

@@ -1,4 +1,5 @@
 #include "arrangement.h"
+#include "cellmasks.h"
 #include "fixtures.h"
 #include "scriptedrandom.h"
 #include "seeds.h"
@@ -25,6 +26,8 @@ private slots:
     void onlyTheFirstHundredWordsAreTried();
     void wordThatNeverFitsIsTried1001Times();
     void wordsBeyondTheLongestAreLeftOut();
+    void wordsThatFitNowhereAcrossAreLeftOut_data();
+    void wordsThatFitNowhereAcrossAreLeftOut();
     void noListedWordReadsTwice_data();
     void noListedWordReadsTwice();
     void keptRun_data();
@@ -201,6 +204,36 @@ void TestPlacement::wordsBeyondTheLongestAreLeftOut()
     QCOMPARE(run.placed[0].index, 2);
     QCOMPARE(grid.at(1, 1), U'Y');
     QCOMPARE(grid.at(1, kMaxLaidLength), U'Y');
+}
+
+void TestPlacement::wordsThatFitNowhereAcrossAreLeftOut_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<QStringList>("sWords");
+
+    // Narrow enough for the bit masks of a row, and high enough for the word to be tried down.
+    QTest::newRow("65 cells on a grid 62 wide")
+        << 70 << CellMasks::kWidest << QStringList{"", QString(65, u'X'), "YYY"};
+    QTest::newRow("a word of no cell") << 10 << 10 << QStringList{"", "", "YYY"};
+    QTest::newRow("blanks and full stops alone") << 10 << 10 << QStringList{"", " . ", "YYY"};
+}
+
+// A caller of the engine may hand it a word that no start cell takes across the grid, or one
+// with no cell at all: it is left out, and the next word is laid where the first draw puts it.
+void TestPlacement::wordsThatFitNowhereAcrossAreLeftOut()
+{
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(QStringList, sWords);
+    Grid grid(rows, cols, kEmptyCell);
+    ScriptedRandom random({0.0});
+    const PlacementRun run
+        = FitWordOnGrid(grid, sWords, {double(rows), double(cols), false}, random);
+    QCOMPARE(int(run.placed.size()), 1);
+    QCOMPARE(run.placed[0].index, 2);
+    QCOMPARE(RowsOf(grid).section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("YYY") + QString(cols - 3, u'.'));
 }
 
 // Three draws a try on a 10 x 10 grid: row floor(10 r) + 1, column likewise, direction

@@ -474,6 +474,13 @@ void TestReader::notAChiave_data()
     QTest::newRow("lengths beyond the free cells")
         << with(chiaveLine, QStringLiteral("Chiave: %1'1").arg(free))
         << ChiaveLengthsProblem(chiaveLine, free + 1, free);
+    // Lengths typed by hand, far past any grid: said as they are, never as a count gone round.
+    QTest::newRow("lengths adding up past what an int counts")
+        << with(chiaveLine, QStringLiteral("Chiave: 2147483647, 2147483647"))
+        << ChiaveLengthsPastAnyGridProblem(chiaveLine, free);
+    QTest::newRow("a length of twenty digits")
+        << with(chiaveLine, QStringLiteral("Chiave: 99999999999999999999"))
+        << ChiaveLengthsPastAnyGridProblem(chiaveLine, free);
     QTest::newRow("no empty line before it")
         << with(chiaveLine - 1, QStringLiteral("x")) << FixedLineProblem(chiaveLine - 1, QString());
     // Free cells holding letters the chiave would have upper-cased.
@@ -487,6 +494,19 @@ void TestReader::notAChiave_data()
     }
     QTest::newRow("lower-case letters in the free cells")
         << lower.join(u'\n') << ChiaveLettersProblem(chiaveLine, made.chiave().phrase.toLower());
+    // A blank in the second free cell: the phrase's first word splits in two, and its lengths
+    // would be written otherwise.
+    QStringList blank = lines;
+    QString phrase = made.chiave().phrase;
+    for (int r = 1, seen = 0; r <= 12 && seen < 2; ++r) {
+        for (int c = 1; c <= 12 && seen < 2; ++c) {
+            if (made.solution().at(r, c) == kEmptyCell && ++seen == 2)
+                blank[3 + r - 1][2 * (c - 1)] = u' ';
+        }
+    }
+    phrase[1] = u' ';
+    QTest::newRow("a blank in a free cell")
+        << blank.join(u'\n') << ChiaveLettersProblem(chiaveLine, phrase);
 }
 
 void TestReader::notAChiave()

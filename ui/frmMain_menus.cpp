@@ -213,9 +213,10 @@ void frmMain::openRecent(const QString &path)
 {
     if (!mayReplaceWork())
         return;
-    // Moved, renamed or no longer a puzzle: the reader has said why, and the entry goes.
+    // The reader has said why; a file moved, renamed or no longer a puzzle leaves the list, one
+    // on a stick not plugged in stays.
     if (!openWithoutAsking(path))
-        ForgetPuzzle(*ProgramSettings(), path);
+        ForgetUnopenedPuzzle(*ProgramSettings(), path);
 }
 
 void frmMain::rememberFile(const QString &path)

@@ -259,6 +259,14 @@ QString ChiaveLengthsProblem(int line, int letters, int freeCells)
         .arg(QString::number(line), LettersText(letters), QString::number(freeCells));
 }
 
+QString ChiaveLengthsPastAnyGridProblem(int line, int freeCells)
+{
+    return QStringLiteral(
+               "Riga %1: le lunghezze della chiave fanno più lettere di quante ne stiano "
+               "in qualsiasi griglia, ma la soluzione lascia libere %2 caselle.")
+        .arg(QString::number(line), QString::number(freeCells));
+}
+
 QString ChiaveLettersProblem(int line, const QString &phrase)
 {
     return QStringLiteral("Riga %1: le caselle libere della soluzione danno la chiave \"%2\", che "

@@ -193,6 +193,8 @@ QString ChiaveSolutionLineText(const QString &phrase, const QString &definition)
 QString ChiaveLineProblem(int line);
 // Lengths that add up to other than the cells the solution leaves free.
 QString ChiaveLengthsProblem(int line, int letters, int freeCells);
+// Lengths that add up to more than can be counted (a line edited by hand): far past any grid.
+QString ChiaveLengthsPastAnyGridProblem(int line, int freeCells);
 // Letters in the free cells that the chiave would not take as they stand.
 QString ChiaveLettersProblem(int line, const QString &phrase);
 // The versions of a class set (by number) that found no arrangement around the chiave.
