@@ -22,6 +22,44 @@ std::wstring pipePath(const QString &name)
     return (QStringLiteral("\\\\.\\pipe\\") + name).toStdWString();
 }
 
+// Whether an instance of the pipe is there, free or busy: a program listens at it.
+bool pipeThere(const std::wstring &pipe)
+{
+    return ::WaitNamedPipeW(pipe.c_str(), 1) || ::GetLastError() == ERROR_SEM_TIMEOUT;
+}
+
+// A mutex of the session's named after the channel, owned while this lives: the name's lock. A
+// start that stopped while holding it leaves it abandoned, which the next one takes as its own.
+class NameLock
+{
+public:
+    explicit NameLock(const QString &name)
+        : m_mutex(::CreateMutexW(
+            nullptr, FALSE,
+            (QStringLiteral("Local\\") + name + QStringLiteral(" lock")).toStdWString().c_str()))
+    {
+        if (!m_mutex)
+            return;
+        const DWORD waited = ::WaitForSingleObject(m_mutex, 5000);
+        m_held = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+    }
+    ~NameLock()
+    {
+        if (m_held)
+            ::ReleaseMutex(m_mutex);
+        if (m_mutex)
+            ::CloseHandle(m_mutex);
+    }
+    NameLock(const NameLock &) = delete;
+    NameLock &operator=(const NameLock &) = delete;
+
+    bool held() const { return m_held; }
+
+private:
+    HANDLE m_mutex;
+    bool m_held = false;
+};
+
 // The user a process runs as, as the text of its SID; empty when it cannot be read.
 std::wstring userOf(HANDLE process)
 {
@@ -262,7 +300,12 @@ bool OneWindow::listen(const QString &name)
     if (listener.thread.joinable() || !listener.stop || !listener.userOnly.attributes())
         return false;
     listener.path = pipePath(name);
-    // The first instance of the name is this program's; another program's stands in the way.
+    // Every start takes the name under a lock of the session's, as the Linux socket's is taken:
+    // the first instance's flag alone let two starts at the same moment both make one under
+    // Wine. A start that finds an instance there leaves the name to the program that made it.
+    const NameLock lock(name);
+    if (!lock.held() || pipeThere(listener.path))
+        return false;
     const HANDLE first = listener.makePipe(true);
     if (first == INVALID_HANDLE_VALUE)
         return false;

@@ -677,7 +677,8 @@ void TestSave::theFixedFolderInTheSystemCodePage()
     // Wine has no printer: that is said, and the puzzle is saved all the same.
     QCOMPARE(m_boxes.seen().size(), std::size_t(2));
     QCOMPARE(m_boxes.seen()[0].text, kNoPrinter);
-    QVERIFY2(m_boxes.seen()[1].text.contains(path + kCrLf), qPrintable(m_boxes.seen()[1].text));
+    QVERIFY2(m_boxes.seen()[1].text.contains(QDir::toNativeSeparators(path) + kCrLf),
+             qPrintable(m_boxes.seen()[1].text));
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));

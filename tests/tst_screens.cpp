@@ -182,6 +182,11 @@ void TestScreens::dialogFits_data()
 
     for (const char *dialog : {"class sheet", "chiave", "board", "guide", "print", "open",
                                "export PDF", "Informazioni", "size question", "largest box"}) {
+#ifdef Q_OS_WIN
+        // Windows' own print dialog, which Windows places, and no test can drive.
+        if (QByteArray(dialog) == "print")
+            continue;
+#endif
         QTest::newRow(dialog) << dialog << QString();
         QTest::newRow(qPrintable(QStringLiteral("%1, zoom 3 asked for").arg(dialog)))
             << dialog << QStringLiteral("3");
