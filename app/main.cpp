@@ -132,9 +132,9 @@ int main(int argc, char *argv[])
     // Once read, Qt finds the configuration that Fontconfig keeps for the process.
     if (fontConfiguration.joinable())
         fontConfiguration.join();
-    frmMain window;
+    // Nothing is painted before the event loop runs, by then with every control made.
+    frmMain window({}, vg::DefaultPuzzleFolder(), nullptr, frmMain::Showing::WhileMade);
     vg::ExitAfterFirstFrameWhenAsked(window);
-    window.showMaximized();
     // Each later start brings the window forward and opens its file as if chosen in the open
     // dialog; while the window asks something, the file waits.
     QObject::connect(&later, &OneWindow::requested, &window, [&window](const QString &request) {

@@ -36,7 +36,8 @@
 
 using namespace vg;
 
-frmMain::frmMain(std::unique_ptr<RandomSource> random, QString puzzleFolder, QWidget *parent)
+frmMain::frmMain(std::unique_ptr<RandomSource> random, QString puzzleFolder, QWidget *parent,
+                 Showing showing)
     : QWidget(parent), m_random(random ? std::move(random) : std::make_unique<ClockRandom>()),
       m_document(std::move(puzzleFolder))
 {
@@ -47,7 +48,7 @@ frmMain::frmMain(std::unique_ptr<RandomSource> random, QString puzzleFolder, QWi
     if (!zoom.warning.isEmpty())
         std::fprintf(stderr, "verbagrillo: %s\n", qUtf8Printable(zoom.warning));
     m_scale = DesignScale(zoom.factor);
-    createControls();
+    createControls(showing);
     setUpTabOrder();
     connectWorkflow();
     load();

@@ -34,10 +34,16 @@ class frmMain : public QWidget
     Q_OBJECT
 
 public:
+    // When the window goes on the screen: once made, by whoever made it; or at the program's
+    // start, as soon as its frame is, so that the window system maps it while the controls are
+    // made (its first frame shows them all the same: nothing is painted before they are made).
+    enum class Showing { Later, WhileMade };
+
     // random: where placement and completion draw from; a clock-seeded generator when null.
     // puzzleFolder: where print-and-save writes the puzzle files, ending with "/".
     explicit frmMain(std::unique_ptr<vg::RandomSource> random = {},
-                     QString puzzleFolder = vg::DefaultPuzzleFolder(), QWidget *parent = nullptr);
+                     QString puzzleFolder = vg::DefaultPuzzleFolder(), QWidget *parent = nullptr,
+                     Showing showing = Showing::Later);
     ~frmMain() override;
 
     // The word list operations: "SORT" (the puzzle's placement order), "DELETE" (the selected
@@ -74,7 +80,7 @@ protected:
 
 private:
     // The design (frmMain_design.cpp): the controls and the tab order.
-    void createControls();
+    void createControls(Showing showing);
     void setUpTabOrder();
     // The menu bar (frmMain_menus.cpp).
     void createMenus();

@@ -104,7 +104,7 @@ private:
 
 } // namespace
 
-void frmMain::createControls()
+void frmMain::createControls(Showing showing)
 {
     const Designer d(m_scale);
     // No title bar or frame: the window is the program's whole surface. On Windows it is made
@@ -120,6 +120,11 @@ void frmMain::createControls()
     // A saved puzzle dropped on the window opens.
     setAcceptDrops(true);
     SetColours(this, kDarkBlue);
+    if (showing == Showing::WhileMade) {
+        // At its final size from the start, or the window system would be asked for two.
+        setMinimumSize(m_scale.pixels(12000), menuBarHeight(m_scale) + m_scale.pixels(9000));
+        showMaximized();
+    }
     // The menu bar above the design, which keeps its places and sizes below it: the window gains
     // the bar's height.
     auto *layout = new QVBoxLayout(this);
@@ -348,6 +353,12 @@ void frmMain::createControls()
     createMenus();
     layout->setMenuBar(menuBar);
     setMinimumSize(design->width(), menuBar->sizeHint().height() + design->height());
+    // Made inside a window already on show, they wait to be shown; their own children, made
+    // while they were hidden, come with them.
+    if (isVisible()) {
+        design->show();
+        menuBar->show();
+    }
 }
 
 void frmMain::setUpTabOrder()
