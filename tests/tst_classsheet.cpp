@@ -203,6 +203,8 @@ private slots:
     void versionsKeepTheChiave_data();
     void versionsKeepTheChiave();
     void unmadeVersionsStopTheSet();
+    void theUnmadeVersionsReadWhole_data();
+    void theUnmadeVersionsReadWhole();
     void chiaveStaysOnThePage();
     void paperOfThePrinterOrTheLocale_data();
     void paperOfThePrinterOrTheLocale();
@@ -1089,6 +1091,38 @@ void TestClassSheet::unmadeVersionsStopTheSet()
     QVERIFY(report.failed);
     QCOMPARE(report.text, VersionsNotMadeText({2, 3}));
     QVERIFY(!QFile::exists(path));
+}
+
+void TestClassSheet::theUnmadeVersionsReadWhole_data()
+{
+    QTest::addColumn<QList<int>>("unmade");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("five versions apart") << QList<int>{2, 5, 7, 9, 11} << "2, 5, 7, 9 e 11";
+    QList<int> everyOther;
+    for (int version = 2; version <= kMaxVersions; version += 2)
+        everyOther << version;
+    QTest::newRow("every other version of the most") << everyOther << "36, 38 e 40";
+    QList<int> allButOne;
+    for (int version = 2; version <= kMaxVersions; ++version) {
+        if (version != 20)
+            allButOne << version;
+    }
+    QTest::newRow("all but one of the most")
+        << allButOne << QStringLiteral("dalla 2 alla 19 e dalla 21 alla %1").arg(kMaxVersions);
+}
+
+// However many versions a set leaves unmade, the box says which, and the way out, whole: nothing
+// of it only in the details.
+void TestClassSheet::theUnmadeVersionsReadWhole()
+{
+    QFETCH(QList<int>, unmade);
+    QFETCH(QString, named);
+    const QString text = VersionsNotMadeText(unmade);
+    const BoxText box = ShortForBox(text);
+    QCOMPARE(box.details, QString());
+    QCOMPARE(box.text, text);
+    QVERIFY2(text.contains(named), qPrintable(text));
+    QVERIFY(text.endsWith(QStringLiteral("cambia qualche parola o la chiave.")));
 }
 
 // The chiave's line, with a long definition, still leaves a 21 x 21 grid of real cells on the

@@ -276,24 +276,33 @@ QString ChiaveLettersProblem(int line, const QString &phrase)
 
 QString VersionsNotMadeText(const QList<int> &versions)
 {
-    QStringList numbers;
-    for (const int version : versions)
-        numbers << QString::number(version);
     // Versions one after another, as many a set leaves unmade, read as a range.
-    const bool run
-        = versions.size() > 2 && versions.back() - versions.front() == versions.size() - 1;
+    QStringList parts;
+    for (qsizetype i = 0; i < versions.size();) {
+        qsizetype end = i + 1;
+        while (end < versions.size() && versions[end] == versions[end - 1] + 1)
+            ++end;
+        if (end - i > 2) {
+            parts << QStringLiteral("dalla %1 alla %2").arg(versions[i]).arg(versions[end - 1]);
+        } else {
+            for (qsizetype k = i; k < end; ++k)
+                parts << QString::number(versions[k]);
+        }
+        i = end;
+    }
     const QString which
-        = versions.size() == 1 ? QStringLiteral("la versione %1").arg(numbers.front())
-        : run ? QStringLiteral("le versioni dalla %1 alla %2").arg(numbers.front(), numbers.back())
-              : QStringLiteral("le versioni %1 e %2")
-                    .arg(numbers.mid(0, numbers.size() - 1).join(QStringLiteral(", ")),
-                         numbers.back());
+        = versions.size() == 1 ? QStringLiteral("la versione %1").arg(parts.front())
+        : parts.size() == 1
+            ? QStringLiteral("le versioni %1").arg(parts.front())
+            : QStringLiteral("le versioni %1 e %2")
+                  .arg(parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")), parts.back());
+    // The way out on a line of its own: however many versions are named, the box shows it whole.
     return QStringLiteral("Non è stato possibile fare %1 con la chiave: non ho trovato un'altra "
                           "disposizione delle parole che lasci libere esattamente le caselle "
-                          "della chiave. Il foglio per la classe non è stato stampato né "
+                          "della chiave.%2Il foglio per la classe non è stato stampato né "
                           "esportato. Riprova, scegli meno versioni, oppure cambia qualche parola "
                           "o la chiave.")
-        .arg(which);
+        .arg(which, kCrLf + kCrLf);
 }
 
 // The chiave on screen.
