@@ -315,7 +315,8 @@ SetUpDone Puzzle::setUp(RandomSource &random, bool forwardOnly)
         switch (found.outcome) {
         case ChiaveArrangement::Outcome::Found: break;
         case ChiaveArrangement::Outcome::TooManyFree:
-            result.chiaveProblem = ChiaveTooManyFreeText(found.range.least, count);
+            result.chiaveProblem
+                = ChiaveTooManyFreeText(found.range.least, count, smallerGridExists());
             return result;
         case ChiaveArrangement::Outcome::TooFewFree:
             result.chiaveProblem = ChiaveTooFewFreeText(found.range.most, count);
@@ -420,11 +421,14 @@ ChiaveCheck CheckChiave(const Puzzle &puzzle, QStringView typed, const FreeCellR
         check.acceptable = true;
         check.text = NoChiaveText(range.least, range.most);
         return check;
-    case ChiaveEntry::Outcome::UnfitCharacter: check.text = UnfitCharacterText(); return check;
-    case ChiaveEntry::Outcome::RightToLeft: check.text = RightToLeftText(); return check;
-    case ChiaveEntry::Outcome::NoCell: check.text = NoCellText(check.entry.character); return check;
+    // Refused by word entry's rules, and said of the phrase.
+    case ChiaveEntry::Outcome::UnfitCharacter: check.text = UnfitCharacterText(true); return check;
+    case ChiaveEntry::Outcome::RightToLeft: check.text = RightToLeftText(true); return check;
+    case ChiaveEntry::Outcome::NoCell:
+        check.text = NoCellText(check.entry.character, true);
+        return check;
     case ChiaveEntry::Outcome::NotInCodePage:
-        check.text = NotInCodePageText(check.entry.character);
+        check.text = NotInCodePageText(check.entry.character, true);
         return check;
     case ChiaveEntry::Outcome::TooLong:
         check.text = ChiaveTooLongText(letters, puzzle.size().cells());
@@ -444,7 +448,7 @@ ChiaveCheck CheckChiave(const Puzzle &puzzle, QStringView typed, const FreeCellR
     }
     check.fits = range.holds(letters);
     if (letters < range.least)
-        check.text = ChiaveTooManyFreeText(range.least, letters);
+        check.text = ChiaveTooManyFreeText(range.least, letters, puzzle.smallerGridExists());
     else if (letters > range.most)
         check.text = ChiaveTooFewFreeText(range.most, letters);
     else

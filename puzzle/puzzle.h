@@ -118,6 +118,12 @@ public:
     // returns whether it was.
     bool setSize(QStringView rowsText, QStringView colsText);
     const GridSize &size() const { return m_size; }
+    // Whether a grid smaller than this size could be chosen (only after clear-all, once a word is
+    // listed).
+    bool smallerGridExists() const
+    {
+        return m_size.rows > kMinGridSize || m_size.cols > kMinGridSize;
+    }
     // The grid's cells less the characters of the listed words (below 0 once a word overran).
     long long availableChars() const;
     // Whether a word can be entered: always while sizing, afterwards while characters are left.

@@ -95,6 +95,8 @@ private slots:
     void lengths();
     void whatTheDialogSays_data();
     void whatTheDialogSays();
+    void theAdviceCanBeTaken_data();
+    void theAdviceCanBeTaken();
     void impossibleCountsAreSaid_data();
     void impossibleCountsAreSaid();
     void aGridOnShowStaysWhenThePhraseFits();
@@ -199,17 +201,18 @@ void TestChiaveSetUp::whatTheDialogSays_data()
                           << false;
     QTest::newRow("at the least") << QString(20, u'A') << true << true << ChiaveFitsText(20, 20, 40)
                                   << "" << false;
-    QTest::newRow("too short") << "ROMA" << true << false << ChiaveTooManyFreeText(20, 4) << ""
-                               << false;
+    QTest::newRow("too short") << "ROMA" << true << false << ChiaveTooManyFreeText(20, 4, false)
+                               << "" << false;
     QTest::newRow("too long for the list")
         << QString(41, u'A') << true << false << ChiaveTooFewFreeText(40, 41) << "" << false;
     QTest::newRow("longer than the grid")
         << QString(101, u'A') << false << false << ChiaveTooLongText(101, 100) << "" << false;
     QTest::newRow("refused as word entry refuses")
-        << "ciao 😀" << false << false << NoCellText(QStringLiteral("😀")) << "" << false;
+        << "ciao 😀" << false << false << NoCellText(QStringLiteral("😀"), true) << "" << false;
     const QString lodz = QStringLiteral("\u0141\u00F3d\u017A");
     QTest::newRow("a phrase with a letter Windows files lack, on Windows")
-        << lodz << false << false << NotInCodePageText(QStringLiteral("\u0141")) << "" << true;
+        << lodz << false << false << NotInCodePageText(QStringLiteral("\u0141"), true) << ""
+        << true;
     QTest::newRow("a definition with a letter Windows files lack, on Windows")
         << QString(30, u'A') << false << false
         << DefinitionNotInCodePageText(QStringLiteral("\u0141"))
@@ -230,6 +233,61 @@ void TestChiaveSetUp::whatTheDialogSays()
     QCOMPARE(check.acceptable, acceptable);
     QCOMPARE(check.fits, fits);
     QCOMPARE(check.text, text);
+}
+
+void TestChiaveSetUp::theAdviceCanBeTaken_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("windowsLacking");
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QStringList>("unsaid");
+    const QStringList noSmaller{"più piccola", "CANCELLA TUTTO"};
+    QTest::newRow("too short on 10 x 10, the smallest")
+        << 10 << "ROMA"
+        << "" << QStringList{"aggiungi parole", "allunga la frase"} << noSmaller;
+    QTest::newRow("too short on 12 x 12, its size locked")
+        << 12 << "ROMA"
+        << ""
+        << QStringList{"aggiungi parole", "allunga la frase",
+                       "griglia più piccola si può scegliere solo dopo CANCELLA TUTTO"}
+        << QStringList{"scegli una griglia"};
+    QTest::newRow("too long on 21 x 21")
+        << 21 << QString(41, u'A') << "" << QStringList{"togli parole", "accorcia la frase"}
+        << noSmaller;
+    QTest::newRow("a character of no cell")
+        << 10 << "ciao 😀"
+        << "" << QStringList{"Questa frase", "la frase senza"} << QStringList{"parola"};
+    QTest::newRow("right to left")
+        << 10 << "שלום"
+        << "" << QStringList{"Questa frase"} << QStringList{"parola", "parole"};
+    QTest::newRow("a combining mark alone") << 10 << QStringLiteral("\u0301") << ""
+                                            << QStringList{"Questa frase"} << QStringList{"parola"};
+    QTest::newRow("a letter Windows files lack, on Windows")
+        << 10 << QStringLiteral("\u0141\u00F3d\u017A") << "windows-1252"
+        << QStringList{"Questa frase", "la frase senza"} << QStringList{"parola"};
+}
+
+// The dialog's advice is one the teacher can take with the words listed, when the size no longer
+// changes; and the phrase is called a phrase.
+void TestChiaveSetUp::theAdviceCanBeTaken()
+{
+    QFETCH(int, side);
+    QFETCH(QString, typed);
+    QFETCH(QString, windowsLacking);
+    QFETCH(QStringList, said);
+    QFETCH(QStringList, unsaid);
+    const Puzzle puzzle = listed(side, {"gatto"});
+    QVERIFY(!ControlsFor(puzzle).sizeFields);
+    const ChiaveCheck check
+        = CheckChiave(puzzle, typed, FreeCellRange{20, 40}, {},
+                      windowsLacking.isEmpty() ? CodePage(QStringConverter::Utf8)
+                                               : CodePage(windowsLacking.toLatin1().constData()));
+    QVERIFY(!check.fits);
+    for (const QString &text : said)
+        QVERIFY2(check.text.contains(text), qPrintable(check.text));
+    for (const QString &text : unsaid)
+        QVERIFY2(!check.text.contains(text), qPrintable(check.text));
 }
 
 void TestChiaveSetUp::impossibleCountsAreSaid_data()
@@ -267,7 +325,7 @@ void TestChiaveSetUp::impossibleCountsAreSaid()
     QVERIFY(!done.done);
     QCOMPARE(puzzle.stage(), Stage::Listing);
     if (tooManyFree) {
-        QCOMPARE(done.chiaveProblem, ChiaveTooManyFreeText(least, letters));
+        QCOMPARE(done.chiaveProblem, ChiaveTooManyFreeText(least, letters, side > kMinGridSize));
         QVERIFY(done.chiaveProblem.contains(QString::number(least - letters) + " letter"));
     } else {
         // Three words that never cross cover at most all their letters, at least the longest.

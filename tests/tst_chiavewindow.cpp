@@ -228,10 +228,10 @@ void TestChiaveWindow::theDialogSaysAsTyped()
     const int letters = int(withoutBlanks(typed).size());
     const std::map<QString, QString> texts = {
         {QStringLiteral("none"), vg::NoChiaveText(range.least, range.most)},
-        {QStringLiteral("too many free"), vg::ChiaveTooManyFreeText(range.least, letters)},
+        {QStringLiteral("too many free"), vg::ChiaveTooManyFreeText(range.least, letters, false)},
         {QStringLiteral("too few free"), vg::ChiaveTooFewFreeText(range.most, letters)},
         {QStringLiteral("too long"), vg::ChiaveTooLongText(letters, 100)},
-        {QStringLiteral("right to left"), vg::RightToLeftText()},
+        {QStringLiteral("right to left"), vg::RightToLeftText(true)},
     };
     QVERIFY(inChiaveDialog([&](ChiaveDialog &dialog) {
         auto *phrase = dialog.findChild<QLineEdit *>(QStringLiteral("txtChiavePhrase"));
@@ -289,7 +289,7 @@ void TestChiaveWindow::setUpAroundTheChiave()
         QCOMPARE(box.icon, QMessageBox::Warning);
         QCOMPARE(box.title, QStringLiteral("VerbaGrillo"));
         QCOMPARE(box.text, kind == QLatin1String("too many free")
-                               ? vg::ChiaveTooManyFreeText(range.least, letters)
+                               ? vg::ChiaveTooManyFreeText(range.least, letters, false)
                                : vg::ChiaveTooFewFreeText(range.most, letters));
         QCOMPARE(m_window->puzzle().stage(), vg::Stage::Listing);
         QVERIFY(!display()->isVisible());
@@ -482,7 +482,7 @@ void TestChiaveWindow::theGridMenuOffersItUntilCompletion()
         replace(dialog.findChild<QLineEdit *>(QStringLiteral("txtChiavePhrase")),
                 QStringLiteral("roma"));
         QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("lblChiaveCheck"))->text(),
-                 vg::ChiaveTooManyFreeText(m_window->puzzle().freeCellRange().least, 4));
+                 vg::ChiaveTooManyFreeText(m_window->puzzle().freeCellRange().least, 4, false));
         dialog.reject();
     }));
     // Annulla leaves everything as it was.

@@ -102,29 +102,45 @@ QString TooShortText()
         .arg(NumberInWords(kMinWordLength));
 }
 
-QString UnfitCharacterText()
+QString UnfitCharacterText(bool phrase)
 {
+    if (phrase)
+        return QStringLiteral("Questa frase contiene un carattere che non può stare da solo in una "
+                              "casella della griglia.");
     return QStringLiteral("Questa parola contiene un carattere che non può stare da solo in una "
                           "casella della griglia.");
 }
 
-QString RightToLeftText()
+QString RightToLeftText(bool phrase)
 {
+    if (phrase)
+        return QStringLiteral("Questa frase si scrive da destra a sinistra: nella griglia si "
+                              "leggerebbe al contrario. Scrivi una frase che si legge da sinistra "
+                              "a destra.");
     return QStringLiteral("Questa parola si scrive da destra a sinistra: nella griglia si "
                           "leggerebbe al contrario. Scrivi solo parole che si leggono da sinistra "
                           "a destra.");
 }
 
-QString NotInCodePageText(const QString &character)
+QString NotInCodePageText(const QString &character, bool phrase)
 {
+    if (phrase)
+        return QStringLiteral("Questa frase contiene la lettera %1, che un file di questo sistema "
+                              "non può contenere: il VerbaGrillo non si potrebbe salvare. Scrivi "
+                              "la frase senza.")
+            .arg(character);
     return QStringLiteral("Questa parola contiene la lettera %1, che un file di questo sistema non "
                           "può contenere: il VerbaGrillo non si potrebbe salvare. Scrivi la parola "
                           "senza.")
         .arg(character);
 }
 
-QString NoCellText(const QString &character)
+QString NoCellText(const QString &character, bool phrase)
 {
+    if (phrase)
+        return QStringLiteral("Questa frase contiene il carattere %1, che non sta in una casella "
+                              "della griglia: scrivi la frase senza.")
+            .arg(character);
     return QStringLiteral("Questa parola contiene il carattere %1, che non sta in una casella "
                           "della griglia: scrivi la parola senza.")
         .arg(character);
@@ -199,17 +215,24 @@ QString LettersText(int letters)
                         : QStringLiteral("%1 lettere").arg(QString::number(letters));
 }
 
-QString ChiaveTooManyFreeText(int least, int letters)
+QString ChiaveTooManyFreeText(int least, int letters, bool smallerGrid)
 {
-    return QStringLiteral("Con queste parole restano almeno %1 caselle libere e la chiave ha %2: "
-                          "aggiungi parole per circa %3, oppure scegli una griglia più piccola.")
-        .arg(QString::number(least), LettersText(letters), LettersText(least - letters));
+    const QString text
+        = QStringLiteral("Con queste parole restano almeno %1 caselle libere e la chiave ha %2: "
+                         "aggiungi parole per circa %3, oppure allunga la frase di almeno %3.")
+              .arg(QString::number(least), LettersText(letters), LettersText(least - letters));
+    // The size stays as it is while words are listed.
+    if (!smallerGrid)
+        return text;
+    return text
+         + QStringLiteral(" Una griglia più piccola si può scegliere solo dopo CANCELLA TUTTO, "
+                          "che toglie anche le parole.");
 }
 
 QString ChiaveTooFewFreeText(int most, int letters)
 {
     return QStringLiteral("Con queste parole restano al massimo circa %1 caselle libere e la "
-                          "chiave ha %2: togli parole per circa %3, oppure accorcia la chiave.")
+                          "chiave ha %2: togli parole per circa %3, oppure accorcia la frase.")
         .arg(QString::number(most), LettersText(letters), LettersText(letters - most));
 }
 

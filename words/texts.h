@@ -38,12 +38,13 @@ QString AboutText(const QString &version);
 QString SizeConfirmationText(const GridSize &size);
 QString TooLongText(const GridSize &size);
 QString TooShortText();
-QString UnfitCharacterText();
-QString RightToLeftText();
+// phrase: said of the chiave's phrase, which the same rules refuse, rather than of a word.
+QString UnfitCharacterText(bool phrase = false);
+QString RightToLeftText(bool phrase = false);
 // A character that cannot show in one cell of the grid, named.
-QString NoCellText(const QString &character);
+QString NoCellText(const QString &character, bool phrase = false);
 // (Windows) A letter that the system's files cannot hold, named.
-QString NotInCodePageText(const QString &character);
+QString NotInCodePageText(const QString &character, bool phrase = false);
 QString TooManyWordsText();
 QString UsedUpText();
 // The yellow field closed once the characters are used up: what it shows in place of a word, and
@@ -178,8 +179,11 @@ inline const QString kChiaveDefinitionSeparator = QStringLiteral(" - ");
 QString ChiaveLineText(const QString &lengths, const QString &definition);
 // "1 lettera", "14 lettere".
 QString LettersText(int letters);
-// How the phrase stands against the cells the list leaves free, at least and at most.
-QString ChiaveTooManyFreeText(int least, int letters);
+// How the phrase stands against the cells the list leaves free, at least and at most. The way
+// out is one the teacher can take with the list on show: words added or removed, the phrase
+// longer or shorter. smallerGrid: the grid is larger than the smallest, so that a smaller one,
+// which only clear-all opens, could leave fewer cells free.
+QString ChiaveTooManyFreeText(int least, int letters, bool smallerGrid);
 QString ChiaveTooFewFreeText(int most, int letters);
 QString ChiaveFitsText(int letters, int least, int most);
 // A fitting count, but no arrangement found in which the phrase repeats no listed word.
