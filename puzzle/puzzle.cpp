@@ -171,10 +171,12 @@ bool Puzzle::removeWord(int index)
 {
     if (index < 0 || index >= m_words.size())
         return false;
+    const bool gridKept = !chiaveGridShown() || chiaveGridKeepsWithout(index);
     const QString word = m_words.takeAt(index);
     const Listed removed = m_listed[std::size_t(index)];
     m_listed.erase(m_listed.begin() + index);
-    dropGridLaidForChiave();
+    if (!gridKept)
+        dropGridLaidForChiave();
     // Equal words are one word to the grid: with the one it holds gone, a copy listed since
     // stands for it.
     if (removed.inGrid) {
@@ -248,11 +250,67 @@ bool Puzzle::setChiave(const Chiave &chiave)
     return true;
 }
 
+QString Puzzle::questionBeforeEntry(const QString &text) const
+{
+    if (!chiaveGridShown())
+        return {};
+    // What the entry would take, line by line, is what it takes: tried on a copy.
+    Puzzle after = *this;
+    const int accepted = after.enterText(text).accepted;
+    if (after.m_stage != Stage::Listing)
+        return {};
+    return ChiaveGridGoesOnEntryQuestionText(accepted);
+}
+
+QString Puzzle::questionBeforeRemoval(int index) const
+{
+    if (index < 0 || index >= m_words.size() || !chiaveGridShown() || chiaveGridKeepsWithout(index))
+        return {};
+    return ChiaveGridGoesOnRemovalQuestionText(m_words.at(index));
+}
+
+bool Puzzle::chiaveGridShown() const
+{
+    return m_chiave.isSet() && (m_stage == Stage::SetUp || m_stage == Stage::Completed);
+}
+
+bool Puzzle::chiaveGridKeepsWithout(int index) const
+{
+    if (!m_listed[std::size_t(index)].inGrid)
+        return true;
+    QStringList others = m_words;
+    const QString word = others.takeAt(index);
+    // A word listed twice is hidden twice: listed once, it would read once too often.
+    if (others.contains(word))
+        return false;
+    const Grid &solution = m_stage == Stage::SetUp ? sGrid : sGridTemp;
+    // The cells the pupils cross out for the other words; what is left is the phrase only when
+    // the word's cells are among them.
+    Grid crossed(solution.rows(), solution.cols(), kEmptyCell);
+    const auto cross = [&](const Reading &reading, Grid &into) {
+        const Step step = DirectionStep(reading.direction);
+        for (int k = 0; k < reading.length; ++k)
+            into.set(reading.row + k * step.row, reading.col + k * step.col, U'#');
+    };
+    for (const Reading &reading : KeyReadings(solution, others))
+        cross(reading, crossed);
+    Grid own(solution.rows(), solution.cols(), kEmptyCell);
+    for (const Reading &reading : ReadingsOf(solution, CellsOf(word)))
+        cross(reading, own);
+    for (int row = 1; row <= solution.rows(); ++row) {
+        for (int col = 1; col <= solution.cols(); ++col) {
+            if (own.at(row, col) != kEmptyCell && crossed.at(row, col) == kEmptyCell)
+                return false;
+        }
+    }
+    return true;
+}
+
 void Puzzle::dropGridLaidForChiave()
 {
     // The free cells were counted for the list as it was: a word added could read in the
     // phrase's letters, and one removed would leave its letters among them.
-    if (m_chiave.isSet() && (m_stage == Stage::SetUp || m_stage == Stage::Completed)) {
+    if (chiaveGridShown()) {
         m_stage = Stage::Listing;
         ++m_revision;
     }

@@ -135,12 +135,21 @@ public:
     // locale; a word goes after the equal ones already listed.
     const QStringList &words() const { return m_words; }
     // Enters a word as typed, by the entry rules. The first accepted word fixes the size. With a
-    // chiave, a grid laid goes (as on a removal), to be set up anew around the new list.
+    // chiave, a grid laid goes, to be set up anew around the new list: its free cells were
+    // counted without the word.
     WordAdded addWord(QStringView typed);
     // Enters the text of the entry field, line after line.
     TextEntered enterText(const QString &text);
     // Removes the word at that list position; false when there is none. The size stays fixed.
+    // With a chiave, a grid laid goes unless it never held the word, or every cell of the word
+    // is a cell of another listed word (ORO inside TESORO): its letters would otherwise stay
+    // among the phrase's.
     bool removeWord(int index);
+    // Before the text is entered, or the word at that list position removed: the question to ask
+    // (No by default) when the change would take the grid laid for the chiave off the screen;
+    // empty when the grid stays, when there is none, and when the change would change nothing.
+    QString questionBeforeEntry(const QString &text) const;
+    QString questionBeforeRemoval(int index) const;
     // Back to sizing: no word and no chiave, the size open again. Title, mode and size stay.
     void clear();
 
@@ -227,7 +236,11 @@ public:
 
 private:
     PlacementBounds placementBounds(bool forwardOnly) const;
-    // With a chiave, a change of the list sends a laid grid back to listing.
+    // A grid is on show, laid for the chiave.
+    bool chiaveGridShown() const;
+    // Whether the chiave's grid on show keeps every promise without the word at that position.
+    bool chiaveGridKeepsWithout(int index) const;
+    // Sends a grid laid for the chiave back to listing.
     void dropGridLaidForChiave();
 
     QString m_title;

@@ -418,36 +418,105 @@ void TestChiaveSetUp::theDefinitionAfterCompletion()
 
 void TestChiaveSetUp::aListChangeDropsTheGrid_data()
 {
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<bool>("chiave");
     QTest::addColumn<bool>("completed");
-    QTest::addColumn<bool>("add");
-    QTest::newRow("a word added to the grid set up") << false << true;
-    QTest::newRow("a word removed from the grid set up") << false << false;
-    QTest::newRow("a word added to the completed grid") << true << true;
-    QTest::newRow("a word removed from the completed grid") << true << false;
+    // Entered when not empty; otherwise the first listed word of that text is removed.
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<bool>("drops");
+    const QStringList four{"gatto", "cane", "topo", "leone"};
+    const QStringList nested{"tesoro", "oro", "gatto", "cane"};
+    QTest::newRow("a word added to the grid set up") << four << true << false << "QQQ"
+                                                     << "" << true;
+    QTest::newRow("a word removed from the grid set up") << four << true << false << ""
+                                                         << "CANE" << true;
+    QTest::newRow("a word added to the completed grid") << four << true << true << "QQQ"
+                                                        << "" << true;
+    QTest::newRow("a word removed from the completed grid") << four << true << true << ""
+                                                            << "CANE" << true;
+    QTest::newRow("a pasted list added to the completed grid")
+        << four << true << true << "qqq\nzzz, qqqq"
+        << "" << true;
+    QTest::newRow("a word inside another removed from the grid set up")
+        << nested << true << false << ""
+        << "ORO" << false;
+    QTest::newRow("a word inside another removed from the completed grid")
+        << nested << true << true << ""
+        << "ORO" << false;
+    QTest::newRow("the word around another removed") << nested << true << true << ""
+                                                     << "TESORO" << true;
+    QTest::newRow("one of a word listed twice removed")
+        << QStringList{"gatto", "cane", "topo", "gatto"} << true << true << ""
+        << "GATTO" << true;
+    QTest::newRow("no chiave, a word added") << four << false << true << "QQQ"
+                                             << "" << false;
+    QTest::newRow("no chiave, a word removed") << four << false << true << ""
+                                               << "CANE" << false;
 }
 
 // The free cells were counted for the list as it was: a word added could read in the phrase's
-// letters (SCUOLA in VIVA LA SCUOLA), one removed would leave its letters among them. Clear-all
-// forgets the phrase with the words.
+// letters (SCUOLA in VIVA LA SCUOLA), one removed would leave its letters among them, unless
+// they are all another word's (ORO inside TESORO). The window asks first, and only then.
+// Clear-all forgets the phrase with the words.
 void TestChiaveSetUp::aListChangeDropsTheGrid()
 {
+    QFETCH(QStringList, words);
+    QFETCH(bool, chiave);
     QFETCH(bool, completed);
-    QFETCH(bool, add);
-    Puzzle puzzle = listed(10, {"gatto", "cane", "topo", "leone"});
+    QFETCH(QString, added);
+    QFETCH(QString, removed);
+    QFETCH(bool, drops);
+    Puzzle puzzle = listed(10, words);
     ClockRandom random(FirstSeed(13));
     QVERIFY(puzzle.setUp(random).done);
-    QVERIFY(puzzle.setChiave({QString(freeCells(puzzle.grid()), u'Q'), {}}));
+    if (chiave)
+        QVERIFY(puzzle.setChiave({QString(freeCells(puzzle.grid()), u'Q'), {}}));
     QCOMPARE(puzzle.stage(), Stage::SetUp);
+    for (int i = 0; i < puzzle.words().size(); ++i)
+        QVERIFY(!puzzle.notInGrid(i));
     if (completed)
         QVERIFY(puzzle.complete(random));
+    const Stage stage = puzzle.stage();
+    const Grid grid = puzzle.grid();
     const int revision = puzzle.revision();
-    if (add)
-        QCOMPARE(puzzle.addWord(u"QQQ").outcome, WordAdded::Outcome::Accepted);
-    else
-        QVERIFY(puzzle.removeWord(0));
-    QCOMPARE(puzzle.stage(), Stage::Listing);
-    QVERIFY(puzzle.revision() > revision);
-    QVERIFY(!puzzle.complete(random));
+    const int index = int(puzzle.words().indexOf(removed));
+    QString question;
+    if (!added.isEmpty()) {
+        question = puzzle.questionBeforeEntry(added);
+        const int accepted = puzzle.enterText(added).accepted;
+        QCOMPARE(question, drops ? ChiaveGridGoesOnEntryQuestionText(accepted) : QString());
+    } else {
+        QVERIFY(index >= 0);
+        question = puzzle.questionBeforeRemoval(index);
+        QCOMPARE(question, drops ? ChiaveGridGoesOnRemovalQuestionText(removed) : QString());
+        QVERIFY(puzzle.removeWord(index));
+    }
+    if (drops) {
+        QCOMPARE(puzzle.stage(), Stage::Listing);
+        QVERIFY(puzzle.revision() > revision);
+        QVERIFY(!puzzle.complete(random));
+    } else {
+        QCOMPARE(puzzle.stage(), stage);
+        QCOMPARE(puzzle.grid(), grid);
+        QCOMPARE(puzzle.revision(), revision);
+        if (chiave && completed) {
+            QCOMPARE(UnfairReading(puzzle), QString());
+            // Every letter but the phrase's is crossed out with a listed word.
+            std::set<int> crossed;
+            for (const QString &word : puzzle.words()) {
+                for (const auto &place : placesOf(puzzle.grid(), CellsOf(word))) {
+                    const std::set<int> cells = cellsOf(place);
+                    crossed.insert(cells.begin(), cells.end());
+                }
+            }
+            for (int row = 1; row <= grid.rows(); ++row) {
+                for (int col = 1; col <= grid.cols(); ++col)
+                    QCOMPARE(crossed.count(row * 100 + col) == 1,
+                             puzzle.solution().at(row, col) != kEmptyCell);
+            }
+        }
+    }
     puzzle.clear();
     QVERIFY(!puzzle.chiave().isSet());
 }

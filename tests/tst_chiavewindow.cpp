@@ -5,6 +5,7 @@
 #include "boardview.h"
 #include "chiavecaption.h"
 #include "chiavedialog.h"
+#include "entry.h"
 #include "messagebox.h"
 #include "seeds.h"
 #include "texts.h"
@@ -40,6 +41,12 @@ QString phraseOf(int letters)
         phrase += kFreeLetters[i % kFreeLetters.size()];
     }
     return phrase;
+}
+
+// How many words the entry field's text lists.
+qsizetype entryCount(const QString &text)
+{
+    return vg::EntryLines(text).size();
 }
 
 QString withoutBlanks(QString phrase)
@@ -99,6 +106,8 @@ private slots:
     void captionPlaces_data();
     void captionPlaces();
     void undoTakesTheChiaveBack();
+    void aListChangeAsksBeforeTheGridGoes_data();
+    void aListChangeAsksBeforeTheGridGoes();
     void theGridMenuOffersItUntilCompletion();
     void theDefinitionAfterCompletion();
     void theBoardLightsTheChiave_data();
@@ -469,6 +478,98 @@ void TestChiaveWindow::undoTakesTheChiaveBack()
     QCOMPARE(m_window->puzzle().chiave(), vg::Chiave{});
     action("actUndo")->trigger();
     QCOMPARE(m_window->puzzle().chiave().phrase, QStringLiteral("ROMA"));
+}
+
+void TestChiaveWindow::aListChangeAsksBeforeTheGridGoes_data()
+{
+    QTest::addColumn<bool>("chiave");
+    // "word" typed, "list" pasted, or the first word removed by the "button" or the "delete key".
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<Button>("answer");
+    QTest::newRow("a word typed, Sì: the grid goes, Annulla brings it back")
+        << true << "word" << Button::Yes;
+    QTest::newRow("a word typed, No: nothing changes") << true << "word" << Button::No;
+    QTest::newRow("a pasted list, one question, Sì") << true << "list" << Button::Yes;
+    QTest::newRow("a pasted list, No") << true << "list" << Button::No;
+    QTest::newRow("the removal button, Sì") << true << "button" << Button::Yes;
+    QTest::newRow("the removal button, No") << true << "button" << Button::No;
+    QTest::newRow("the Delete key, Sì") << true << "delete key" << Button::Yes;
+    QTest::newRow("the Delete key, No") << true << "delete key" << Button::No;
+    QTest::newRow("no chiave, a word typed: no question, the grid stays")
+        << false << "word" << Button::NoButton;
+    QTest::newRow("no chiave, a word removed: no question, the grid stays")
+        << false << "button" << Button::NoButton;
+}
+
+// A finished grid laid for the chiave goes with a change of the list only when the teacher says
+// so, told that Annulla brings it back; No leaves the list, the field and the grid as they were.
+// Without a chiave the grid stays, as it always did.
+void TestChiaveWindow::aListChangeAsksBeforeTheGridGoes()
+{
+    QFETCH(bool, chiave);
+    QFETCH(QString, change);
+    QFETCH(Button, answer);
+    click("cmdStart");
+    if (chiave)
+        QVERIFY(setChiave(phraseOf(freeCells(m_window->puzzle().grid()))));
+    click("cmdFinish");
+    QCOMPARE(m_window->puzzle().stage(), vg::Stage::Completed);
+    const vg::Grid grid = m_window->puzzle().grid();
+    const QStringList words = listed();
+    const QString typed = change == QLatin1String("list") ? QStringLiteral("rana, vino, uva")
+                                                          : QStringLiteral("rana");
+    const bool adding = change == QLatin1String("word") || change == QLatin1String("list");
+
+    m_boxes.reset();
+    if (chiave)
+        m_boxes.answer({answer});
+    if (adding) {
+        entry()->setFocus();
+        type(entry(), typed);
+        QTest::keyClick(entry(), Qt::Key_Return);
+    } else {
+        selectWord(0);
+        if (change == QLatin1String("button"))
+            click("cmdRemove");
+        else
+            QTest::keyClick(list(), Qt::Key_Delete);
+    }
+    QCOMPARE(m_boxes.pending(), std::size_t(0));
+    if (!chiave) {
+        QVERIFY(m_boxes.seen().empty());
+        QCOMPARE(m_window->puzzle().stage(), vg::Stage::Completed);
+        QCOMPARE(m_window->puzzle().grid(), grid);
+        QVERIFY(display()->isVisible());
+        if (adding)
+            QVERIFY(m_window->puzzle().notInGrid(int(m_window->puzzle().words().indexOf("RANA"))));
+        return;
+    }
+    QCOMPARE(m_boxes.seen().size(), std::size_t(1));
+    const MessageBoxAnswerer::Box &box = m_boxes.seen().front();
+    QCOMPARE(box.icon, QMessageBox::Question);
+    QCOMPARE(box.defaultButton, QMessageBox::No);
+    QCOMPARE(box.text, adding ? vg::ChiaveGridGoesOnEntryQuestionText(int(entryCount(typed)))
+                              : vg::ChiaveGridGoesOnRemovalQuestionText(words.front()));
+    QVERIFY(box.text.contains(QStringLiteral("Annulla (Ctrl+Z)")));
+    if (answer == Button::No) {
+        QCOMPARE(m_window->puzzle().stage(), vg::Stage::Completed);
+        QCOMPARE(m_window->puzzle().grid(), grid);
+        QCOMPARE(listed(), words);
+        QVERIFY(display()->isVisible());
+        QCOMPARE(entry()->text(), adding ? typed : QString());
+        return;
+    }
+    QCOMPARE(m_window->puzzle().stage(), vg::Stage::Listing);
+    QVERIFY(!display()->isVisible());
+    QCOMPARE(listed().size(), words.size() + (adding ? entryCount(typed) : -1));
+    // The list's Annulla, by its key, once the box has given the window back.
+    QApplication::setActiveWindow(m_window.get());
+    QTest::keySequence(list(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(m_window->puzzle().stage(), vg::Stage::Completed);
+    QCOMPARE(m_window->puzzle().grid(), grid);
+    QCOMPARE(listed(), words);
+    QVERIFY(display()->isVisible());
+    QVERIFY(m_boxes.seen().size() == 1);
 }
 
 // While the grid is on show, its own menu opens the dialog too; once completed without a chiave,

@@ -252,6 +252,13 @@ void frmMain::inputWordEntered()
         txtGridRows->selectAll();
         return;
     }
+    // A grid laid for the chiave would go with the new words: only when the user says so, and
+    // otherwise the words wait in the field as typed.
+    if (const QString question = puzzle().questionBeforeEntry(txtInputWord->text());
+        !question.isEmpty() && !ask(question)) {
+        txtInputWord->setFocus();
+        return;
+    }
     const TextEntered entered
         = m_document.changeList(QStringLiteral("Inserimento"), [this](Puzzle &puzzle) {
               return puzzle.enterText(txtInputWord->text());
@@ -314,6 +321,10 @@ void frmMain::ListBoxControl(const QString &sMode)
         if (selected.isEmpty())
             return;
         const int row = lstInputWord->row(selected.first());
+        // A grid laid for the chiave would go with the word: only when the user says so.
+        if (const QString question = puzzle().questionBeforeRemoval(row);
+            !question.isEmpty() && !ask(question))
+            return;
         // Nothing is selected once the word is gone, and the button has nothing left to remove:
         // the keyboard goes back to the list, where the next word is chosen, before the button
         // is disabled; Qt would otherwise pass it on to the next control in the tab order.

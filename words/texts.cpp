@@ -389,6 +389,28 @@ QString ClearAllQuestionText()
     return QStringLiteral("Vuoi cancellare tutte le parole della lista?");
 }
 
+QString ChiaveGridGoesOnEntryQuestionText(int words)
+{
+    const QString change = words == 1 ? QStringLiteral("con una parola in più")
+                                      : QStringLiteral("con %1 parole in più").arg(words);
+    const QString question = words == 1
+                               ? QStringLiteral("Vuoi aggiungere la parola?")
+                               : QStringLiteral("Vuoi aggiungere le %1 parole?").arg(words);
+    return QStringLiteral("Le caselle libere di questa griglia sono contate per la chiave e per le "
+                          "parole della lista: %1 la griglia sparisce, e IMPOSTA IL VERBAGRILLO ne "
+                          "farà un'altra. Modifica → Annulla (Ctrl+Z) la riporta com'era.%2%2%3")
+        .arg(change, kCrLf, question);
+}
+
+QString ChiaveGridGoesOnRemovalQuestionText(const QString &word)
+{
+    return QStringLiteral("Le caselle libere di questa griglia sono contate per la chiave e per le "
+                          "parole della lista: senza %1 la griglia sparisce, e IMPOSTA IL "
+                          "VERBAGRILLO ne farà un'altra. Modifica → Annulla (Ctrl+Z) la riporta "
+                          "com'era.%2%2Vuoi togliere %1 dalla lista?")
+        .arg(word, kCrLf);
+}
+
 QString ExitQuestionText(bool unsaved)
 {
     if (unsaved)

@@ -79,6 +79,10 @@ QString WaitingWordsQuestionText(const QString &waiting, bool noRoom = false);
 // and is not the one last saved or opened.
 QString ClearAllQuestionText();
 QString ExitQuestionText(bool unsaved = false);
+// Before a change of the list takes the grid laid for the chiave off the screen, which the list's
+// Annulla brings back: so many words entered, or that word removed.
+QString ChiaveGridGoesOnEntryQuestionText(int words);
+QString ChiaveGridGoesOnRemovalQuestionText(const QString &word);
 
 // Print and save, and the checks before them.
 QString EmptyTitleText();
