@@ -1,8 +1,9 @@
 #include "chiave.h"
 
+#include "completion.h"
 #include "entry.h"
 
-#include <QStringList>
+#include <map>
 
 namespace vg {
 
@@ -117,6 +118,30 @@ QString PhraseFromLengths(WordView letters, QStringView lengths)
         }
     }
     return used == letters.size() ? phrase : QString();
+}
+
+std::vector<ChiaveShortfall> ChiaveShortfalls(const QStringList &words, QStringView phrase)
+{
+    const Word letters = ChiaveLetters(phrase);
+    if (letters.empty())
+        return {};
+    std::map<char32_t, int> owed;
+    for (const QString &word : words) {
+        for (const Cell c : CellsOf(word)) {
+            if (TakesADecoy(c))
+                ++owed[c];
+        }
+    }
+    for (const Cell c : letters) {
+        if (const auto it = owed.find(c); it != owed.end())
+            --it->second;
+    }
+    std::vector<ChiaveShortfall> shortfalls;
+    for (const auto &[c, missing] : owed) {
+        if (missing > 0)
+            shortfalls.push_back({c, missing, !TakesNoChiaveCell(c)});
+    }
+    return shortfalls;
 }
 
 } // namespace vg
