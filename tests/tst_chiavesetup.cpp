@@ -95,6 +95,8 @@ private slots:
     void lengths();
     void lettersThePhraseOwes_data();
     void lettersThePhraseOwes();
+    void exampleWords_data();
+    void exampleWords();
     void whatTheDialogSays_data();
     void whatTheDialogSays();
     void impossibleCountsAreSaid_data();
@@ -250,6 +252,29 @@ void TestChiaveSetUp::lettersThePhraseOwes()
     }
     QCOMPARE(QString::fromStdU32String(add), toAdd);
     QCOMPARE(QString::fromStdU32String(cannot), cannotHold);
+}
+
+void TestChiaveSetUp::exampleWords_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QString>("example");
+    QTest::newRow("an accented vowel") << "À" << QStringList{"CITTÀ"} << "GIÀ";
+    QTest::newRow("a listed word is passed over") << "É" << QStringList{"PERCHÉ"} << "NÉ";
+    QTest::newRow("so is one that holds a listed word backwards")
+        << "Ù" << QStringList{"PIÙ", "ÙIG"} << "VIRTÙ";
+    QTest::newRow("every one listed") << "Ò" << QStringList{"PERÒ", "PUÒ", "FARÒ"} << "";
+    QTest::newRow("a digit") << "2" << QStringList{"R2D2"} << "";
+    QTest::newRow("a letter Italian words do not hold") << "Ñ" << QStringList{"ESPAÑA"} << "";
+}
+
+// A word the dialog proposes for the phrase never asks set-up to hide a listed word twice.
+void TestChiaveSetUp::exampleWords()
+{
+    QFETCH(QString, character);
+    QFETCH(QStringList, words);
+    QFETCH(QString, example);
+    QCOMPARE(ChiaveExampleWord(character.toUcs4().front(), words), example);
 }
 
 void TestChiaveSetUp::whatTheDialogSays_data()

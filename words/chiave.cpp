@@ -3,6 +3,7 @@
 #include "completion.h"
 #include "entry.h"
 
+#include <algorithm>
 #include <map>
 
 namespace vg {
@@ -142,6 +143,34 @@ std::vector<ChiaveShortfall> ChiaveShortfalls(const QStringList &words, QStringV
             shortfalls.push_back({c, missing, !TakesNoChiaveCell(c)});
     }
     return shortfalls;
+}
+
+QString ChiaveExampleWord(char32_t c, const QStringList &words)
+{
+    static const std::map<char32_t, QStringList> kExamples = {
+        {U'À', {"GIÀ", "LÀ", "PAPÀ"}},      {U'È', {"È", "CAFFÈ", "TÈ"}},
+        {U'É', {"PERCHÉ", "NÉ", "POICHÉ"}}, {U'Ì', {"COSÌ", "LÌ", "SÌ"}},
+        {U'Ò', {"PERÒ", "PUÒ", "FARÒ"}},    {U'Ù', {"PIÙ", "GIÙ", "VIRTÙ"}},
+    };
+    const auto found = kExamples.find(c);
+    if (found == kExamples.end())
+        return {};
+    const auto holdsAListedWord = [&](const Word &example) {
+        return std::any_of(words.begin(), words.end(), [&](const QString &word) {
+            Word cells = CellsOf(word);
+            if (cells.empty())
+                return false;
+            if (example.find(cells) != Word::npos)
+                return true;
+            std::reverse(cells.begin(), cells.end());
+            return example.find(cells) != Word::npos;
+        });
+    };
+    for (const QString &example : found->second) {
+        if (!holdsAListedWord(ToWord(example)))
+            return example;
+    }
+    return {};
 }
 
 } // namespace vg

@@ -84,4 +84,9 @@ struct ChiaveShortfall
 // decoys).
 std::vector<ChiaveShortfall> ChiaveShortfalls(const QStringList &words, QStringView phrase);
 
+// A short Italian word that holds the accented vowel c, for the phrase (GIÀ for À, PIÙ for Ù),
+// that is none of the listed words and holds none of them, forwards or backwards, so that it
+// asks set-up for no word twice; empty for any other character, or when every one is listed.
+QString ChiaveExampleWord(char32_t c, const QStringList &words);
+
 } // namespace vg
