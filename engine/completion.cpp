@@ -6,16 +6,10 @@
 
 namespace vg {
 
-namespace {
-
-// A character of a hidden word that the fill takes on beside A to Z: an accented letter, an
-// apostrophe, a digit; never an empty cell or a character that takes no cell.
-bool beyondAtoZ(Cell c)
+bool TakesADecoy(Cell c)
 {
     return c != kEmptyCell && c != kNoCell && !TakesNoCell(c) && !(c >= U'A' && c <= U'Z');
 }
-
-} // namespace
 
 std::vector<Cell> FillAlphabet(const Grid &solution)
 {
@@ -26,7 +20,7 @@ std::vector<Cell> FillAlphabet(const Grid &solution)
     for (int row = 1; row <= solution.rows(); ++row) {
         for (int col = 1; col <= solution.cols(); ++col) {
             const Cell c = solution.at(row, col);
-            if (beyondAtoZ(c))
+            if (TakesADecoy(c))
                 held.push_back(c);
         }
     }
@@ -63,7 +57,7 @@ QString CompleteGrid(Grid &sGrid, Grid &sGridTemp, RandomSource &random, const Q
             const Cell c = sGrid.at(row, col);
             if (c == kEmptyCell)
                 empty.emplace_back(row, col);
-            else if (beyondAtoZ(c))
+            else if (TakesADecoy(c))
                 decoys.push_back(c);
         }
     }

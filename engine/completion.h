@@ -9,6 +9,10 @@
 
 namespace vg {
 
+// Whether the fill places decoys of a character of the hidden words: an accented letter, an
+// apostrophe, a digit, any character but A to Z that takes a cell; never an empty cell.
+bool TakesADecoy(Cell c);
+
 // The characters the fill draws from: A to Z, then every other character that the solution's
 // cells hold (an accented capital, an apostrophe, a digit), in code point order; never the blank
 // or ".". So no character of a hidden word stands out as the only one of its kind.

@@ -468,6 +468,38 @@ void Puzzle::restore(const QString &title, int size, const QStringList &words, c
     ++m_restores;
 }
 
+namespace {
+
+// What the phrase owes the words' characters beyond A to Z, the fill placing no decoy of them;
+// empty when it owes nothing.
+QString ChiaveOwedText(const QStringList &words, const QString &phrase)
+{
+    QStringList characters;
+    QList<int> missing;
+    QStringList examples;
+    QStringList signs;
+    for (const ChiaveShortfall &shortfall : ChiaveShortfalls(words, phrase)) {
+        if (!shortfall.holdable) {
+            signs << FromCell(shortfall.character);
+            continue;
+        }
+        characters << FromCell(shortfall.character);
+        missing << shortfall.missing;
+        if (const QString example = ChiaveExampleWord(shortfall.character, words);
+            !example.isEmpty())
+            examples << example;
+    }
+    QStringList texts;
+    for (const QString &text :
+         {ChiaveLettersOwedText(characters, missing, examples), ChiaveSignsUnheldText(signs)}) {
+        if (!text.isEmpty())
+            texts << text;
+    }
+    return texts.join(QStringLiteral("\n\n"));
+}
+
+} // namespace
+
 ChiaveCheck CheckChiave(const Puzzle &puzzle, QStringView typed, const FreeCellRange &range,
                         QStringView definition, const CodePage &codePage)
 {
@@ -511,6 +543,9 @@ ChiaveCheck CheckChiave(const Puzzle &puzzle, QStringView typed, const FreeCellR
         check.text = ChiaveTooFewFreeText(range.most, letters);
     else
         check.text = ChiaveFitsText(letters, range.least, range.most);
+    // Said whether or not it fits, under the count: the teacher mends both in the same phrase.
+    if (const QString owed = ChiaveOwedText(puzzle.words(), check.entry.phrase); !owed.isEmpty())
+        check.text += QStringLiteral("\n\n") + owed;
     return check;
 }
 

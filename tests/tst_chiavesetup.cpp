@@ -93,6 +93,10 @@ private slots:
     void phraseEntry();
     void lengths_data();
     void lengths();
+    void lettersThePhraseOwes_data();
+    void lettersThePhraseOwes();
+    void exampleWords_data();
+    void exampleWords();
     void whatTheDialogSays_data();
     void whatTheDialogSays();
     void theAdviceCanBeTaken_data();
@@ -185,6 +189,94 @@ void TestChiaveSetUp::lengths()
     more.push_back(U'X');
     QVERIFY(PhraseFromLengths(more, lengths).isEmpty());
     QVERIFY(PhraseFromLengths(ChiaveLetters(phrase), lengths + QStringLiteral(", x")).isEmpty());
+}
+
+void TestChiaveSetUp::lettersThePhraseOwes_data()
+{
+    QTest::addColumn<QStringList>("words"); // as the puzzle lists them
+    QTest::addColumn<QString>("phrase");    // as DecideChiave keeps it
+    // Each character the phrase lacks, as many times as it lacks it, in code point order: those
+    // the phrase could hold, and those it cannot (punctuation takes no cell of the phrase).
+    QTest::addColumn<QString>("toAdd");
+    QTest::addColumn<QString>("cannotHold");
+    QTest::newRow("no word beyond A to Z") << QStringList{"CANE", "GATTO"} << "ROMA"
+                                           << ""
+                                           << "";
+    QTest::newRow("no phrase, no chiave: the fill decoys") << QStringList{"PERCHÉ", "L'ACQUA"} << ""
+                                                           << ""
+                                                           << "";
+    QTest::newRow("an accented letter the phrase holds") << QStringList{"CITTÀ", "CANE"} << "VA LÀ"
+                                                         << ""
+                                                         << "";
+    QTest::newRow("an accented letter the phrase lacks") << QStringList{"PERCHÉ", "CANE"} << "ROMA"
+                                                         << "É"
+                                                         << "";
+    QTest::newRow("È is not É") << QStringList{"PERCHÉ"} << "CHE COS È"
+                                << "É"
+                                << "";
+    QTest::newRow("the phrase's apostrophe takes no cell") << QStringList{"L'ACQUA"} << "L'ORA"
+                                                           << ""
+                                                           << "'";
+    QTest::newRow("more often in the words than in the phrase")
+        << QStringList{"CITTÀ", "PAPÀ", "CAFFÈ"} << "LÀ È"
+        << "À"
+        << "";
+    QTest::newRow("twice in one word") << QStringList{"R2D2"} << "ROMA 2"
+                                       << "2"
+                                       << "";
+    QTest::newRow("more often in the phrase than in the words") << QStringList{"CITTÀ"} << "LÀ GIÀ"
+                                                                << ""
+                                                                << "";
+    QTest::newRow("a blank or a full stop of a word takes no cell")
+        << QStringList{"FIUME PO", "S.P.Q.R."} << "ROMA"
+        << ""
+        << "";
+    QTest::newRow("several, in code point order")
+        << QStringList{"PIÙ", "CITTÀ", "ROMA2", "L'APE", "BLU-ROSSO"} << "PIÙ"
+        << "2À"
+        << "'-";
+}
+
+// With a chiave the fill places no decoy, so the phrase must hold each character of the words
+// outside A to Z as often as the words do, or that character gives them away.
+void TestChiaveSetUp::lettersThePhraseOwes()
+{
+    QFETCH(QStringList, words);
+    QFETCH(QString, phrase);
+    QFETCH(QString, toAdd);
+    QFETCH(QString, cannotHold);
+    std::u32string add;
+    std::u32string cannot;
+    for (const ChiaveShortfall &shortfall : ChiaveShortfalls(words, phrase)) {
+        QVERIFY(shortfall.missing > 0);
+        (shortfall.holdable ? add : cannot)
+            .append(std::size_t(shortfall.missing), shortfall.character);
+    }
+    QCOMPARE(QString::fromStdU32String(add), toAdd);
+    QCOMPARE(QString::fromStdU32String(cannot), cannotHold);
+}
+
+void TestChiaveSetUp::exampleWords_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QString>("example");
+    QTest::newRow("an accented vowel") << "À" << QStringList{"CITTÀ"} << "GIÀ";
+    QTest::newRow("a listed word is passed over") << "É" << QStringList{"PERCHÉ"} << "NÉ";
+    QTest::newRow("so is one that holds a listed word backwards")
+        << "Ù" << QStringList{"PIÙ", "ÙIG"} << "VIRTÙ";
+    QTest::newRow("every one listed") << "Ò" << QStringList{"PERÒ", "PUÒ", "FARÒ"} << "";
+    QTest::newRow("a digit") << "2" << QStringList{"R2D2"} << "";
+    QTest::newRow("a letter Italian words do not hold") << "Ñ" << QStringList{"ESPAÑA"} << "";
+}
+
+// A word the dialog proposes for the phrase never asks set-up to hide a listed word twice.
+void TestChiaveSetUp::exampleWords()
+{
+    QFETCH(QString, character);
+    QFETCH(QStringList, words);
+    QFETCH(QString, example);
+    QCOMPARE(ChiaveExampleWord(character.toUcs4().front(), words), example);
 }
 
 void TestChiaveSetUp::whatTheDialogSays_data()

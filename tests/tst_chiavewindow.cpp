@@ -210,17 +210,38 @@ void TestChiaveWindow::theDialogSaysAsTyped_data()
     QTest::addColumn<QString>("says");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("kept"); // the chiave after OK (or Annulla, when refused)
+    // Words listed besides kWords, and what the dialog says of them after the fit.
+    QTest::addColumn<QStringList>("more");
+    QTest::addColumn<QString>("owed");
 
     QTest::newRow("nothing") << ""
-                             << "none" << true << "";
-    QTest::newRow("a short phrase, lower case") << "roma caput"
-                                                << "too many free" << true << "ROMA CAPUT";
+                             << "none" << true << "" << QStringList{} << "";
+    QTest::newRow("a short phrase, lower case")
+        << "roma caput"
+        << "too many free" << true << "ROMA CAPUT" << QStringList{} << "";
     QTest::newRow("more letters than the list leaves free")
-        << phraseOf(80) << "too few free" << true << phraseOf(80);
+        << phraseOf(80) << "too few free" << true << phraseOf(80) << QStringList{} << "";
     QTest::newRow("more letters than the grid has cells")
-        << phraseOf(101) << "too long" << false << "";
+        << phraseOf(101) << "too long" << false << "" << QStringList{} << "";
     QTest::newRow("a right-to-left letter")
-        << QStringLiteral("roma \u05e9") << "right to left" << false << "";
+        << QStringLiteral("roma \u05e9") << "right to left" << false << "" << QStringList{} << "";
+    // No decoy goes into a chiave's grid: the one É would be PERCHÉ's.
+    const QStringList accented{QStringLiteral("perché"), QStringLiteral("città"),
+                               QStringLiteral("l'acqua")};
+    QTest::newRow("accented words the phrase lacks")
+        << "roma caput"
+        << "too many free" << true << "ROMA CAPUT" << accented
+        << vg::ChiaveLettersOwedText({QStringLiteral("À"), QStringLiteral("É")}, {1, 1},
+                                     {QStringLiteral("GIÀ"), QStringLiteral("NÉ")})
+               + QStringLiteral("\n\n") + vg::ChiaveSignsUnheldText({QStringLiteral("'")});
+    QTest::newRow("accented words the phrase holds")
+        << "là né roma"
+        << "too many free" << true << "LÀ NÉ ROMA" << accented
+        << vg::ChiaveSignsUnheldText({QStringLiteral("'")});
+    QTest::newRow("an accented word and a phrase that does not fit")
+        << phraseOf(80) << "too few free" << true << phraseOf(80)
+        << QStringList{QStringLiteral("perché")}
+        << vg::ChiaveLettersOwedText({QStringLiteral("É")}, {1}, {QStringLiteral("NÉ")});
 }
 
 // Whatever is typed, the dialog says at once how it stands against the list, and OK takes only a
@@ -231,6 +252,9 @@ void TestChiaveWindow::theDialogSaysAsTyped()
     QFETCH(QString, says);
     QFETCH(bool, accepted);
     QFETCH(QString, kept);
+    QFETCH(QStringList, more);
+    QFETCH(QString, owed);
+    QVERIFY(enterWords(more));
     QCOMPARE(m_window->puzzle().stage(), vg::Stage::Listing);
     const vg::FreeCellRange range = m_window->puzzle().freeCellRange();
     QVERIFY(range.least > 10 && range.most < 80);
@@ -248,7 +272,9 @@ void TestChiaveWindow::theDialogSaysAsTyped()
         QPushButton *ok = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
         QVERIFY(phrase->hasFocus());
         replace(phrase, typed);
-        QCOMPARE(check->text(), texts.at(says));
+        // What it says of the words' letters comes after the fit, which stays whole.
+        QCOMPARE(check->text(),
+                 owed.isEmpty() ? texts.at(says) : texts.at(says) + QStringLiteral("\n\n") + owed);
         QCOMPARE(ok->isEnabled(), accepted);
         if (accepted)
             QTest::mouseClick(ok, Qt::LeftButton);

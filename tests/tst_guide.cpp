@@ -246,6 +246,9 @@ void TestGuide::searchFindsWhatTheGuideSays_data()
     QTest::newRow("a caption") << QStringLiteral("Mostra la soluzione");
     QTest::newRow("any case") << QStringLiteral("lavagna interattiva");
     QTest::newRow("accented") << QStringLiteral("CITTÀ");
+    // With a chiave the fill places no decoy: the guide says what the dialog then advises.
+    QTest::newRow("the letters a chiave lets give words away")
+        << QStringLiteral("quali lettere aggiungere e quante volte");
 }
 
 void TestGuide::searchFindsWhatTheGuideSays()

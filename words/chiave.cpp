@@ -1,8 +1,10 @@
 #include "chiave.h"
 
+#include "completion.h"
 #include "entry.h"
 
-#include <QStringList>
+#include <algorithm>
+#include <map>
 
 namespace vg {
 
@@ -117,6 +119,58 @@ QString PhraseFromLengths(WordView letters, QStringView lengths)
         }
     }
     return used == letters.size() ? phrase : QString();
+}
+
+std::vector<ChiaveShortfall> ChiaveShortfalls(const QStringList &words, QStringView phrase)
+{
+    const Word letters = ChiaveLetters(phrase);
+    if (letters.empty())
+        return {};
+    std::map<char32_t, int> owed;
+    for (const QString &word : words) {
+        for (const Cell c : CellsOf(word)) {
+            if (TakesADecoy(c))
+                ++owed[c];
+        }
+    }
+    for (const Cell c : letters) {
+        if (const auto it = owed.find(c); it != owed.end())
+            --it->second;
+    }
+    std::vector<ChiaveShortfall> shortfalls;
+    for (const auto &[c, missing] : owed) {
+        if (missing > 0)
+            shortfalls.push_back({c, missing, !TakesNoChiaveCell(c)});
+    }
+    return shortfalls;
+}
+
+QString ChiaveExampleWord(char32_t c, const QStringList &words)
+{
+    static const std::map<char32_t, QStringList> kExamples = {
+        {U'À', {"GIÀ", "LÀ", "PAPÀ"}},      {U'È', {"È", "CAFFÈ", "TÈ"}},
+        {U'É', {"PERCHÉ", "NÉ", "POICHÉ"}}, {U'Ì', {"COSÌ", "LÌ", "SÌ"}},
+        {U'Ò', {"PERÒ", "PUÒ", "FARÒ"}},    {U'Ù', {"PIÙ", "GIÙ", "VIRTÙ"}},
+    };
+    const auto found = kExamples.find(c);
+    if (found == kExamples.end())
+        return {};
+    const auto holdsAListedWord = [&](const Word &example) {
+        return std::any_of(words.begin(), words.end(), [&](const QString &word) {
+            Word cells = CellsOf(word);
+            if (cells.empty())
+                return false;
+            if (example.find(cells) != Word::npos)
+                return true;
+            std::reverse(cells.begin(), cells.end());
+            return example.find(cells) != Word::npos;
+        });
+    };
+    for (const QString &example : found->second) {
+        if (!holdsAListedWord(ToWord(example)))
+            return example;
+    }
+    return {};
 }
 
 } // namespace vg

@@ -8,7 +8,10 @@
 #include "sizefields.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
+
+#include <vector>
 
 namespace vg {
 
@@ -54,5 +57,36 @@ QString ChiaveLengths(QStringView phrase);
 // its words and apostrophes where they stood. Empty when the lengths are not such a text or do
 // not add up to the letters.
 QString PhraseFromLengths(WordView letters, QStringView lengths);
+
+// A character of the listed words that the fill would decoy (see TakesADecoy) and the phrase
+// holds fewer times than the words do.
+struct ChiaveShortfall
+{
+    char32_t character = 0;
+    // How many more times the phrase would have to hold it.
+    int missing = 0;
+    // Whether the phrase can hold it at all: a letter or a digit can; an apostrophe or a hyphen
+    // takes no cell of the phrase, so only a change of the words mends it.
+    bool holdable = false;
+
+    friend bool operator==(const ChiaveShortfall &, const ChiaveShortfall &) = default;
+};
+
+// With a chiave every free cell takes a phrase letter, so the fill places no decoy: the words'
+// characters outside A to Z stand only where the words and the phrase put them, and the one É of
+// the grid may be PERCHÉ's. The phrase keeps a puzzle as fair as one without a chiave when it
+// holds each such character at least as many times as the listed words hold it, as the fill
+// would have placed one decoy for each: a pupil looking for an É then finds a word no more often
+// than a decoy. The words are counted one by one, as listed: before set-up nothing says that two
+// of them will cross on that character, and a count one too high only asks for a letter more.
+// words: as the puzzle lists them; phrase: as DecideChiave keeps it (both upper-cased). Returns
+// the shortfalls in code point order; none for an empty phrase (no chiave: the fill places the
+// decoys).
+std::vector<ChiaveShortfall> ChiaveShortfalls(const QStringList &words, QStringView phrase);
+
+// A short Italian word that holds the accented vowel c, for the phrase (GIÀ for À, PIÙ for Ù),
+// that is none of the listed words and holds none of them, forwards or backwards, so that it
+// asks set-up for no word twice; empty for any other character, or when every one is listed.
+QString ChiaveExampleWord(char32_t c, const QStringList &words);
 
 } // namespace vg

@@ -243,6 +243,57 @@ QString ChiaveFitsText(int letters, int least, int most)
         .arg(LettersText(letters), QString::number(least), QString::number(most));
 }
 
+QString ChiaveLettersOwedText(const QStringList &characters, const QList<int> &missing,
+                              const QStringList &examples)
+{
+    if (characters.isEmpty())
+        return {};
+    const auto isDigit = [](const QString &c) { return !c.isEmpty() && c.front().isDigit(); };
+    const bool digits = std::all_of(characters.begin(), characters.end(), isDigit);
+    const bool letters = std::none_of(characters.begin(), characters.end(), isDigit);
+    const QString example = examples.isEmpty()
+                              ? QString()
+                              : QStringLiteral(", per esempio con %1").arg(examples.join(u", "));
+    const auto times = [](int n) {
+        return n == 1 ? QStringLiteral("1 volta")
+                      : QStringLiteral("%1 volte").arg(QString::number(n));
+    };
+    if (characters.size() == 1) {
+        return QStringLiteral("%1 %2 delle parole non è nella frase (o c'è meno volte): chi la "
+                              "cerca trova subito le parole. Aggiungila alla frase (%3)%4.")
+            .arg(digits ? QStringLiteral("La cifra") : QStringLiteral("La lettera"),
+                 characters.front(), times(missing.value(0)), example);
+    }
+    QStringList each;
+    for (qsizetype k = 0; k < characters.size(); ++k)
+        each << characters[k] + u' ' + times(missing.value(k));
+    const QString noun = digits  ? QStringLiteral("Le cifre")
+                       : letters ? QStringLiteral("Le lettere")
+                                 : QStringLiteral("Le lettere e le cifre");
+    return QStringLiteral("%1 %2 delle parole non sono nella frase (o ci sono meno volte): chi le "
+                          "cerca trova subito le parole. Aggiungile alla frase (%3)%4.")
+        .arg(noun, characters.join(u", "), each.join(u", "), example);
+}
+
+QString ChiaveSignsUnheldText(const QStringList &signs)
+{
+    if (signs.isEmpty())
+        return {};
+    if (signs.size() == 1) {
+        const QString sign = signs.front() == u"'"
+                               ? QStringLiteral("L'apostrofo")
+                               : QStringLiteral("Il segno %1").arg(signs.front());
+        return QStringLiteral("%1 delle parole non può stare nella frase, dove la punteggiatura "
+                              "non occupa caselle: chi lo cerca trova subito le parole. Per "
+                              "evitarlo cambia le parole che lo hanno, o togli la chiave.")
+            .arg(sign);
+    }
+    return QStringLiteral("I segni %1 delle parole non possono stare nella frase, dove la "
+                          "punteggiatura non occupa caselle: chi li cerca trova subito le parole. "
+                          "Per evitarlo cambia le parole che li hanno, o togli la chiave.")
+        .arg(signs.join(u", "));
+}
+
 QString ChiaveNotFoundText(int letters)
 {
     return QStringLiteral("Non ho trovato una disposizione delle parole che lasci libere "

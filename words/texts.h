@@ -193,6 +193,15 @@ QString ChiaveFitsText(int letters, int least, int most);
 // A fitting count, but no arrangement found in which the phrase repeats no listed word.
 QString ChiaveNotFoundText(int letters);
 QString ChiaveTooLongText(int letters, long long cells);
+// After what the dialog says of the phrase's fit, since with a chiave the grid has no random
+// letters to hide them among: the words' letters and digits beyond A to Z that the phrase holds
+// fewer times than the words (characters), how many more times each (missing), and words that
+// would bring them (examples, maybe none). Empty without characters.
+QString ChiaveLettersOwedText(const QStringList &characters, const QList<int> &missing,
+                              const QStringList &examples);
+// Then the punctuation of the words (the apostrophe of L'ACQUA), which takes no cell of a phrase.
+// Empty without signs.
+QString ChiaveSignsUnheldText(const QStringList &signs);
 
 // The chiave on paper.
 // The answer key's line: "Chiave: " and the phrase itself, then " - " and the definition.
