@@ -5,7 +5,6 @@
 #include "texts.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -70,19 +69,17 @@ void ForgetPuzzle(QSettings &settings, const QString &path)
 
 bool MayOpenLater(const QString &path)
 {
-    const QFileInfo file(path);
-    if (!file.exists())
-        return !QFileInfo(file.absolutePath()).isDir();
-    if (!file.isFile())
-        return false;
-    QFile opened(path);
-    if (!opened.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray bytes = opened.read(kLargestPuzzleFile + 1);
-    if (opened.error() != QFileDevice::NoError)
-        return true;
-    // Read whole now: what failed may have passed already (the stick plugged in again).
-    return bytes.size() <= kLargestPuzzleFile && ReadPuzzleFile(bytes).puzzle.has_value();
+    // Read as an opening reads it: what failed may have passed already (the stick plugged in
+    // again).
+    switch (ReadPuzzleFileAt(path).read.failure) {
+    case ReadOutcome::Failure::None:
+    case ReadOutcome::Failure::Unreadable: return true;
+    // A folder that is not there went with its drive; a file missing from one that is was moved.
+    case ReadOutcome::Failure::Missing: return !QFileInfo(QFileInfo(path).absolutePath()).isDir();
+    case ReadOutcome::Failure::NotAPuzzle:
+    case ReadOutcome::Failure::CodePage: break;
+    }
+    return false;
 }
 
 void ForgetUnopenedPuzzle(QSettings &settings, const QString &path)

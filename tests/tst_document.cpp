@@ -267,7 +267,7 @@ void TestDocument::checksBeforePrinting()
     QCOMPARE(check.questions, questions);
     QCOMPARE(check.path, path);
     // The bytes the save will write: the file's text in the system's encoding.
-    QCOMPARE(check.bytes, *EncodeForSystem(PuzzleFileText(document.puzzle())));
+    QCOMPARE(check.bytes, *CodePage().encode(PuzzleFileText(document.puzzle())));
 }
 
 void TestDocument::aLetterTheCodePageLacksIsNamed_data()
@@ -388,7 +388,7 @@ void TestDocument::titlesPrintAsTyped()
     QCOMPARE(document.save(check),
              (Report{SavedText(title, QDir::toNativeSeparators(path)), kSaveBoxTitle, false}));
     QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{file + QStringLiteral(".txt")});
-    QVERIFY(readAll(path).startsWith(*EncodeForSystem(title + kCrLf)));
+    QVERIFY(readAll(path).startsWith(*CodePage().encode(title + kCrLf)));
     QVERIFY(document.isOwnFile(path));
 }
 
@@ -486,7 +486,7 @@ void TestDocument::open()
     PuzzleDocument saver(folder());
     makePuzzle(saver, QStringLiteral("orso, lupo"));
     saver.setTitle(QStringLiteral("BOSCO"));
-    const QByteArray puzzleFile = *EncodeForSystem(PuzzleFileText(saver.puzzle()));
+    const QByteArray puzzleFile = *CodePage().encode(PuzzleFileText(saver.puzzle()));
     // As Linux writes it, with a listed word of that letter: made by hand, as entry on Windows
     // would not take the word.
     QStringList linux = PuzzleFileText(saver.puzzle()).split(kCrLf);
@@ -817,7 +817,7 @@ void TestDocument::historyEnds()
     case Ending::Opening: {
         PuzzleDocument saver(folder());
         makePuzzle(saver, QStringLiteral("orso, lupo"));
-        QVERIFY(write(saved, *EncodeForSystem(PuzzleFileText(saver.puzzle()))));
+        QVERIFY(write(saved, *CodePage().encode(PuzzleFileText(saver.puzzle()))));
         makePuzzle(document, QStringLiteral("gatto"));
         break;
     }

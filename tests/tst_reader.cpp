@@ -264,7 +264,7 @@ void TestReader::roundTrip_data()
                       "Città",     "CITTÀ",          "a b c",  "Ω mega",     "\u00A0spazio\u00A0"};
     kinds.removeIf([](const QString &word) {
         const WordEntry entry = DecideWordEntry(word, SquareSize(21));
-        return entry.outcome != WordEntry::Outcome::Accepted || !EncodeForSystem(entry.word);
+        return entry.outcome != WordEntry::Outcome::Accepted || !CodePage().encode(entry.word);
     });
     QTest::newRow("every kind of word") << 21 << false << kinds << 7;
 }

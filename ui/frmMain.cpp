@@ -216,15 +216,13 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         // A redo key that the field does not know as its own (Ctrl+Y where the system's is
-        // Ctrl+Shift+Z, or the other way) still redoes its typing, not the list.
-        if ((redoKey || undoKey) && fieldsOwn && !key->matches(QKeySequence::Undo)
-            && !key->matches(QKeySequence::Redo)) {
+        // Ctrl+Shift+Z, or the other way) still redoes its typing, not the list. Annulla has the
+        // system's keys alone, which the field knows.
+        if (redoKey && fieldsOwn && !key->matches(QKeySequence::Redo)) {
             if (event->type() == QEvent::ShortcutOverride)
                 event->accept();
-            else if (redoKey)
-                txtInputWord->redo();
             else
-                txtInputWord->undo();
+                txtInputWord->redo();
             return true;
         }
     }

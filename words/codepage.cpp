@@ -57,14 +57,4 @@ bool CodePage::holdsEverything() const
     }
 }
 
-std::optional<QByteArray> EncodeForSystem(const QString &text)
-{
-    return CodePage().encode(text);
-}
-
-QString FirstNotEncodable(const QString &text)
-{
-    return CodePage().firstLacking(text);
-}
-
 } // namespace vg

@@ -33,8 +33,4 @@ private:
     QByteArray m_name; // when given by name
 };
 
-// The system's encoding, as CodePage() has it.
-std::optional<QByteArray> EncodeForSystem(const QString &text);
-QString FirstNotEncodable(const QString &text);
-
 } // namespace vg
